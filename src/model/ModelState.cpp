@@ -1,0 +1,3 @@
+#include "model/ModelState.h"
+
+ModelStateRecord ModelState;

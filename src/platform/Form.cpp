@@ -1,0 +1,133 @@
+#include "platform/Form.h"
+
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+std::unordered_map<std::type_index, Form *> &registry()
+{
+    static std::unordered_map<std::type_index, Form *> forms;
+    return forms;
+}
+}
+
+namespace detail {
+Form *findForm(std::type_index type)
+{
+    auto it = registry().find(type);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+void registerForm(std::type_index type, Form *form)
+{
+    registry()[type] = form;
+}
+
+void forgetForm(Form *form)
+{
+    for (auto it = registry().begin(); it != registry().end(); ++it) {
+        if (it->second == form) {
+            registry().erase(it);
+            return;
+        }
+    }
+}
+}
+
+Form::Form(QWidget *parent)
+    : QDialog(parent)
+{
+    // fixed border, no close box, no help button
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(dialogFont());
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    Form_Load();
+}
+
+void Form::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    detail::forgetForm(this);
+    hide(); // ends a modal show
+    deleteLater();
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    setFixedSize(twips(width), twips(height));
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    move(available.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        if (m_cancelButton && m_cancelButton->isEnabled())
+            m_cancelButton->click();
+        return; // no cancel button: Esc does nothing
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        if (focused && focused->isEnabled())
+            focused->click();
+        else if (m_defaultButton && m_defaultButton->isEnabled())
+            m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_closableByFrame) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void unloadAllForms()
+{
+    std::vector<Form *> forms;
+    for (auto &[type, form] : registry())
+        forms.push_back(form);
+    registry().clear();
+    for (Form *form : forms)
+        form->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}

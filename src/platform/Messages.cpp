@@ -1,0 +1,65 @@
+#include "platform/Messages.h"
+
+#include "platform/Cp1252.h"
+#include "platform/NumberText.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+class BoxMessageService : public MessageService
+{
+public:
+    int show(const QString &title, const QString &text, int style) override
+    {
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowTitle(title);
+        box.setText(text);
+        switch (style & 0x70) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 32: box.setIcon(QMessageBox::Question); break;
+        case 48: box.setIcon(QMessageBox::Warning); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        if ((style & 0x7) == 1) {
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+        } else {
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+        }
+        return box.exec() == QMessageBox::Cancel ? AnswerCancel : AnswerOk;
+    }
+};
+
+MessageService *g_service = nullptr;
+}
+
+void setMessageService(MessageService *service)
+{
+    g_service = service;
+}
+
+MessageService &messages()
+{
+    static BoxMessageService real;
+    return g_service ? *g_service : real;
+}
+
+std::string showMessage(const std::string &title, const std::string &text, int style)
+{
+    const int answer = messages().show(fromCp1252(title), fromCp1252(text), style);
+    return std::to_string(answer);
+}
+
+std::string showMessage(const std::string &title, const std::string &text,
+                        const std::string &style)
+{
+    return showMessage(title, text, static_cast<int>(leadingNumber(style)));
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace platform {
+
+// Message-box styles as the windows give them: buttons in the low bits
+// (0 OK, 1 OK and Cancel), the icon in the next (32 question, 48 exclamation).
+constexpr int OkOnlyStyle = 0;
+constexpr int QuestionOkCancelStyle = 33;
+constexpr int ExclamationOkStyle = 48;
+
+constexpr int AnswerOk = 1;
+constexpr int AnswerCancel = 2;
+
+// Shows one modal message box and gives its answer (1 OK, 2 Cancel). Texts
+// are shown as plain text, never as rich text. Tests install a scripted one.
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+    virtual int show(const QString &title, const QString &text, int style) = 0;
+};
+
+// nullptr puts back the real service.
+void setMessageService(MessageService *service);
+MessageService &messages();
+
+// The common call of the windows: code page 1252 texts in, the answer as the
+// text that they store in MessageAnswer ("1" or "2") out. The style may be
+// given as its decimal text ("48").
+std::string showMessage(const std::string &title, const std::string &text, int style);
+std::string showMessage(const std::string &title, const std::string &text,
+                        const std::string &style);
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// What a caller asks of the save-file dialog. The filter is given as the
+// windows give it: "Description (*.ext)|*.ext".
+struct SaveFileRequest
+{
+    QString title;
+    QString filter;
+    int filterIndex = 1;
+    QString defaultExtension;
+    QString initialFolder;
+    QString fileName;
+    bool overwritePrompt = true;
+};
+
+// Asks for a file to save to; the empty text means the user cancelled.
+class SaveFileDialogService
+{
+public:
+    virtual ~SaveFileDialogService() = default;
+    virtual QString askSaveFileName(const SaveFileRequest &request) = 0;
+};
+
+void setSaveFileDialogService(SaveFileDialogService *service);
+SaveFileDialogService &saveFileDialog();
+
+// "Comma Separated Value (*.csv)|*.csv" as a Qt name filter.
+QString qtNameFilter(const QString &filter);
+
+}

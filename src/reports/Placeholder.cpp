@@ -1,0 +1,1 @@
+// Replaced as the windows of this folder are written.

@@ -1,0 +1,86 @@
+#include "common/ScriptedServices.h"
+#include "platform/Form.h"
+#include "platform/Modal.h"
+#include "platform/Twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingForm : public platform::Form
+{
+public:
+    CountingForm()
+    {
+        Entry = new QLineEdit(this);
+        OK = new QPushButton("OK", this);
+        connect(OK, &QPushButton::clicked, this, [this] { hide(); });
+        ++constructed;
+    }
+    void Form_Load() override { ++loads; }
+    QLineEdit *Entry = nullptr;
+    QPushButton *OK = nullptr;
+    int loads = 0;
+    static inline int constructed = 0;
+};
+
+class OtherForm : public platform::Form
+{
+};
+
+class FormTest : public testing::Test
+{
+protected:
+    void TearDown() override { platform::unloadAllForms(); }
+    ScriptedModals modals;
+};
+
+}
+
+TEST_F(FormTest, LoadsOnceOnFirstUseAndKeepsEntriesWhenHidden)
+{
+    CountingForm &form = platform::form<CountingForm>();
+    EXPECT_EQ(form.loads, 1);
+    modals.on<CountingForm>([](CountingForm &f) {
+        f.Entry->setText("kept");
+        f.OK->click();
+    });
+    platform::showModal(form);
+    EXPECT_EQ(&platform::form<CountingForm>(), &form);
+    EXPECT_EQ(platform::form<CountingForm>().loads, 1);
+    EXPECT_EQ(platform::form<CountingForm>().Entry->text(), "kept");
+}
+
+TEST_F(FormTest, UnloadMakesTheNextUseStartAfresh)
+{
+    const int before = CountingForm::constructed;
+    platform::form<CountingForm>().Entry->setText("gone");
+    platform::unload<CountingForm>();
+    EXPECT_FALSE(platform::isLoaded<CountingForm>());
+    EXPECT_EQ(platform::form<CountingForm>().Entry->text(), "");
+    EXPECT_EQ(CountingForm::constructed, before + 2);
+}
+
+TEST_F(FormTest, NestedShowsKnowTheirOpener)
+{
+    platform::Form *openerSeen = nullptr;
+    modals.on<OtherForm>([&](OtherForm &f) { openerSeen = platform::opener(f); });
+    modals.on<CountingForm>([](CountingForm &) { platform::showModal(platform::form<OtherForm>()); });
+    platform::showModal(platform::form<CountingForm>());
+    EXPECT_EQ(openerSeen, &platform::form<CountingForm>());
+    EXPECT_TRUE(platform::modalStack().empty());
+    EXPECT_EQ(modals.shown().size(), 2u);
+}
+
+TEST(TwipsTest, ConvertsAtTheGivenDpi)
+{
+    struct Case { int twips; double dpi; int pixels; };
+    const Case cases[] = {{1440, 96, 96}, {15, 96, 1}, {8955, 96, 597}, {1440, 120, 120}, {0, 96, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.twips << " twips at " << c.dpi << " dpi");
+        EXPECT_EQ(platform::twipsToPixels(c.twips, c.dpi), c.pixels);
+    }
+}
