@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Form.h"
+
+// The Environmental Properties dialog.
+class Environmental_Properties_Form : public platform::Form
+{
+    Q_OBJECT
+public:
+    explicit Environmental_Properties_Form(QWidget *parent = nullptr);
+};

@@ -1,1 +1,0 @@
-// Replaced as the windows of this folder are written.

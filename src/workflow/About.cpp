@@ -1,0 +1,6 @@
+#include "workflow/About.h"
+
+About::About(QWidget *parent)
+    : platform::Form(parent)
+{
+}
