@@ -1,0 +1,5 @@
+#include "workflow/HelpViewers.h"
+
+void registerHelpViewers()
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes platform::showHelp open the program's three help viewers.
+void registerHelpViewers();
