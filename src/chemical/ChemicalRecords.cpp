@@ -1,0 +1,89 @@
+#include "chemical/ChemicalRecords.h"
+
+#include "platform/AppPath.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberText.h"
+#include "platform/Recordset.h"
+
+#include <QDir>
+
+#include <cmath>
+
+namespace chemical {
+
+QString databaseFile()
+{
+    return platform::appFile(QStringLiteral("/databases/Chemicals.mdb"));
+}
+
+const QStringList &columns()
+{
+    static const QStringList list{
+        "ChemName", "Type", "Temperature", "MolecularMass", "HLWater", "HLSediment",
+        "VapourPressure", "Solubility", "LKOW", "MeltingPoint", "AirWaterKaw",
+        "AerosolWaterKQW", "SedimentWater", "SuspendedSedimentWater", "Resuspended"};
+    return list;
+}
+
+bool walkForName(platform::Recordset &data, const QString &name, NameMatch manner)
+{
+    data.refresh();
+    const QString wanted = manner == NameMatch::Exact ? name : name.toLower();
+    for (data.moveFirst(); !data.eof(); data.moveNext()) {
+        const QVariant stored = data.field(0);
+        if (stored.isNull())
+            continue;
+        const QString text = stored.toString();
+        if ((manner == NameMatch::Exact ? text : text.toLower()) == wanted)
+            return true;
+    }
+    return false;
+}
+
+QString storedText(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    return platform::plainQText(value.toDouble());
+}
+
+int typeOf(const QString &typeLabelText)
+{
+    const double number = platform::leadingNumber(typeLabelText);
+    if (!std::isfinite(number) || std::fabs(number) > 32767)
+        return 0;
+    return static_cast<int>(std::nearbyint(number));
+}
+
+bool isKnownType(int chemicalType)
+{
+    return chemicalType == 1 || chemicalType == 2;
+}
+
+const std::string DatabaseTitle = "Chemical Database";
+
+std::string databaseUnavailableText(const platform::Recordset &data)
+{
+    return "The chemical database is not available:\r\n"
+        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile())) + "\r\n"
+        + platform::toCp1252(data.lastError());
+}
+
+std::string databaseEmptyText(const platform::Recordset &data)
+{
+    return "The chemical database\r\n"
+        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile()))
+        + "\r\nholds no chemicals.";
+}
+
+std::string databaseNotChangedText(const QString &why)
+{
+    return "The chemical database could not be changed:\r\n" + platform::toCp1252(why)
+        + "\r\nNothing has been written.";
+}
+
+const std::string UnknownTypeTitle = "Unknown Chemical Type";
+const std::string UnknownTypeText = "The chemical type of this chemical is neither 1 nor 2.\r\n"
+                                    "Please select another chemical or enter a new one.";
+
+}

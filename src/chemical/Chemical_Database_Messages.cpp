@@ -1,0 +1,213 @@
+#include "chemical/Chemical_Database_Messages.h"
+
+#include "chemical/ChemicalRecords.h"
+#include "chemical/Chemical_Database_Operations.h"
+#include "chemical/Chemical_Properties_Form.h"
+#include "model/MessageCatalogue.h"
+#include "model/ModelState.h"
+#include "platform/AppPath.h"
+#include "platform/Colours.h"
+#include "platform/Cp1252.h"
+#include "platform/FieldCheck.h"
+#include "platform/HelpService.h"
+#include "platform/Modal.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel *textLabel(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    platform::placeTwips(l, left, top, width, height);
+    return l;
+}
+
+QGroupBox *frame(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *f = new QGroupBox(parent);
+    platform::placeTwips(f, left, top, width, height);
+    return f;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, int left)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    b->setFont(platform::dialogFont(8.25, true));
+    platform::placeTwips(b, left, 5160, 1095, 375);
+    return b;
+}
+
+}
+
+Chemical_Database_Messages::Chemical_Database_Messages(QWidget *parent)
+    : platform::Form(parent)
+{
+    createControls();
+    connectHandlers();
+}
+
+void Chemical_Database_Messages::createControls()
+{
+    setWindowTitle(QStringLiteral("Chemical Database Message"));
+    setClientSizeTwips(6615, 5655);
+    lblTitle = textLabel(this, 0, 0, 6612, 252);
+    lblTitle->setText(QStringLiteral("Chemical Database Message"));
+    lblTitle->setFont(platform::dialogFont(9.75, true));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    platform::styleTitleLabel(lblTitle);
+
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    platform::placeTwips(Image1, 240, 480, 480, 480);
+    Label2 = textLabel(this, 840, 480, 5532, 612);
+    Frame1 = frame(this, 120, 1320, 6375, 855);
+    Label3 = textLabel(Frame1, 120, 240, 6135, 495);
+    Frame4 = frame(this, 120, 2400, 6372, 1572);
+    Label6 = textLabel(Frame4, 120, 240, 6135, 615);
+    Label7 = textLabel(Frame4, 600, 1200, 1935, 255);
+    Label7->setText(QStringLiteral("New Chemical Name"));
+    txtNewChemNm = new QLineEdit(Frame4);
+    txtNewChemNm->setFont(platform::dialogFont(9.75));
+    platform::placeTwips(txtNewChemNm, 2640, 1080, 2895, 375);
+    Frame2 = frame(this, 120, 2640, 6375, 1095);
+    Label5 = textLabel(Frame2, 240, 360, 5895, 495);
+    Frame3 = frame(this, 120, 4200, 6375, 855);
+    Label4 = textLabel(Frame3, 240, 240, 5895, 495);
+    Frame4->hide();
+    Frame2->hide();
+
+    cmdDBMess1 = button(this, QString(), 1800);
+    cmdDBMess2 = button(this, QStringLiteral("&Rename"), 3000);
+    cmdDBMess3 = button(this, QStringLiteral("&Simulation"), 3000);
+    cmdDBMessCanc = button(this, QStringLiteral("&Cancel"), 4200);
+    cmdDBOpHelp = button(this, QStringLiteral("&Help"), 5400);
+    setCancelButton(cmdDBMessCanc);
+}
+
+void Chemical_Database_Messages::connectHandlers()
+{
+    connect(cmdDBMess1, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMess1_Click);
+    connect(cmdDBMess2, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMess2_Click);
+    connect(cmdDBMess3, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMess3_Click);
+    connect(cmdDBMessCanc, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMessCanc_Click);
+    connect(cmdDBOpHelp, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBOpHelp_Click);
+    connect(txtNewChemNm, &QLineEdit::textChanged, this, &Chemical_Database_Messages::txtNewChemNm_Change);
+}
+
+void Chemical_Database_Messages::Form_Load()
+{
+    centreOnScreen();
+    platform::WaitCursor wait;
+    ModelState.NewChemicalName.clear();
+    // a missing picture leaves the image empty
+    platform::setPicture(Image1, platform::appFile(QStringLiteral("/Images/W95Info.ico")));
+    const bool saveVariant = ModelState.ChemicalDatabaseOperation == "SAVE";
+    Frame4->setVisible(saveVariant);
+    cmdDBMess2->setVisible(saveVariant);
+    Frame2->setVisible(!saveVariant);
+    cmdDBMess3->setVisible(!saveVariant);
+    fillTexts(saveVariant);
+}
+
+void Chemical_Database_Messages::fillTexts(bool saveVariant)
+{
+    const QString selected = saveVariant ? QStringLiteral("selected to save")
+                                         : QStringLiteral("selected for deletion");
+    Label2->setText(QStringLiteral("The chemical you have %1 is in the\n\r"
+                                   "Chemical Database, however one or more of the chemical\r\n"
+                                   "properties differ from those in the Database.")
+                        .arg(selected));
+    if (saveVariant) {
+        Label3->setText(QStringLiteral("If you wish to change (or overwrite), the original values\n\r"
+                                       "with the current values, select \"Change\"."));
+        Label6->setText(QStringLiteral("If you wish to save these values without altering the\n\r"
+                                       "original values, you must rename the chemical (ex. Benzene2)\n\r"
+                                       "After entering a name, select \"Rename\"."));
+        cmdDBMess1->setText(QStringLiteral("Change"));
+    } else {
+        Label3->setText(QStringLiteral("If you wish to remove this chemical and its original values\n\r"
+                                       "from the Chemical Database, select \"Database\"."));
+        Label5->setText(QStringLiteral("If you wish to remove the current chemical and its values from\n\r"
+                                       "this simulation only, select \"Simulation\"."));
+        cmdDBMess1->setText(QStringLiteral("Database"));
+    }
+    Label4->setText(QStringLiteral("If neither action is desired, select \"Cancel\" to return\n\r"
+                                   " to the Chemical Properties form."));
+}
+
+void Chemical_Database_Messages::cmdDBMess1_Click()
+{
+    ModelState.ChemicalDatabaseOperation =
+        cmdDBMess1->text() == QStringLiteral("Change") ? "CHANGE" : "DELETE_DB";
+    openConfirmation();
+}
+
+void Chemical_Database_Messages::cmdDBMess2_Click()
+{
+    if (txtNewChemNm->text().isEmpty()) {
+        refuseNewName(IncompleteFieldTitle, IncompleteFieldText);
+        return;
+    }
+    SearchDB();
+    if (NameFound) {
+        refuseNewName(DuplicateChemicalNameTitle, ChemicalNameInUseText);
+        return;
+    }
+    ModelState.ChemicalDatabaseOperation = "ADD_R";
+    ModelState.NewChemicalName = platform::toCp1252(txtNewChemNm->text());
+    openConfirmation();
+}
+
+void Chemical_Database_Messages::refuseNewName(const std::string &title, const std::string &text)
+{
+    ModelState.MessageAnswer =
+        platform::reportFieldFailure(txtNewChemNm, false, {title, text}, ExclamationStyle);
+}
+
+void Chemical_Database_Messages::cmdDBMess3_Click()
+{
+    ModelState.ChemicalDatabaseOperation = "DELETE_SIM";
+    openConfirmation();
+}
+
+void Chemical_Database_Messages::openConfirmation()
+{
+    // unloaded first, then the confirmation dialog runs inside this click
+    unload();
+    platform::showModal(platform::form<Chemical_Database_Operations>());
+}
+
+void Chemical_Database_Messages::cmdDBMessCanc_Click()
+{
+    ModelState.NewChemicalName.clear();
+    ModelState.ChemicalDatabaseOperation.clear();
+    unload();
+}
+
+void Chemical_Database_Messages::cmdDBOpHelp_Click()
+{
+    ModelState.HelpTopic = "DB_OP";
+    platform::showHelp(platform::HelpViewer::NoScroll);
+}
+
+void Chemical_Database_Messages::txtNewChemNm_Change()
+{
+    platform::setWindowBackground(txtNewChemNm);
+}
+
+void Chemical_Database_Messages::SearchDB()
+{
+    platform::WaitCursor wait;
+    NameFound = chemical::walkForName(platform::form<Chemical_Properties_Form>().ChemicalData,
+                                      txtNewChemNm->text(), chemical::NameMatch::IgnoringCase);
+}

@@ -1,0 +1,293 @@
+#include "chemical/Chemical_Database_Operations.h"
+
+#include "chemical/ChemicalRecords.h"
+#include "chemical/Chemical_Properties_Form.h"
+#include "model/MessageCatalogue.h"
+#include "model/ModelState.h"
+#include "platform/AppPath.h"
+#include "platform/Cp1252.h"
+#include "platform/HelpService.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Pictures.h"
+#include "platform/Recordset.h"
+#include "platform/WaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using chemical::storedText;
+
+namespace {
+
+Chemical_Properties_Form &properties()
+{
+    return platform::form<Chemical_Properties_Form>();
+}
+
+// The table stores the number that a shown text denotes.
+QVariant numberOf(const QString &text)
+{
+    return platform::leadingNumber(text);
+}
+
+bool isType1(const QString &typeText)
+{
+    return platform::leadingNumber(typeText) == 1;
+}
+
+// All or nothing: a failing step undoes the others and is reported once.
+bool runRecordOperation(const std::function<bool(QString &why)> &steps)
+{
+    platform::Recordset &data = properties().ChemicalData;
+    QString why;
+    bool done = data.beginTransaction();
+    done = done && steps(why);
+    done = done && data.commit();
+    if (done)
+        return true;
+    if (why.isEmpty())
+        why = data.lastError();
+    data.rollback();
+    ModelState.MessageAnswer = platform::showMessage(
+        chemical::DatabaseTitle, chemical::databaseNotChangedText(why), ExclamationStyle);
+    return false;
+}
+
+}
+
+Chemical_Database_Operations::Chemical_Database_Operations(QWidget *parent)
+    : platform::Form(parent)
+{
+    createControls();
+    connectHandlers();
+}
+
+void Chemical_Database_Operations::Form_Load()
+{
+    centreOnScreen();
+    // a missing picture leaves the image empty
+    platform::setPicture(Image1, platform::appFile(QStringLiteral("/Images/W95Info.ico")));
+    FormSettings();
+}
+
+void Chemical_Database_Operations::FormSettings()
+{
+    platform::WaitCursor wait;
+    const std::string &mode = ModelState.ChemicalDatabaseOperation;
+    const QString checkEntries = QStringLiteral("Please check your entries, then select \"%1\" to proceed, or \"Cancel\".");
+    if (mode == "ADD" || mode == "ADD_R") {
+        lblTitle->setText(QStringLiteral("Chemical Database Addition"));
+        Label12->setText(QStringLiteral("The following addition will be made to the Chemical Database."));
+        Label13->setText(checkEntries.arg(QStringLiteral("Add")));
+        OK_Database->setText(QStringLiteral("&Add"));
+    } else if (mode == "CHANGE") {
+        lblTitle->setText(QStringLiteral("Chemical Database Change"));
+        Label12->setText(QStringLiteral("The following chemical is currently in the Chemical Database.  "
+                                        "Selection of the \"Change\" Button will cause the existing values to be replaced."));
+        Label13->setText(QStringLiteral("You may select \"Cancel\" to go back and change the Chemical name, "
+                                        "if desired, or select \"Change\" to proceed."));
+        OK_Database->setText(QStringLiteral("Chan&ge"));
+    } else if (mode == "DELETE_DB") {
+        lblTitle->setText(QStringLiteral("Chemical Database Deletion"));
+        Label12->setText(QStringLiteral("The following chemical will be deleted from the Chemical Database."));
+        Label13->setText(checkEntries.arg(QStringLiteral("Delete")));
+        OK_Database->setText(QStringLiteral("D&elete"));
+    } else {
+        lblTitle->setText(QStringLiteral("Simulation Deletion"));
+        Label12->setText(QStringLiteral("The following chemical will be deleted from the current simulation"));
+        Label13->setText(checkEntries.arg(QStringLiteral("Delete")));
+        OK_Database->setText(QStringLiteral("D&elete"));
+    }
+    Label14->setText(mode == "ADD_R" ? platform::fromCp1252(ModelState.NewChemicalName)
+                                     : properties().ChemicalCombo->currentText());
+    SetChemicalDatabaseLabels();
+}
+
+void Chemical_Database_Operations::SetChemicalDatabaseLabels()
+{
+    const Chemical_Properties_Form &p = properties();
+    Label15->setText(p.Type_Label->text());
+    Label6->setText(p.Temperature_TxtBox->text());
+    Label5->setText(p.Molecular_Mass_TxtBox->text());
+    Label3->setText(p.Degradation_Water_TxtBox->text());
+    Label4->setText(p.Degradation_Sediment_TxtBox->text());
+    if (isType1(p.Type_Label->text())) {
+        Label7->setText(p.Vapour_Pressure_TxtBox->text());
+        Label8->setText(p.Log_Octanol_TxtBox->text());
+        Label9->setText(p.Water_Solubility_TxtBox->text());
+        Label10->setText(p.Melting_Point_TxtBox->text());
+        Type1Frame->show();
+        Type2Frame->hide();
+        return;
+    }
+    AirWaterTxtBox->setText(p.AirWaterKaw_TxtBox->text());
+    AerosolWaterTxtBox->setText(p.AerosolWater_TxtBox->text());
+    SedimentWaterTxtBox->setText(p.SedimentWater_TxtBox->text());
+    SusSedWaterTxtBox->setText(p.SuspendedSedWater_TxtBox->text());
+    ResusSedWaterTxtBox->setText(p.Resuspended_TxtBox->text());
+    Type2Frame->show();
+    Type1Frame->hide();
+}
+
+void Chemical_Database_Operations::SearchChemicalDatabase()
+{
+    NameFound = chemical::walkForName(properties().ChemicalData, Label14->text(),
+                                      chemical::NameMatch::IgnoringCase);
+}
+
+void Chemical_Database_Operations::OK_Database_Click()
+{
+    {
+        platform::WaitCursor wait;
+        const std::string mode = ModelState.ChemicalDatabaseOperation;
+        if (mode == "ADD_R" || mode == "ADD")
+            AddChemicalRecord();
+        else if (mode == "CHANGE")
+            ChangeChemicalRecord();
+        else if (mode == "DELETE_DB")
+            DeleteChemicalRecord();
+        else
+            ModelState.ChemicalDatabaseOperation = "DELETE_SIM";
+        UpdateChemicalProperties();
+    }
+    ModelState.ChemicalDatabaseOperation.clear();
+    ModelState.NewChemicalName.clear();
+    unload();
+}
+
+void Chemical_Database_Operations::assignColumns()
+{
+    platform::Recordset &data = properties().ChemicalData;
+    data.setField(QStringLiteral("ChemName"), Label14->text());
+    data.setField(QStringLiteral("Type"), numberOf(Label15->text()));
+    data.setField(QStringLiteral("Temperature"), numberOf(Label6->text()));
+    data.setField(QStringLiteral("HLSediment"), numberOf(Label4->text()));
+    data.setField(QStringLiteral("HLWater"), numberOf(Label3->text()));
+    data.setField(QStringLiteral("MolecularMass"), numberOf(Label5->text()));
+    if (isType1(Label15->text())) {
+        data.setField(QStringLiteral("VapourPressure"), numberOf(Label7->text()));
+        data.setField(QStringLiteral("LKOW"), numberOf(Label8->text()));
+        data.setField(QStringLiteral("Solubility"), numberOf(Label9->text()));
+        data.setField(QStringLiteral("MeltingPoint"), numberOf(Label10->text()));
+        return;
+    }
+    data.setField(QStringLiteral("AirWaterKaw"), numberOf(AirWaterTxtBox->text()));
+    data.setField(QStringLiteral("AerosolWaterKQW"), numberOf(AerosolWaterTxtBox->text()));
+    data.setField(QStringLiteral("SedimentWater"), numberOf(SedimentWaterTxtBox->text()));
+    data.setField(QStringLiteral("SuspendedSedimentWater"), numberOf(SusSedWaterTxtBox->text()));
+    data.setField(QStringLiteral("Resuspended"), numberOf(ResusSedWaterTxtBox->text()));
+}
+
+void Chemical_Database_Operations::AddChemicalRecord()
+{
+    runRecordOperation([this](QString &) {
+        platform::Recordset &data = properties().ChemicalData;
+        if (!data.refresh())
+            return false;
+        data.addNew();
+        assignColumns();
+        return data.update();
+    });
+}
+
+// The record that the request found letter for letter, not the first name
+// equal in any letter case: "benzene" must not change "Benzene".
+bool Chemical_Database_Operations::moveToConfirmedRecord()
+{
+    platform::Recordset &data = properties().ChemicalData;
+    const qint64 rowId = properties().foundRowId();
+    return rowId >= 0 && data.moveToRowId(rowId) && data.field(0).toString() == Label14->text();
+}
+
+void Chemical_Database_Operations::ChangeChemicalRecord()
+{
+    runRecordOperation([this](QString &why) {
+        platform::Recordset &data = properties().ChemicalData;
+        if (!data.refresh())
+            return false;
+        if (!moveToConfirmedRecord()) {
+            why = QStringLiteral("\"%1\" is no longer in the table.").arg(Label14->text());
+            return false;
+        }
+        data.edit();
+        assignColumns();
+        return data.update();
+    });
+}
+
+void Chemical_Database_Operations::DeleteChemicalRecord()
+{
+    runRecordOperation([this](QString &why) {
+        platform::Recordset &data = properties().ChemicalData;
+        if (!data.refresh())
+            return false;
+        if (!moveToConfirmedRecord()) {
+            why = QStringLiteral("\"%1\" is no longer in the table.").arg(Label14->text());
+            return false;
+        }
+        return data.deleteCurrent();
+    });
+}
+
+void Chemical_Database_Operations::UpdateChemicalProperties()
+{
+    Chemical_Properties_Form &p = properties();
+    platform::Recordset &data = p.ChemicalData;
+    p.ChemicalCombo->clear();
+    p.ChemicalCombo->setEditText(QString());
+    data.refresh();
+    for (data.moveFirst(); !data.eof(); data.moveNext())
+        p.ChemicalCombo->addItem(data.field(0).toString());
+    p.ChemicalCombo->setCurrentIndex(-1);
+    data.moveFirst();
+    const std::string &mode = ModelState.ChemicalDatabaseOperation;
+    if (mode == "ADD" || mode == "ADD_R" || mode == "CHANGE")
+        chemical::walkForName(data, Label14->text(), chemical::NameMatch::Exact);
+    if (data.eof())
+        return; // the list holds what the table holds; the values stay as they were
+
+    const auto field = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
+    const auto halfLifeText = [](const QVariant &stored) {
+        const QString plain = storedText(stored);
+        return platform::leadingNumber(plain) == chemical::NegligibleHalfLife
+            ? chemical::NegligibleHalfLifeText
+            : plain;
+    };
+    p.ChemicalCombo->setEditText(data.field(0).toString());
+    p.Type_Label->setText(storedText(field("Type")));
+    p.Temperature_TxtBox->setText(storedText(field("Temperature")));
+    p.Molecular_Mass_TxtBox->setText(storedText(field("MolecularMass")));
+    p.Degradation_Sediment_TxtBox->setText(halfLifeText(field("HLSediment")));
+    p.Degradation_Water_TxtBox->setText(halfLifeText(field("HLWater")));
+    if (isType1(p.Type_Label->text())) {
+        p.Log_Octanol_TxtBox->setText(storedText(field("LKOW")));
+        p.Melting_Point_TxtBox->setText(storedText(field("MeltingPoint")));
+        p.Vapour_Pressure_TxtBox->setText(storedText(field("VapourPressure")));
+        p.Water_Solubility_TxtBox->setText(storedText(field("Solubility")));
+    } else {
+        p.AirWaterKaw_TxtBox->setText(storedText(field("AirWaterKaw")));
+        p.AerosolWater_TxtBox->setText(storedText(field("AerosolWaterKQW")));
+        p.SedimentWater_TxtBox->setText(storedText(field("SedimentWater")));
+        p.SuspendedSedWater_TxtBox->setText(storedText(field("SuspendedSedimentWater")));
+        p.Resuspended_TxtBox->setText(storedText(field("Resuspended")));
+    }
+    p.showTypeFrame(p.workingType());
+}
+
+void Chemical_Database_Operations::Cancel_Database_Click()
+{
+    ModelState.ChemicalDatabaseOperation.clear();
+    unload();
+}
+
+void Chemical_Database_Operations::Help_Database_Click()
+{
+    ModelState.HelpTopic = ModelState.ChemicalDatabaseOperation == "DELETE_DB" ? "DBMessD" : "DBMessS";
+    platform::showHelp(platform::HelpViewer::NoScroll);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The confirmation dialog: shows the chemical concerned and, on OK, adds,
+// changes or deletes its record, then reloads the Chemical Properties dialog.
+class Chemical_Database_Operations : public platform::Form
+{
+    Q_OBJECT
+public:
+    explicit Chemical_Database_Operations(QWidget *parent = nullptr);
+
+    QLabel *Image1 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label14 = nullptr;
+    QGroupBox *Chemical_Properties_Frame1 = nullptr;
+    QLabel *type = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Molecular_Mass = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Temperature = nullptr;
+    QLabel *Label6 = nullptr;
+    std::array<QLabel *, 3> lblDegradation{};
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QGroupBox *Type1Frame = nullptr;
+    QLabel *Vapour_Pressure = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Water_Solubility = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Log_Octanol_Water = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Melting_Point = nullptr;
+    QLabel *Label10 = nullptr;
+    QGroupBox *Type2Frame = nullptr;
+    QLabel *AirWaterKaw = nullptr;
+    QLineEdit *AirWaterTxtBox = nullptr;
+    QLabel *AerosolWater = nullptr;
+    QLineEdit *AerosolWaterTxtBox = nullptr;
+    QLabel *SedimentWater = nullptr;
+    QLineEdit *SedimentWaterTxtBox = nullptr;
+    QLabel *Suspended = nullptr;
+    QLineEdit *SusSedWaterTxtBox = nullptr;
+    QLabel *Resuspended = nullptr;
+    QLineEdit *ResusSedWaterTxtBox = nullptr;
+    QPushButton *OK_Database = nullptr;
+    QPushButton *Cancel_Database = nullptr;
+    QPushButton *Help_Database = nullptr;
+
+    bool NameFound = false;
+
+    void Form_Load() override;
+    void OK_Database_Click();
+    void Cancel_Database_Click();
+    void Help_Database_Click();
+
+    void FormSettings();
+    void SetChemicalDatabaseLabels();
+    // The walk for the name shown, without regard to letter case.
+    void SearchChemicalDatabase();
+    void AddChemicalRecord();
+    void ChangeChemicalRecord();
+    void DeleteChemicalRecord();
+    void UpdateChemicalProperties();
+
+private:
+    void createControls();
+    void createTypeFrames();
+    void connectHandlers();
+    void assignColumns();
+    bool moveToConfirmedRecord();
+    void reportNotChanged(const QString &why);
+};

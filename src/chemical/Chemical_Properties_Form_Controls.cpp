@@ -1,0 +1,178 @@
+#include "chemical/Chemical_Properties_Form.h"
+
+#include "platform/Colours.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
+              bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(platform::dialogFont(8.25, bold));
+    platform::placeTwips(l, left, top, width, height);
+    return l;
+}
+
+QLineEdit *valueBox(QWidget *parent, int left, int top)
+{
+    auto *box = new QLineEdit(parent);
+    box->setAlignment(Qt::AlignRight);
+    platform::placeTwips(box, left, top, 852, 288);
+    return box;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setFont(platform::dialogFont(8.25, true));
+    platform::placeTwips(f, left, top, width, height);
+    return f;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
+                    int height, bool bold)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    b->setFont(platform::dialogFont(8.25, bold));
+    platform::placeTwips(b, left, top, width, height);
+    return b;
+}
+
+QCheckBox *negligibleBox(QWidget *parent, int left, int top)
+{
+    auto *c = new QCheckBox(QStringLiteral("Negligible"), parent);
+    c->setFont(platform::dialogFont(8.25, false));
+    platform::placeTwips(c, left, top, 1092, 372);
+    return c;
+}
+
+}
+
+void Chemical_Properties_Form::createControls()
+{
+    setWindowTitle(QStringLiteral("Chemical Properties"));
+    setClientSizeTwips(8955, 5475);
+
+    lblTitle = label(this, QStringLiteral("Chemical Properties"), 0, 0, 9015, 255);
+    lblTitle->setFont(platform::dialogFont(9.75, true));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    platform::styleTitleLabel(lblTitle);
+
+    Label1 = label(this, QStringLiteral("Chemical Name"), 360, 480, 1455, 255, true);
+    ChemicalCombo = new QComboBox(this);
+    ChemicalCombo->setEditable(true);
+    ChemicalCombo->setInsertPolicy(QComboBox::NoInsert);
+    ChemicalCombo->setDuplicatesEnabled(true);
+    // no completion: a typed name must stay exactly as typed
+    ChemicalCombo->setCompleter(nullptr);
+    platform::placeTwips(ChemicalCombo, 1920, 480, 3132, 315);
+    New_Chemical_Button = button(this, QStringLiteral("&New Chemical"), 7080, 480, 1455, 372, false);
+
+    type = label(this, QStringLiteral("Type of Chemical"), 360, 960, 1455, 255, true);
+    Type_Label = label(this, QString(), 1920, 960, 255, 255);
+    Type_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Chemical_Properties_Frame1 = frame(this, QStringLiteral("Chemical Properties"), 240, 1320, 3975, 2895);
+    QWidget *f = Chemical_Properties_Frame1;
+    Molecular_Mass = label(f, QStringLiteral("Molar Mass (g/mol)"), 240, 360, 2175, 255);
+    Molecular_Mass_TxtBox = valueBox(f, 2520, 360);
+    Temperature = label(f, QStringLiteral("Temperature (\u00B0C)"), 240, 840, 2175, 255);
+    Temperature_TxtBox = valueBox(f, 2520, 840);
+    Label4 = label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1440, 2775, 255);
+    Degradation_Water = label(f, QStringLiteral("in Water"), 360, 1800, 1095, 255);
+    Degradation_Water_TxtBox = valueBox(f, 1560, 1800);
+    DegHalfLifeWaterNeg = negligibleBox(f, 2760, 1800);
+    Degradation_Sediment = label(f, QStringLiteral("in Sediment"), 360, 2400, 1095, 255);
+    Degradation_Sediment_TxtBox = valueBox(f, 1560, 2400);
+    DegHalfLifeSedNeg = negligibleBox(f, 2760, 2400);
+
+    createTypeFrames();
+
+    Database_Operations_Frame = frame(this, QStringLiteral("Database Operations"), 240, 4320, 3975, 975);
+    Save_Chemical = button(Database_Operations_Frame, QStringLiteral("&Save Chemical "), 360, 360,
+                           1575, 372, false);
+    Delete_From_Chemical_Database = button(Database_Operations_Frame,
+                                           QStringLiteral("&Delete Chemical "), 2160, 360, 1575, 372, false);
+
+    OK_Chemical = button(this, QStringLiteral("O&K"), 5040, 4920, 1095, 372, true);
+    Cancel_Chemical = button(this, QStringLiteral("&Cancel"), 6360, 4920, 1095, 372, true);
+    Help_Chemical = button(this, QStringLiteral("&Help"), 7680, 4920, 1095, 372, true);
+}
+
+void Chemical_Properties_Form::createTypeFrames()
+{
+    Type1Frame = frame(this, QString(), 4440, 1320, 4335, 2895);
+    QWidget *t1 = Type1Frame;
+    Vapour_Pressure = label(t1, QStringLiteral("Vapour Pressure (Pa)"), 360, 360, 2655, 255);
+    Vapour_Pressure_TxtBox = valueBox(t1, 3120, 360);
+    Water_Solubility = label(t1, QStringLiteral("Water Solubility (g/m\u00B3)"), 360, 960, 2655, 255);
+    Water_Solubility_TxtBox = valueBox(t1, 3120, 960);
+    Log_Octanol_Water = label(t1, QStringLiteral("Log Octanol-Water Partition Coefficient (log Kow)"),
+                              360, 1440, 2655, 495);
+    Log_Octanol_Water->setWordWrap(true);
+    Log_Octanol_TxtBox = valueBox(t1, 3120, 1560);
+    Melting_Point = label(t1, QStringLiteral("Melting Point (\u00B0C)"), 360, 2280, 2655, 255);
+    Melting_Point_TxtBox = valueBox(t1, 3120, 2280);
+
+    Type2Frame = frame(this, QStringLiteral("Partition Coefficients"), 4440, 1320, 4335, 2895);
+    QWidget *t2 = Type2Frame;
+    AirWaterKaw = label(t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 120, 360, 3015, 255);
+    AirWaterKaw_TxtBox = valueBox(t2, 3240, 360);
+    AerosolWaterLabel = label(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 120, 840, 3015, 255);
+    AerosolWater_TxtBox = valueBox(t2, 3240, 840);
+    SedimentWater = label(t2, QStringLiteral("Sediment-Water (L/kg)"), 120, 1320, 3015, 255);
+    SedimentWater_TxtBox = valueBox(t2, 3240, 1320);
+    SuspendedSedWater = label(t2, QStringLiteral("Suspended Particles-Water (L/kg)"), 120, 1800, 3015, 255);
+    SuspendedSedWater_TxtBox = valueBox(t2, 3240, 1800);
+    Resuspended = label(t2, QStringLiteral("Resuspended Particles-Water (L/kg)"), 120, 2280, 3015, 255);
+    Resuspended_TxtBox = valueBox(t2, 3240, 2280);
+}
+
+QList<QLineEdit *> Chemical_Properties_Form::otherValueBoxes() const
+{
+    return {Molecular_Mass_TxtBox, Temperature_TxtBox,   Vapour_Pressure_TxtBox,
+            Water_Solubility_TxtBox, Log_Octanol_TxtBox, Melting_Point_TxtBox,
+            AirWaterKaw_TxtBox,     AerosolWater_TxtBox, SedimentWater_TxtBox,
+            SuspendedSedWater_TxtBox, Resuspended_TxtBox};
+}
+
+void Chemical_Properties_Form::connectHandlers()
+{
+    // editTextChanged follows the line edit's textChanged, so a text set from
+    // code runs the change handler as typing does
+    connect(ChemicalCombo, &QComboBox::editTextChanged, this,
+            &Chemical_Properties_Form::ChemicalCombo_Change);
+    // activated: only the user's pick loads a record, never a text set from code
+    connect(ChemicalCombo, &QComboBox::activated, this,
+            &Chemical_Properties_Form::ChemicalCombo_Click);
+    // toggled: the click handler runs only when the value really changes
+    connect(DegHalfLifeWaterNeg, &QCheckBox::toggled, this,
+            &Chemical_Properties_Form::DegHalfLifeWaterNeg_Click);
+    connect(DegHalfLifeSedNeg, &QCheckBox::toggled, this,
+            &Chemical_Properties_Form::DegHalfLifeSedNeg_Click);
+    connect(Degradation_Water_TxtBox, &QLineEdit::textChanged, this,
+            &Chemical_Properties_Form::Degradation_Water_TxtBox_Change);
+    connect(Degradation_Sediment_TxtBox, &QLineEdit::textChanged, this,
+            &Chemical_Properties_Form::Degradation_Sediment_TxtBox_Change);
+    for (QLineEdit *box : otherValueBoxes())
+        connect(box, &QLineEdit::textChanged, this, [box] { platform::setWindowBackground(box); });
+    connect(OK_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::OK_Chemical_Click);
+    connect(Cancel_Chemical, &QPushButton::clicked, this,
+            &Chemical_Properties_Form::Cancel_Chemical_Click);
+    connect(Help_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::Help_Chemical_Click);
+    connect(New_Chemical_Button, &QPushButton::clicked, this,
+            &Chemical_Properties_Form::New_Chemical_Button_Click);
+    connect(Save_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::Save_Chemical_Click);
+    connect(Delete_From_Chemical_Database, &QPushButton::clicked, this,
+            &Chemical_Properties_Form::Delete_From_Chemical_Database_Click);
+}
