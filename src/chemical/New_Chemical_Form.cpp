@@ -26,6 +26,14 @@ void copyNumber(QLineEdit *target, const QLineEdit *source)
     target->setText(platform::plainQText(platform::leadingNumber(source->text())));
 }
 
+// A half-life of 1e11 or more arrives as the negligible half-life.
+void copyHalfLife(QLineEdit *target, const QLineEdit *source)
+{
+    const double halfLife = platform::leadingNumber(source->text());
+    target->setText(halfLife >= chemical::NegligibleHalfLife ? chemical::NegligibleHalfLifeText
+                                                             : platform::plainQText(halfLife));
+}
+
 }
 
 New_Chemical_Form::New_Chemical_Form(QWidget *parent)
@@ -100,8 +108,8 @@ void New_Chemical_Form::UpdateChemProp()
     p.ChemicalCombo->setEditText(NewChemNameTxtBox->text());
     copyNumber(p.Molecular_Mass_TxtBox, Molecular_Mass_TxtBox);
     copyNumber(p.Temperature_TxtBox, Temperature_TxtBox);
-    copyNumber(p.Degradation_Water_TxtBox, Degradation_Water_TxtBox);
-    copyNumber(p.Degradation_Sediment_TxtBox, Degradation_Sediment_TxtBox);
+    copyHalfLife(p.Degradation_Water_TxtBox, Degradation_Water_TxtBox);
+    copyHalfLife(p.Degradation_Sediment_TxtBox, Degradation_Sediment_TxtBox);
     const int chemicalType = chosenType();
     if (chemicalType == 1) {
         copyNumber(p.Log_Octanol_TxtBox, Log_Octanol_TxtBox);
