@@ -43,11 +43,12 @@ protected:
     QString dbFile() const { return data.file("databases/Chemicals.mdb"); }
 
     // Runs statements on the copy through a connection of the test's own.
-    void sql(const QStringList &statements) const
+    void sql(const QStringList &statements) const { sqlOn(dbFile(), statements); }
+    static void sqlOn(const QString &file, const QStringList &statements)
     {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test");
-            db.setDatabaseName(dbFile());
+            db.setDatabaseName(file);
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
             for (const QString &statement : statements)
