@@ -77,7 +77,7 @@ bool Recordset::open(const QString &databaseFile, const QString &table, const QS
         if (db.isOpen())
             db.close();
         db.setDatabaseName(databaseFile);
-        // A single-user program: wait briefly for a lock, then report it.
+        // A single-user program: wait a second for a lock, then report it.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         if (!db.open())
             return fail(QStringLiteral("The database could not be opened"), errorText(db.lastError()));
