@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace platform {
+class Recordset;
+}
+
+// Messages of our own for a lake table that cannot be read or changed (code
+// page 1252); the record operations themselves are methods of
+// Environment_Database_Operations.
+namespace lake {
+
+extern const std::string EnvironmentDatabaseTitle;
+std::string databaseUnreadableText(const platform::Recordset &data);
+std::string databaseNotChangedText(const QString &why);
+
+}

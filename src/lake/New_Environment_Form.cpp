@@ -1,0 +1,118 @@
+#include "lake/New_Environment_Form.h"
+
+#include "lake/BuiltInLakes.h"
+#include "lake/Environmental_Properties_Form.h"
+#include "lake/LakeFieldCheck.h"
+#include "model/MessageCatalogue.h"
+#include "model/ModelState.h"
+#include "platform/Colours.h"
+#include "platform/FieldCheck.h"
+#include "platform/HelpService.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/WaitCursor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+New_Environment_Form::New_Environment_Form(QWidget *parent)
+    : platform::Form(parent)
+{
+    createControls();
+    connectHandlers();
+}
+
+std::array<QLineEdit *, 25> New_Environment_Form::valueBoxes() const
+{
+    return {Water_Surface_TxtBox, Water_Volume_TxtBox, Sediment_TxtBox, Conc_Water_TxtBox,
+            Conc_Inflow_TxtBox, Conc_Aerosol_TxtBox, Volume_Fraction_TxtBox,
+            Density_Particles_Water_TxtBox, Density_Sediment_Particles_TxtBox,
+            Density_Aerosol_Particles_TxtBox, Fraction_OC_Water_TxtBox, Fraction_OC_Sediment_TxtBox,
+            Fraction_OC_Inflow_TxtBox, Fraction_OC_Resuspended_TxtBox, River_Water_TxtBox,
+            Water_Outflow_TxtBox, Deposition_Rate_Solids_TxtBox, Burial_Rate_Solids_TxtBox,
+            Resuspension_Rate_Solids_TxtBox, Aerosol_Dry_Deposition_Velocity_TxtBox,
+            Scavenging_Ratio_TxtBox, Rain_Rate_TxtBox, Volatilization_Air_TxtBox,
+            Volatilization_Water_TxtBox, Sediment_Water_Diffusion_TxtBox};
+}
+
+void New_Environment_Form::connectHandlers()
+{
+    connect(Environmental_OK, &QPushButton::clicked, this, &New_Environment_Form::Environmental_OK_Click);
+    connect(Environmental_Cancel, &QPushButton::clicked, this,
+            &New_Environment_Form::Environmental_Cancel_Click);
+    connect(Environmental_Help, &QPushButton::clicked, this, &New_Environment_Form::Environmental_Help_Click);
+    // textChanged, not textEdited: the check clears a failing box before it
+    // highlights it, and the highlight must stay until the user types.
+    std::vector<QLineEdit *> boxes{NewEnvironmentNameTxtBox};
+    for (QLineEdit *box : valueBoxes())
+        boxes.push_back(box);
+    for (QLineEdit *box : boxes)
+        connect(box, &QLineEdit::textChanged, this, [box] { platform::setWindowBackground(box); });
+}
+
+void New_Environment_Form::Form_Load()
+{
+    centreOnScreen();
+    SSTab1->setCurrentIndex(0);
+}
+
+void New_Environment_Form::Environmental_OK_Click()
+{
+    platform::WaitCursor wait;
+    FieldError = false;
+    CheckEnvironmentFields();
+    if (FieldError)
+        return;
+    UpdateEnvironmentProp();
+    unload();
+    handBackToPropertiesDialog();
+}
+
+void New_Environment_Form::Environmental_Cancel_Click()
+{
+    unload();
+}
+
+void New_Environment_Form::Environmental_Help_Click()
+{
+    ModelState.HelpTopic = "NEWENV";
+    platform::showHelp(platform::HelpViewer::Large);
+}
+
+void New_Environment_Form::CheckEnvironmentFields()
+{
+    // A name of blanks is a name: only the empty text fails.
+    if (NewEnvironmentNameTxtBox->text().isEmpty()) {
+        ModelState.MessageAnswer = platform::reportFieldFailure(
+            NewEnvironmentNameTxtBox, false, {IncompleteFieldTitle, IncompleteFieldText},
+            ExclamationStyle);
+        FieldError = true;
+        return;
+    }
+    if (!lake::checkLakeFields(SSTab1, valueBoxes()))
+        FieldError = true;
+}
+
+void New_Environment_Form::UpdateEnvironmentProp()
+{
+    Environmental_Properties_Form &properties = platform::form<Environmental_Properties_Form>();
+    properties.EnvironmentCombo->setEditText(NewEnvironmentNameTxtBox->text());
+    const auto mine = valueBoxes();
+    const auto theirs = properties.valueBoxes();
+    for (size_t i = 0; i < mine.size(); ++i)
+        theirs[i]->setText(platform::plainQText(platform::leadingNumber(mine[i]->text())));
+}
+
+void New_Environment_Form::handBackToPropertiesDialog()
+{
+    ModelState.MessageAnswer =
+        platform::showMessage(SaveToDatabaseTitle, SaveEnvironmentHintText, ExclamationStyle);
+    Environmental_Properties_Form &properties = platform::form<Environmental_Properties_Form>();
+    properties.SSTab1->setCurrentIndex(0);
+    properties.Environmental_OK->setFocus();
+    const bool editable = !lake::isBuiltInLake(properties.EnvironmentCombo->currentText());
+    properties.Save_Environment->setEnabled(editable);
+    properties.Delete_From_Environment_Database->setEnabled(editable);
+}
