@@ -1,0 +1,125 @@
+#pragma once
+
+#include "common/ScriptedServices.h"
+#include "common/TempDataDir.h"
+#include "lake/BuiltInLakes.h"
+#include "lake/Environmental_Properties_Form.h"
+#include "model/MessageCatalogue.h"
+#include "model/ModelState.h"
+#include "platform/Colours.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Each test on its own copy of the delivered lake database, with the scripted
+// modal and message services and a fresh model state.
+class LakeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        LoadErrMsgs();
+        ModelState = ModelStateRecord();
+        ModelState.SuperscriptThree = "\xB3";
+    }
+    void TearDown() override { platform::unloadAllForms(); }
+
+    QString dbFile() const { return data.file("databases/Environ.mdb"); }
+
+    // Runs statements on the copy through a connection of the test's own.
+    void sql(const QStringList &statements) const
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-test");
+            db.setDatabaseName(dbFile());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            for (const QString &statement : statements)
+                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        }
+        QSqlDatabase::removeDatabase("lake-test");
+    }
+
+    // A copy of a stored lake under another name, at the end of the table.
+    void copyLake(const QString &from, const QString &to) const
+    {
+        const QString columns = '"' + lake::valueColumns().join("\", \"") + '"';
+        sql({QStringLiteral("INSERT INTO Table1 (\"Name\", %1) SELECT '%2', %1 FROM Table1 "
+                            "WHERE \"Name\" = '%3'")
+                 .arg(columns, to, from)});
+    }
+
+    qint64 rowIdOf(const QString &name, int nth = 0) const
+    {
+        qint64 id = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-test");
+            db.setDatabaseName(dbFile());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            query.prepare("SELECT rowid FROM Table1 WHERE \"Name\" = ? ORDER BY rowid");
+            query.addBindValue(name);
+            EXPECT_TRUE(query.exec());
+            for (int i = 0; i <= nth && query.next(); ++i)
+                id = query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase("lake-test");
+        return id;
+    }
+
+    // The loaded and shown dialog, as the main window opens it.
+    Environmental_Properties_Form &openDialog()
+    {
+        Environmental_Properties_Form &f = platform::form<Environmental_Properties_Form>();
+        f.show();
+        return f;
+    }
+
+    // What the user does picking an entry of the list.
+    static void pick(Environmental_Properties_Form &f, const QString &name)
+    {
+        const int index =
+            f.EnvironmentCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << name.toStdString();
+        f.EnvironmentCombo->setCurrentIndex(index);
+        emit f.EnvironmentCombo->activated(index);
+    }
+
+    // What the user does typing a name and leaving the list.
+    static void typeName(Environmental_Properties_Form &f, const QString &name)
+    {
+        f.EnvironmentCombo->setEditText(name);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f.EnvironmentCombo, &out);
+    }
+
+    static bool highlighted(const QWidget *w)
+    {
+        return platform::backColour(w) == platform::fromBgr(platform::HighlightBackColour);
+    }
+
+    std::vector<std::string> titles() const
+    {
+        std::vector<std::string> list;
+        for (const auto &box : messages.recorded())
+            list.push_back(box.title);
+        return list;
+    }
+
+    TempDataDir data;
+    ScriptedModals modals;
+    ScriptedMessages messages;
+};
