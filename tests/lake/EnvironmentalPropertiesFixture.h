@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -101,9 +103,11 @@ protected:
     // What the user does typing a name and leaving the list.
     static void typeName(Environmental_Properties_Form &f, const QString &name)
     {
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        f.EnvironmentCombo->setFocus();
         f.EnvironmentCombo->setEditText(name);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(f.EnvironmentCombo, &out);
+        f.Environmental_OK->setFocus();
     }
 
     static bool highlighted(const QWidget *w)
