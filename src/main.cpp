@@ -1,7 +1,21 @@
+#include "platform/AppPath.h"
+#include "platform/Form.h"
+#include "platform/Pictures.h"
+#include "workflow/HelpViewers.h"
+#include "workflow/Splash.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    // the main window ends the program itself, by Quit or by its frame
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(platform::loadIcon(platform::appFile("/images/tarno.ico")));
+    registerHelpViewers();
+
+    platform::form<Splash>().show();
+    const int result = app.exec();
+    platform::unloadAllForms();
+    return result;
 }
