@@ -1,0 +1,45 @@
+#include "reports/CsvWriter.h"
+
+#include "platform/NumberText.h"
+
+namespace {
+
+std::string framed(const std::string &plain)
+{
+    return (plain.front() == '-' ? plain : ' ' + plain) + ' ';
+}
+
+}
+
+void CsvWriter::line(std::string_view content)
+{
+    m_bytes.append(content);
+    m_bytes.append("\r\n");
+    ++m_lines;
+}
+
+void CsvWriter::emptyLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        line();
+}
+
+std::string CsvWriter::num(float value) { return framed(platform::plainText(value)); }
+
+std::string CsvWriter::num(double value) { return framed(platform::plainText(value)); }
+
+std::string CsvWriter::num(int16_t value) { return framed(std::to_string(value)); }
+
+std::string CsvWriter::text(const std::string &cp1252)
+{
+    if (cp1252.find_first_of(",\"\r\n") == std::string::npos)
+        return cp1252;
+    std::string quoted = "\"";
+    for (const char c : cp1252) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}

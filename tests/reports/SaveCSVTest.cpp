@@ -1,0 +1,248 @@
+#include "reports/SaveCSV.h"
+
+#include "ExportValues.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+void writeBytes(const QString &path, const std::string &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Records as a reader of quoted cells sees them: a CR LF inside quotes
+// belongs to its cell.
+std::vector<std::string> records(const std::string &bytes)
+{
+    std::vector<std::string> result(1);
+    bool quoted = false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '"')
+            quoted = !quoted;
+        if (!quoted && bytes.compare(i, 2, "\r\n") == 0) {
+            result.emplace_back();
+            ++i;
+            continue;
+        }
+        result.back() += bytes[i];
+    }
+    if (result.back().empty())
+        result.pop_back();
+    return result;
+}
+
+class SaveCSVTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString target(const QString &name = QStringLiteral("Sim1.csv")) const
+    {
+        return dir.filePath(name);
+    }
+    QStringList filesIn(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    }
+    QTemporaryDir dir;
+};
+
+// The date and time are the moment of saving: check their form, then stand
+// the golden file's placeholders in for them.
+std::string withDatePlaceholders(std::string bytes)
+{
+    const size_t start = bytes.find("Date: ");
+    const size_t end = bytes.find("\r\n", start);
+    const QString line = QString::fromLatin1(bytes.substr(start, end - start));
+    const QRegularExpression form(QStringLiteral("^Date: (.+)      Time: (.+)$"));
+    const QRegularExpressionMatch match = form.match(line);
+    EXPECT_TRUE(match.hasMatch()) << line.toStdString();
+    EXPECT_EQ(
+        match.captured(1), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_TRUE(match.captured(2).contains(QRegularExpression(QStringLiteral("\\d+:\\d\\d"))));
+    return bytes.replace(start, end - start, "Date: DATE      Time: TIME");
+}
+
+TEST_F(SaveCSVTest, WritesTheGoldenFileOfEachChemicalType)
+{
+    for (const int16_t type : { int16_t(1), int16_t(2) }) {
+        SCOPED_TRACE(testing::Message() << "chemical type " << type);
+        fillExportValues(type);
+        // an older, longer file of the same name is replaced entirely
+        writeBytes(target(), std::string(40000, 'x'));
+        QString error;
+        ASSERT_TRUE(SaveCSV(target(), &error)) << error.toStdString();
+
+        const std::string actual = withDatePlaceholders(readBytes(target()));
+        const std::string golden
+            = readBytes(QStringLiteral(TARNO_REPORTS_GOLDEN_DIR "/type%1.csv").arg(type));
+        ASSERT_FALSE(golden.empty());
+        const std::vector<std::string> actualLines = records(actual);
+        const std::vector<std::string> goldenLines = records(golden);
+        EXPECT_EQ(actualLines.size(), 227u);
+        for (size_t i = 0; i < std::min(actualLines.size(), goldenLines.size()); ++i)
+            EXPECT_EQ(actualLines[i], goldenLines[i]) << "line " << i + 1;
+        EXPECT_EQ(actual, golden);
+        EXPECT_EQ(filesIn(dir.path()), QStringList { QStringLiteral("Sim1.csv") });
+    }
+}
+
+// Texts are quoted only when a comma, quote or line break would otherwise
+// shift the cells or split the line; everything else stands as typed.
+TEST_F(SaveCSVTest, QuotesTextCellsThatWouldBreakTheLayout)
+{
+    struct Case
+    {
+        std::string ModelStateRecord::*member;
+        std::string value;
+        std::string line;
+    };
+    const Case cases[] = {
+        { &ModelStateRecord::ChemicalName, "1,2,4-trichlorobenzene",
+            "Chemical,\"1,2,4-trichlorobenzene\"" },
+        { &ModelStateRecord::SimulationComments, "the \"wet\" year",
+            "Additional Comments,\"the \"\"wet\"\" year\"" },
+        { &ModelStateRecord::SimulationComments, "first line\r\nsecond line",
+            "Additional Comments,\"first line\r\nsecond line\"" },
+        { &ModelStateRecord::SimulationID, "a\nb", "Simulation ID,\"a\nb\"" },
+        { &ModelStateRecord::SimulationID, "cr\ronly", "Simulation ID,\"cr\ronly\"" },
+        { &ModelStateRecord::LakeName, "\"", "Lake,\"\"\"\"" },
+        { &ModelStateRecord::LakeName, "O'Hara Lake; north basin",
+            "Lake,O'Hara Lake; north basin" },
+        { &ModelStateRecord::SimulationID, " padded ", "Simulation ID, padded " },
+        { &ModelStateRecord::SimulationID, "", "Simulation ID," },
+        { &ModelStateRecord::SimulationComments, "", "Additional Comments," },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        fillExportValues(1);
+        ModelState.*c.member = c.value;
+        ASSERT_TRUE(SaveCSV(target()));
+        const std::vector<std::string> lines = records(readBytes(target()));
+        EXPECT_EQ(lines.size(), 227u);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+    }
+}
+
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// A folder that refuses new files even to root where the file system allows
+// it, else through its permissions; undone when the test ends.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &path)
+        : m_path(path)
+    {
+        m_immutable = setImmutable(path, true);
+        if (!m_immutable && geteuid() != 0)
+            m_readOnly = ::chmod(QFile::encodeName(path).constData(), 0555) == 0;
+    }
+    ~LockedFolder()
+    {
+        if (m_immutable)
+            setImmutable(m_path, false);
+        if (m_readOnly)
+            ::chmod(QFile::encodeName(m_path).constData(), 0755);
+    }
+    bool locked() const { return m_immutable || m_readOnly; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    bool m_readOnly = false;
+};
+
+TEST_F(SaveCSVTest, AMissingFolderFailsWithAReasonAndWritesNothing)
+{
+    fillExportValues(1);
+    QString error;
+    EXPECT_FALSE(SaveCSV(dir.filePath(QStringLiteral("missing/Sim1.csv")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/Sim1.csv"))));
+    EXPECT_TRUE(filesIn(dir.path()).isEmpty());
+}
+
+TEST_F(SaveCSVTest, AFolderThatCannotBeWrittenLeavesTheOldFileAsItWas)
+{
+    fillExportValues(1);
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/Sim1.csv");
+    writeBytes(path, "the previous export\r\n");
+    LockedFolder lock(folder);
+    if (!lock.locked())
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+
+    QString error;
+    EXPECT_FALSE(SaveCSV(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(path), "the previous export\r\n");
+    EXPECT_EQ(filesIn(folder), QStringList { QStringLiteral("Sim1.csv") });
+}
+
+// A write that fails part-way, as on a full disk: the file size limit stops
+// the write after a few bytes, for root too.
+TEST_F(SaveCSVTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
+{
+    fillExportValues(1);
+    writeBytes(target(), "the previous export\r\n");
+
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool savedOk = SaveCSV(target(), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(savedOk);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(target()), "the previous export\r\n");
+    EXPECT_EQ(filesIn(dir.path()), QStringList { QStringLiteral("Sim1.csv") });
+}
+
+}
