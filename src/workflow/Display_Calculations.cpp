@@ -1,6 +1,87 @@
 #include "workflow/Display_Calculations.h"
 
+#include "platform/AppPath.h"
+#include "platform/Colours.h"
+#include "platform/Printer.h"
+#include "platform/RichText.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
 Display_Calculations::Display_Calculations(QWidget *parent)
     : platform::Form(parent)
 {
+    createControls();
+    connectHandlers();
+}
+
+void Display_Calculations::createControls()
+{
+    setClientSizeTwips(8505, 5850);
+
+    lblTitle = new QLabel(QStringLiteral("Calculations"), this);
+    platform::styleTitleLabel(lblTitle);
+    lblTitle->setFont(platform::dialogFont(9.75, true));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    platform::placeTwips(lblTitle, 0, 0, 8532, 252);
+
+    // Read-only: nothing is ever saved from it, but text can be selected
+    // for printing.
+    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platform::placeTwips(RichTextBox1, 120, 240, 8292, 5052);
+
+    Command1 = new QPushButton(QStringLiteral("C&lose"), this);
+    Command1->setFont(platform::dialogFont(8.25, true));
+    Command1->setAutoDefault(false);
+    platform::placeTwips(Command1, 3120, 5400, 975, 372);
+
+    CalcPrint = new QPushButton(QStringLiteral("&Print"), this);
+    CalcPrint->setFont(platform::dialogFont(8.25, true));
+    CalcPrint->setAutoDefault(false);
+    platform::placeTwips(CalcPrint, 4440, 5400, 975, 372);
+}
+
+void Display_Calculations::connectHandlers()
+{
+    connect(CalcPrint, &QPushButton::clicked, this, &Display_Calculations::CalcPrint_Click);
+    connect(Command1, &QPushButton::clicked, this, &Display_Calculations::Command1_Click);
+}
+
+void Display_Calculations::Form_Load()
+{
+    platform::WaitCursor wait;
+    centreOnScreen();
+    const QString notes = platform::appFile(QStringLiteral("\\HelpFiles\\Calcs.rtf"));
+    platform::loadRichTextFile(*RichTextBox1, notes);
+}
+
+void Display_Calculations::CalcPrint_Click()
+{
+    platform::WaitCursor wait;
+    platform::Printer &printer = platform::currentPrinter();
+    const QTextCursor selected = RichTextBox1->textCursor();
+    if (selected.hasSelection()) {
+        // The selection as a document of its own, its formatting kept.
+        QTextDocument part;
+        part.setDefaultFont(RichTextBox1->document()->defaultFont());
+        QTextCursor(&part).insertFragment(selected.selection());
+        printer.printDocument(part);
+    } else {
+        printer.printDocument(*RichTextBox1->document());
+    }
+    platform::endPrintJob(printer);
+}
+
+void Display_Calculations::Command1_Click()
+{
+    unload();
 }

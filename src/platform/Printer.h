@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QTextDocument;
+class QWidget;
+
+namespace platform {
+
+// The font that the next text is printed in; sizes in points.
+struct PrintFont
+{
+    QString name = QStringLiteral("Arial");
+    double size = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const PrintFont &) const = default;
+};
+
+// One item of a printed line: its column stop in twips from the left edge of
+// the printable area, or -1 to follow on where the previous item ended.
+struct PrintItem
+{
+    int x = -1;
+    QString text;
+};
+
+// What the program prints on: a page scaled in twips (1440 an inch) from the
+// top left of the printable area, with a current position and font. A job
+// starts with the first thing printed and ends with endDoc().
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+
+    virtual QString deviceName() const = 0;
+    // Where the device sends its pages, for the message that names it.
+    virtual QString port() const = 0;
+
+    int currentX() const { return m_x; }
+    int currentY() const { return m_y; }
+    void setCurrentX(int twips) { m_x = twips; }
+    void setCurrentY(int twips) { m_y = twips; }
+
+    const PrintFont &font() const { return m_font; }
+    void setFont(const PrintFont &font) { m_font = font; }
+    void setFontName(const QString &name) { m_font.name = name; }
+    void setFontSize(double points) { m_font.size = points; }
+    void setFontBold(bool bold) { m_font.bold = bold; }
+    void setFontItalic(bool italic) { m_font.italic = italic; }
+    void setFontUnderline(bool underline) { m_font.underline = underline; }
+
+    // The printable area, and the extent of a text in the current font.
+    virtual int pageWidth() const = 0;
+    virtual int pageHeight() const = 0;
+    virtual int textWidth(const QString &text) const = 0;
+    virtual int textHeight() const = 0;
+
+    // Prints the items at the current Y, each at its stop, then moves to the
+    // start of the next line (X 0, Y down by the text height).
+    void printLine(const std::vector<PrintItem> &items);
+    // Ends the page; the position goes back to the top left.
+    void newPage();
+    // Ends the job. False when nothing could be printed; errorText() says why.
+    bool endDoc();
+    QString errorText() const { return m_error; }
+
+    // A picture at the given place and size, in twips.
+    virtual void printImage(const QImage &image, const QRect &twipsRect) = 0;
+    // A window's image at the current position, at its size on the screen.
+    void printWindow(QWidget &window);
+    // A formatted document on pages of its own, from the current page (a new
+    // one when something is on it already); the caller still ends the job.
+    virtual void printDocument(const QTextDocument &document) = 0;
+
+protected:
+    virtual void drawText(int x, int y, const QString &text) = 0;
+    virtual void endPage() = 0;
+    // Finishes the job; false with the reason when it failed.
+    virtual bool finishJob(QString &error) = 0;
+
+private:
+    int m_x = 0;
+    int m_y = 0;
+    PrintFont m_font;
+    QString m_error;
+};
+
+// The name under which a PDF file is offered as one more printer; where no
+// printer is installed it is the default, and the user names the file.
+QString pdfPrinterName();
+
+// The installed printers, then the PDF file.
+QStringList printerNames();
+// The program's current printer: the system's default printer until
+// setCurrentPrinterName() chooses another, which then stays for the run.
+QString currentPrinterName();
+void setCurrentPrinterName(const QString &name);
+Printer &currentPrinter();
+
+// Tests put recorders in place of the installed printers: while any are
+// installed they are the only printers, the first one the default, and the
+// choice goes back to it. An empty list puts back the system's printers.
+void installTestPrinters(const std::vector<Printer *> &printers);
+
+// Ends the job; when it failed, one message box says that nothing (or not
+// everything) was printed and why. Returns whether the job was printed.
+bool endPrintJob(Printer &printer);
+
+}

@@ -1,0 +1,200 @@
+#include "platform/PrinterPainter.h"
+
+#include "platform/SaveFileDialog.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include <cmath>
+#include <memory>
+
+namespace platform {
+
+namespace {
+constexpr double TwipsPerPoint = 20.0;
+
+int toTwips(double points)
+{
+    return static_cast<int>(std::lround(points * TwipsPerPoint));
+}
+}
+
+PainterPrinter::PainterPrinter(const QString &name)
+    : m_name(name)
+    , m_pdf(name == pdfPrinterName())
+    , m_printer(QPrinter::HighResolution)
+{
+    if (m_pdf)
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        m_printer.setPrinterName(name);
+}
+
+PainterPrinter::~PainterPrinter()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QString PainterPrinter::port() const
+{
+    if (m_pdf)
+        return QStringLiteral("FILE:");
+    const QString location = QPrinterInfo::printerInfo(m_name).location();
+    return location.isEmpty() ? m_name : location;
+}
+
+int PainterPrinter::pageWidth() const
+{
+    return toTwips(m_printer.pageLayout().paintRectPoints().width());
+}
+
+int PainterPrinter::pageHeight() const
+{
+    return toTwips(m_printer.pageLayout().paintRectPoints().height());
+}
+
+QFont PainterPrinter::paintFont() const
+{
+    // Pixel sizes in twips: the painter is scaled to twips, so the font
+    // scales with it to its size in points.
+    QFont result(font().name);
+    result.setPixelSize(std::max(1, toTwips(font().size)));
+    result.setBold(font().bold);
+    result.setItalic(font().italic);
+    result.setUnderline(font().underline);
+    return result;
+}
+
+int PainterPrinter::textWidth(const QString &text) const
+{
+    return static_cast<int>(std::lround(QFontMetricsF(paintFont()).horizontalAdvance(text)));
+}
+
+int PainterPrinter::textHeight() const
+{
+    return static_cast<int>(std::lround(QFontMetricsF(paintFont()).height()));
+}
+
+void PainterPrinter::fail(const QString &reason)
+{
+    if (!m_failed)
+        m_failure = reason;
+    m_failed = true;
+}
+
+bool PainterPrinter::begin()
+{
+    if (m_failed)
+        return false;
+    if (m_started)
+        return true;
+    if (m_pdf) {
+        SaveFileRequest request;
+        request.title = QStringLiteral("Print to PDF File");
+        request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+        request.defaultExtension = QStringLiteral("pdf");
+        request.initialFolder = QDir::homePath();
+        request.fileName = QStringLiteral("TARNO.pdf");
+        const QString file = saveFileDialog().askSaveFileName(request);
+        if (file.isEmpty()) {
+            fail(QStringLiteral("No PDF file was chosen, so nothing was printed."));
+            return false;
+        }
+        m_printer.setOutputFileName(file);
+    }
+    if (!m_painter.begin(&m_printer)) {
+        fail(m_pdf ? QStringLiteral("The file %1 could not be written.")
+                         .arg(QDir::toNativeSeparators(m_printer.outputFileName()))
+                   : QStringLiteral("The printer could not be started."));
+        return false;
+    }
+    m_painter.scale(m_printer.resolution() / 1440.0, m_printer.resolution() / 1440.0);
+    m_started = true;
+    m_pageUsed = false;
+    return true;
+}
+
+void PainterPrinter::drawText(int x, int y, const QString &text)
+{
+    if (!begin())
+        return;
+    const QFont paint = paintFont();
+    m_painter.setFont(paint);
+    m_painter.setPen(Qt::black);
+    // The position is the top of the text, as the windows give it.
+    m_painter.drawText(QPointF(x, y + QFontMetricsF(paint).ascent()), text);
+    m_pageUsed = true;
+}
+
+void PainterPrinter::printImage(const QImage &image, const QRect &twipsRect)
+{
+    if (!begin())
+        return;
+    m_painter.drawImage(QRectF(twipsRect), image);
+    m_pageUsed = true;
+}
+
+void PainterPrinter::printDocument(const QTextDocument &document)
+{
+    if (!begin())
+        return;
+    if (m_pageUsed)
+        endPage();
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&m_printer);
+    copy->setDocumentMargin(0);
+    const QSizeF page = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).size();
+    copy->setPageSize(page);
+    const int pages = copy->pageCount();
+    m_painter.save();
+    m_painter.resetTransform(); // the layout works in the printer's own pixels
+    for (int p = 0; p < pages && !m_failed; ++p) {
+        if (p > 0 && !m_printer.newPage())
+            fail(QStringLiteral("The printer did not take a new page."));
+        m_painter.save();
+        m_painter.translate(0, -p * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(QPointF(0, p * page.height()), page);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        copy->documentLayout()->draw(&m_painter, context);
+        m_painter.restore();
+    }
+    m_painter.restore();
+    m_pageUsed = true;
+}
+
+void PainterPrinter::endPage()
+{
+    if (!begin())
+        return;
+    if (!m_printer.newPage())
+        fail(QStringLiteral("The printer did not take a new page."));
+    m_pageUsed = false;
+}
+
+bool PainterPrinter::finishJob(QString &error)
+{
+    bool printed = !m_failed;
+    error = m_failure;
+    if (m_painter.isActive() && !m_painter.end() && printed) {
+        printed = false;
+        error = QStringLiteral("The printer did not take the job.");
+    }
+    if (printed && m_started && m_pdf && QFileInfo(m_printer.outputFileName()).size() == 0) {
+        printed = false;
+        error = QStringLiteral("The file %1 could not be written.")
+                    .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+    }
+    m_started = false;
+    m_failed = false;
+    m_pageUsed = false;
+    m_failure.clear();
+    return printed;
+}
+
+}

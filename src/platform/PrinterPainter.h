@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace platform {
+
+// Prints through QPainter on a QPrinter: an installed printer by name, or a
+// PDF file that the user names through the save-file dialog when the job
+// starts.
+class PainterPrinter : public Printer
+{
+public:
+    explicit PainterPrinter(const QString &name);
+    ~PainterPrinter() override;
+
+    QString deviceName() const override { return m_name; }
+    QString port() const override;
+    int pageWidth() const override;
+    int pageHeight() const override;
+    int textWidth(const QString &text) const override;
+    int textHeight() const override;
+    void printImage(const QImage &image, const QRect &twipsRect) override;
+    void printDocument(const QTextDocument &document) override;
+
+protected:
+    void drawText(int x, int y, const QString &text) override;
+    void endPage() override;
+    bool finishJob(QString &error) override;
+
+private:
+    bool begin();
+    void fail(const QString &reason);
+    QFont paintFont() const;
+
+    QString m_name;
+    bool m_pdf = false;
+    QPrinter m_printer;
+    QPainter m_painter;
+    bool m_started = false;
+    bool m_failed = false;
+    bool m_pageUsed = false;
+    QString m_failure;
+};
+
+}

@@ -1,0 +1,76 @@
+#include "platform/PrinterRecorder.h"
+
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace platform {
+
+PrinterRecorder::PrinterRecorder(const QString &name)
+    : m_name(name)
+{
+}
+
+int PrinterRecorder::textWidth(const QString &text) const
+{
+    return static_cast<int>(std::lround(text.size() * font().size * 10.0));
+}
+
+int PrinterRecorder::textHeight() const
+{
+    return static_cast<int>(std::lround(font().size * 23.0));
+}
+
+PrinterRecorder::Page &PrinterRecorder::page()
+{
+    if (m_open.empty() || m_pageEnded) {
+        m_open.emplace_back();
+        m_pageEnded = false;
+    }
+    return m_open.back();
+}
+
+void PrinterRecorder::drawText(int x, int y, const QString &text)
+{
+    page().texts.push_back({x, y, text, font()});
+}
+
+void PrinterRecorder::printImage(const QImage &image, const QRect &twipsRect)
+{
+    page().images.push_back({twipsRect, image.size()});
+}
+
+void PrinterRecorder::printDocument(const QTextDocument &document)
+{
+    if (!m_open.empty() && !m_pageEnded && !m_open.back().empty())
+        endPage();
+    page().documents.emplace_back(document.clone());
+}
+
+void PrinterRecorder::endPage()
+{
+    page(); // a new page on a fresh job leaves a blank first page
+    m_pageEnded = true;
+}
+
+bool PrinterRecorder::finishJob(QString &error)
+{
+    std::vector<Page> job;
+    job.swap(m_open);
+    m_pageEnded = false;
+    if (!m_failNext.isEmpty()) {
+        error = m_failNext;
+        m_failNext.clear();
+        return false;
+    }
+    if (job.empty())
+        return true;
+    ++m_jobs;
+    for (Page &p : job) {
+        p.job = m_jobs;
+        m_pages.push_back(std::move(p));
+    }
+    return true;
+}
+
+}

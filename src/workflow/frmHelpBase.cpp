@@ -1,0 +1,72 @@
+#include "workflow/frmHelpBase.h"
+
+#include "model/ModelState.h"
+#include "platform/AppPath.h"
+#include "platform/Colours.h"
+#include "platform/RichText.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+#include "workflow/About.h"
+#include "workflow/HelpViewers.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, bool scrolls,
+                         QWidget *parent)
+    : platform::Form(parent)
+    , m_viewer(viewer)
+{
+    setClientSizeTwips(geometry.width, geometry.height);
+
+    Label1 = new QLabel(this);
+    platform::styleTitleLabel(Label1);
+    Label1->setFont(platform::dialogFont(9.75, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    platform::placeTwips(Label1, 0, 0, geometry.width, 255);
+
+    // Read-only: nothing is ever saved from it, but text can be selected.
+    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichTextBox1->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
+    platform::placeTwips(RichTextBox1, geometry.textLeft, geometry.textTop, geometry.textWidth,
+                         geometry.textHeight);
+
+    m_close = new QPushButton(QStringLiteral("C&lose"), this);
+    platform::placeTwips(m_close, geometry.closeLeft, geometry.closeTop, geometry.closeWidth,
+                         geometry.closeHeight);
+    setDefaultButton(m_close); // Enter closes the viewer
+}
+
+void frmHelpBase::loadTopic()
+{
+    platform::WaitCursor wait;
+    centreOnScreen();
+    m_topic = findHelpTopic(m_viewer, ModelState.HelpTopic);
+    if (!m_topic)
+        return; // an unknown code: empty title and text
+    Label1->setText(QString::fromLatin1(m_topic->title));
+    // The file name is appended to the program's folder as the table gives it.
+    const QString file = platform::appPath() + QString::fromLatin1(m_topic->file);
+    platform::loadRichTextFile(*RichTextBox1, file);
+}
+
+void frmHelpBase::restoreTitleColour(const QPointer<platform::Form> &opener)
+{
+    if (!m_topic || m_topic->onClose != HelpCloseAction::RestoreTitle)
+        return;
+    if (opener && !opener->isUnloaded() && opener->lblTitle)
+        platform::setBackColour(opener->lblTitle, platform::TitleBackColour);
+}
+
+void frmHelpBase::moveFocusAfterClose()
+{
+    // "MAIN" needs nothing here: Main gives Quit the focus when help returns.
+    if (m_topic && m_topic->onClose == HelpCloseAction::FocusAboutClose
+        && platform::isLoaded<About>())
+        platform::form<About>().Command1->setFocus();
+}

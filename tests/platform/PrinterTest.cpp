@@ -1,0 +1,190 @@
+#include "common/ScriptedServices.h"
+#include "platform/Printer.h"
+#include "platform/PrinterPainter.h"
+#include "platform/PrinterRecorder.h"
+#include "platform/Twips.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using platform::PrintItem;
+using platform::PrinterRecorder;
+
+namespace {
+
+class PrinterTest : public testing::Test
+{
+protected:
+    void TearDown() override { platform::installTestPrinters({}); }
+    ScriptedMessages messages;
+    ScriptedSaveDialog saveDialog;
+};
+
+}
+
+TEST_F(PrinterTest, LinesPlaceItemsAtTheirStopsAndMoveDown)
+{
+    PrinterRecorder printer;
+    printer.setCurrentY(1000);
+    printer.setFontBold(true);
+    printer.printLine({{720, "Name"}, {-1, "Tail"}, {5000, "Value"}});
+    printer.setFontBold(false);
+    printer.setFontSize(12);
+    printer.printLine({});
+    printer.printLine({{-1, "Next"}});
+    ASSERT_TRUE(printer.endDoc());
+
+    ASSERT_EQ(printer.pages().size(), 1u);
+    const auto &texts = printer.pages()[0].texts;
+    ASSERT_EQ(texts.size(), 4u);
+    struct Expected
+    {
+        int x, y;
+        const char *text;
+        bool bold;
+    };
+    // 10 point: 100 twips a character and 230 a line; 12 point: 276 a line
+    const Expected expected[] = {
+        {720, 1000, "Name", true}, {1120, 1000, "Tail", true}, {5000, 1000, "Value", true},
+        {0, 1000 + 230 + 276, "Next", false}};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(texts[i].x, expected[i].x);
+        EXPECT_EQ(texts[i].y, expected[i].y);
+        EXPECT_EQ(texts[i].text, expected[i].text);
+        EXPECT_EQ(texts[i].font.bold, expected[i].bold);
+    }
+    EXPECT_EQ(texts[3].font.size, 12);
+    EXPECT_EQ(printer.currentX(), 0);
+    EXPECT_EQ(printer.currentY(), 0); // a new job starts at the top
+}
+
+TEST_F(PrinterTest, PagesAndJobsCountOnlyOnceEnded)
+{
+    PrinterRecorder printer;
+    printer.printLine({{0, "page one"}});
+    printer.newPage();
+    EXPECT_EQ(printer.currentY(), 0);
+    printer.printLine({{0, "page two"}});
+    EXPECT_TRUE(printer.pages().empty()); // still spooling
+    ASSERT_TRUE(printer.endDoc());
+    printer.printLine({{0, "second job"}});
+    ASSERT_TRUE(printer.endDoc());
+
+    ASSERT_EQ(printer.pages().size(), 3u);
+    EXPECT_EQ(printer.pages()[1].texts[0].text, "page two");
+    EXPECT_EQ(printer.pages()[1].job, 1);
+    EXPECT_EQ(printer.pages()[2].job, 2);
+    EXPECT_EQ(printer.jobs(), 2);
+}
+
+TEST_F(PrinterTest, DocumentsAndWindowImagesStartWhereTheyShould)
+{
+    PrinterRecorder printer;
+    printer.printLine({{0, "heading"}});
+    QTextDocument document;
+    document.setPlainText("notes");
+    printer.printDocument(document); // on a page of its own
+    QWidget window;
+    window.resize(platform::twips(1440), platform::twips(720));
+    printer.newPage();
+    printer.setCurrentX(100);
+    printer.printWindow(window);
+    ASSERT_TRUE(printer.endDoc());
+
+    ASSERT_EQ(printer.pages().size(), 3u);
+    ASSERT_EQ(printer.pages()[1].documents.size(), 1u);
+    EXPECT_EQ(printer.pages()[1].documents[0]->toPlainText(), "notes");
+    ASSERT_EQ(printer.pages()[2].images.size(), 1u);
+    EXPECT_EQ(printer.pages()[2].images[0].rect, QRect(100, 0, 1440, 720));
+}
+
+TEST_F(PrinterTest, AFailedJobPrintsNothingAndSaysWhy)
+{
+    PrinterRecorder printer("Office");
+    printer.failNextJob("Out of paper.");
+    printer.printLine({{0, "lost"}});
+    EXPECT_FALSE(platform::endPrintJob(printer));
+    EXPECT_TRUE(printer.pages().empty());
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text, "Printing on Office did not succeed.\r\nOut of paper.");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+
+    printer.printLine({{0, "kept"}});
+    EXPECT_TRUE(platform::endPrintJob(printer)); // the failure was for one job
+    EXPECT_EQ(messages.recorded().size(), 1u);
+}
+
+TEST_F(PrinterTest, TheCurrentPrinterIsTheDefaultUntilOneIsChosen)
+{
+    PrinterRecorder first("First"), second("Second");
+    platform::installTestPrinters({&first, &second});
+    EXPECT_EQ(platform::printerNames(), QStringList({"First", "Second"}));
+    EXPECT_EQ(&platform::currentPrinter(), &first);
+
+    platform::setCurrentPrinterName("Second");
+    EXPECT_EQ(&platform::currentPrinter(), &second);
+    EXPECT_EQ(platform::currentPrinterName(), "Second");
+
+    // a printer that is no longer there gives way to the default
+    platform::setCurrentPrinterName("Gone");
+    EXPECT_EQ(&platform::currentPrinter(), &first);
+}
+
+TEST_F(PrinterTest, TheSystemListEndsWithThePdfFile)
+{
+    const QStringList names = platform::printerNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.back(), platform::pdfPrinterName());
+    platform::setCurrentPrinterName(platform::pdfPrinterName());
+    EXPECT_EQ(platform::currentPrinter().deviceName(), platform::pdfPrinterName());
+    platform::setCurrentPrinterName(QString());
+}
+
+TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("out.pdf");
+    struct Case
+    {
+        const char *name;
+        QString answer; // of the save dialog
+        bool printed;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"file chosen", pdf, true, ""},
+        {"dialog cancelled", "", false, "No PDF file was chosen, so nothing was printed."},
+        {"folder missing", dir.filePath("none/out.pdf"), false,
+         "The file " + dir.filePath("none/out.pdf") + " could not be written."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        saveDialog.answerNext(c.answer);
+        platform::PainterPrinter printer(platform::pdfPrinterName());
+        printer.setFontName("Liberation Sans");
+        printer.printLine({{720, "Report"}, {4000, "1.5"}});
+        printer.newPage();
+        QTextDocument document;
+        document.setPlainText("Second page");
+        printer.printDocument(document);
+        EXPECT_EQ(platform::endPrintJob(printer), c.printed);
+        if (c.printed) {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.read(5) == "%PDF-");
+            EXPECT_TRUE(messages.recorded().empty());
+        } else {
+            ASSERT_EQ(messages.recorded().size(), 1u);
+            EXPECT_EQ(messages.recorded()[0].text,
+                      ("Printing on PDF file did not succeed.\r\n" + c.reason).toStdString());
+        }
+    }
+    EXPECT_EQ(saveDialog.requests().back().defaultExtension, "pdf");
+}

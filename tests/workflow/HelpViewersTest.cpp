@@ -1,0 +1,283 @@
+#include "common/ScriptedServices.h"
+#include "common/TempDataDir.h"
+#include "model/ModelState.h"
+#include "platform/Colours.h"
+#include "platform/HelpService.h"
+#include "platform/RichText.h"
+#include "workflow/HelpViewers.h"
+#include "workflow/Main.h"
+#include "workflow/frmHelpLarge.h"
+#include "workflow/frmHelpNoScroll.h"
+#include "workflow/frmHelpSmall.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using platform::HelpViewer;
+
+namespace {
+
+// A window with a title label that asks for help, as every Help button does.
+class HelpAsker : public platform::Form
+{
+public:
+    HelpAsker() { lblTitle = new QLabel(QStringLiteral("Asker"), this); }
+    std::string code;
+    HelpViewer viewer = HelpViewer::Large;
+    void askForHelp()
+    {
+        ModelState.HelpTopic = code;
+        platform::showHelp(viewer);
+    }
+};
+
+// The window below it, to show that Close touches only the opener.
+class BelowAsker : public platform::Form
+{
+public:
+    BelowAsker() { lblTitle = new QLabel(QStringLiteral("Below"), this); }
+};
+
+// What a viewer showed, and the state while it was open.
+struct Seen
+{
+    std::string viewer;
+    QString title;
+    QString text;
+    std::string topicWhileOpen;
+};
+
+class HelpViewersTest : public testing::Test
+{
+protected:
+    void SetUp() override { registerHelpViewers(); }
+
+    // Scripts the viewers to record what they show and close, and the two
+    // askers to open help; tests with scripts of their own do without.
+    void scriptViewers()
+    {
+        m_scripted = true;
+        modals.on<frmHelpLarge>([this](frmHelpLarge &v) { look("large", v, v.cmdClose); });
+        modals.on<frmHelpSmall>([this](frmHelpSmall &v) { look("small", v, v.Command1); });
+        modals.on<frmHelpNoScroll>(
+            [this](frmHelpNoScroll &v) { look("no-scroll", v, v.Command1); });
+        modals.on<BelowAsker>([this](BelowAsker &) {
+            HelpAsker &asker = platform::form<HelpAsker>();
+            asker.code = m_code;
+            asker.viewer = m_viewer;
+            platform::showModal(asker);
+        });
+        modals.on<HelpAsker>([](HelpAsker &f) { f.askForHelp(); });
+    }
+    void TearDown() override
+    {
+        platform::unloadAllForms();
+        ModelState.HelpTopic.clear();
+    }
+
+    void look(const char *viewer, frmHelpBase &v, QPushButton *close)
+    {
+        seen = {viewer, v.Label1->text(), v.RichTextBox1->toPlainText(), ModelState.HelpTopic};
+        close->click();
+    }
+
+    // Opens help from a window whose title, and that of the window below it,
+    // were greyed; gives back whether each title got its colour back.
+    std::pair<bool, bool> askFrom(const std::string &code, HelpViewer viewer)
+    {
+        if (!m_scripted)
+            scriptViewers();
+        m_code = code;
+        m_viewer = viewer;
+        BelowAsker &below = platform::form<BelowAsker>();
+        HelpAsker &asker = platform::form<HelpAsker>();
+        platform::setBackColour(below.lblTitle, platform::GreyedTitleBackColour);
+        platform::setBackColour(asker.lblTitle, platform::GreyedTitleBackColour);
+        platform::showModal(below);
+        const QColor title = platform::fromBgr(platform::TitleBackColour);
+        return {platform::backColour(asker.lblTitle) == title,
+                platform::backColour(below.lblTitle) == title};
+    }
+
+    TempDataDir data;
+    ScriptedModals modals;
+    ScriptedMessages messages;
+    Seen seen;
+    std::string m_code;
+    HelpViewer m_viewer = HelpViewer::Large;
+    bool m_scripted = false;
+};
+
+struct Topic
+{
+    const char *code;
+    HelpViewer viewer;
+    const char *viewerName;
+    const char *title;
+    const char *file;
+    bool restoresTitle;
+};
+
+const Topic Topics[] = {
+    {"MAIN", HelpViewer::Large, "large", "Help  -  General Program Information",
+     "General.rtf", false},
+    {"CHEMPROP", HelpViewer::Large, "large", "Help  -  Chemical Properties", "ChemProp.rtf", true},
+    {"NEWCHEM", HelpViewer::Large, "large", "Help  -  New Chemical", "NewChem.rtf", true},
+    {"ENVPROP", HelpViewer::Large, "large", "Help  -  Environmental Properties",
+     "EnvProp.rtf", true},
+    {"NEWENV", HelpViewer::Large, "large", "Help  -  New Lake", "NewEnv.rtf", true},
+    {"CHEMPARA", HelpViewer::Large, "large", "Help  -  Chemical Parameters", "ChemPara.rtf", true},
+    {"RESULTS", HelpViewer::Large, "large", "Help  -  Results", "Results.rtf", true},
+    {"PRINT", HelpViewer::Large, "large", "Help  -  Print Simulation", "Print.rtf", true},
+    {"NEWFEAT", HelpViewer::Large, "large", "Help  -  New Features", "NewFeat.rtf", false},
+    {"SIMID", HelpViewer::Small, "small", "Help  -  Simulation ID", "SimID.rtf", false},
+    {"EMISS", HelpViewer::Small, "small", "Help  -  Emissions and Inflows", "Emis.rtf", true},
+    {"ENVPARA", HelpViewer::Small, "small", "Help  -  Environment Parameters", "EnvPara.rtf", true},
+    {"DIAG", HelpViewer::Small, "small", "Help  -  Diagram", "Diag.rtf", false},
+    {"DBMessS", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Save)",
+     "DBMessChemS.rtf", true},
+    {"DBMessD", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Delete)",
+     "DBMessChemD.rtf", true},
+    {"DB_OP", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Addition/Change/Deletion",
+     "DBOpsChem.rtf", true},
+    {"DBMessEnvS", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Save)",
+     "DBMessEnvS.rtf", true},
+    {"DBMessEnvD", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Delete)",
+     "DBMessEnvD.rtf", true},
+    {"DB_OPEnv", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Addition/Change/Deletion",
+     "DBOpsEnv.rtf", true},
+};
+
+// Each file's text as the reader gives it, to compare with what a viewer shows.
+QString textOf(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QTextDocument document;
+    platform::readRichText(file.readAll(), document);
+    return document.toPlainText();
+}
+
+}
+
+TEST_F(HelpViewersTest, EachCodeShowsItsTitleAndFileAndRestoresOnlyItsOpener)
+{
+    for (const Topic &t : Topics) {
+        SCOPED_TRACE(t.code);
+        const auto [openerRestored, belowRestored] = askFrom(t.code, t.viewer);
+        EXPECT_EQ(seen.viewer, t.viewerName);
+        EXPECT_EQ(seen.title, t.title);
+        EXPECT_EQ(seen.text, textOf(data.file(QString("HelpFiles/") + t.file)));
+        EXPECT_EQ(seen.topicWhileOpen, t.code);
+        EXPECT_EQ(openerRestored, t.restoresTitle);
+        EXPECT_FALSE(belowRestored);
+        EXPECT_EQ(ModelState.HelpTopic, "");
+        platform::unloadAllForms();
+    }
+}
+
+TEST_F(HelpViewersTest, TheProgramsTableMatchesTheTopics)
+{
+    ASSERT_EQ(helpTopics().size(), std::size(Topics));
+    for (size_t i = 0; i < std::size(Topics); ++i) {
+        SCOPED_TRACE(Topics[i].code);
+        EXPECT_STREQ(helpTopics()[i].code, Topics[i].code);
+        EXPECT_EQ(std::string(helpTopics()[i].file), std::string("/HelpFiles/") + Topics[i].file);
+    }
+}
+
+TEST_F(HelpViewersTest, AnUnknownCodeGivesAnEmptyViewerThatRestoresNothing)
+{
+    struct Case
+    {
+        const char *code;
+        HelpViewer viewer;
+    };
+    // codes of another viewer, in another case, or none at all
+    const Case cases[] = {{"SIMID", HelpViewer::Large}, {"CHEMPROP", HelpViewer::Small},
+                          {"main", HelpViewer::Large},  {"DB_OP", HelpViewer::Small},
+                          {"EMISS", HelpViewer::NoScroll}, {"", HelpViewer::NoScroll}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto [openerRestored, belowRestored] = askFrom(c.code, c.viewer);
+        EXPECT_EQ(seen.title, "");
+        EXPECT_EQ(seen.text, "");
+        EXPECT_FALSE(openerRestored);
+        EXPECT_FALSE(belowRestored);
+        EXPECT_EQ(ModelState.HelpTopic, "");
+        platform::unloadAllForms();
+    }
+}
+
+TEST_F(HelpViewersTest, AMissingFileStillOpensWithItsTitleAndALineNamingTheFile)
+{
+    ASSERT_TRUE(QFile::remove(data.file("HelpFiles/EnvPara.rtf")));
+    const auto [openerRestored, belowRestored] = askFrom("ENVPARA", HelpViewer::Small);
+    EXPECT_EQ(seen.title, "Help  -  Environment Parameters");
+    EXPECT_TRUE(seen.text.startsWith("The file ")) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.endsWith("EnvPara.rtf could not be read."));
+    EXPECT_TRUE(openerRestored);
+    EXPECT_EQ(ModelState.HelpTopic, "");
+    EXPECT_FALSE(platform::isLoaded<frmHelpSmall>());
+}
+
+TEST_F(HelpViewersTest, EachOpeningLoadsTheViewerAfresh)
+{
+    // a viewer left loaded by a show that ended otherwise is not reused
+    ModelState.HelpTopic = "PRINT";
+    platform::form<frmHelpLarge>();
+    askFrom("CHEMPROP", HelpViewer::Large);
+    EXPECT_EQ(seen.title, "Help  -  Chemical Properties");
+}
+
+TEST_F(HelpViewersTest, EnterClosesTheViewer)
+{
+    modals.on<frmHelpLarge>([](frmHelpLarge &v) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&v, &enter);
+    });
+    ModelState.HelpTopic = "RESULTS";
+    platform::showHelp(HelpViewer::Large);
+    EXPECT_FALSE(platform::isLoaded<frmHelpLarge>());
+    EXPECT_EQ(ModelState.HelpTopic, "");
+}
+
+TEST_F(HelpViewersTest, HelpOnMainLeavesTheFocusOnQuit)
+{
+    Main &main = platform::form<Main>();
+    main.show();
+    main.activateWindow();
+    modals.on<frmHelpLarge>([&](frmHelpLarge &v) {
+        seen.title = v.Label1->text();
+        main.Help->setFocus();
+        v.cmdClose->click();
+    });
+    main.Help->click();
+    EXPECT_EQ(seen.title, "Help  -  General Program Information");
+    EXPECT_EQ(main.focusWidget(), main.Quit);
+    EXPECT_EQ(ModelState.HelpTopic, "");
+}
+
+TEST(DeliveredHelpFilesTest, EveryFileParsesWholeWithNoTextSkipped)
+{
+    QStringList files;
+    for (const HelpTopicEntry &topic : helpTopics())
+        files.append(QString::fromLatin1(topic.file));
+    files.append("/HelpFiles/Calcs.rtf");
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(QStringLiteral(TARNO_DATA_DIR) + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)); // the name's letter case counts
+        QTextDocument document;
+        const platform::RichTextResult result = platform::readRichText(file.readAll(), document);
+        EXPECT_TRUE(result.complete);
+        EXPECT_TRUE(result.skippedText.isEmpty()) << result.skippedText.join(", ").toStdString();
+        EXPECT_FALSE(document.toPlainText().trimmed().isEmpty());
+    }
+}
