@@ -1,0 +1,147 @@
+#pragma once
+
+#include "EnvironmentalPropertiesFixture.h"
+
+#include "platform/HelpService.h"
+
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+// Valid texts for the 25 value boxes, in column order.
+inline const std::array<QString, 25> ValidLakeTexts = {
+    "2.57E10", "4.84E11", "0.03", "5", "10", "25", "0.1", "2400", "2400", "1500", "0.1", "0.025",
+    "0.04", "0.025", "2.0E6", "2.2E6", "1", "0.5", "0.5", "10", "2E5", "0.8", "5", "0.05", "1E-4"};
+
+// One stored row as exact text: every column's type and value, doubles with
+// all their digits, so that any change to a stored byte shows.
+using ExactRow = QStringList;
+
+// The lake database flows, with a user lake "lake erie" stored after the
+// built-in "Lake Erie" whose values it shares but for the water volume: a
+// record operation that finds its record without regard to letter case
+// lands on the built-in lake first.
+class LakeDbTest : public LakeTest
+{
+protected:
+    void SetUp() override
+    {
+        LakeTest::SetUp();
+        copyLake("Lake Erie", "lake erie");
+        sql({"UPDATE Table1 SET Water_Volume = 100 WHERE \"Name\" = 'lake erie'"});
+        builtInErie = exactRow(rowIdOf("Lake Erie"));
+        ASSERT_FALSE(builtInErie.isEmpty());
+        platform::setHelpOpener([this](platform::HelpViewer viewer) {
+            helpShown.push_back({viewer, ModelState.HelpTopic});
+        });
+    }
+    void TearDown() override
+    {
+        platform::setHelpOpener({});
+        LakeTest::TearDown();
+    }
+
+    std::vector<ExactRow> exactRows(const QString &where = QString()) const
+    {
+        std::vector<ExactRow> rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-db-test");
+            db.setDatabaseName(dbFile());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec("SELECT rowid, * FROM Table1 " + where + " ORDER BY rowid"));
+            while (query.next()) {
+                ExactRow row;
+                for (int i = 0; i < query.record().count(); ++i) {
+                    const QVariant v = query.value(i);
+                    row << QString::fromLatin1(v.typeName()) + ':'
+                            + (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                               : v.toString());
+                }
+                rows.push_back(row);
+            }
+        }
+        QSqlDatabase::removeDatabase("lake-db-test");
+        return rows;
+    }
+
+    ExactRow exactRow(qint64 rowId) const
+    {
+        const auto rows = exactRows(QStringLiteral("WHERE rowid = %1").arg(rowId));
+        return rows.empty() ? ExactRow() : rows.front();
+    }
+
+    // A stored value of the first record of that exact name.
+    double stored(const QString &name, const QString &column) const
+    {
+        double value = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-db-test");
+            db.setDatabaseName(dbFile());
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            query.prepare("SELECT \"" + column + "\" FROM Table1 WHERE \"Name\" = ? ORDER BY rowid");
+            query.addBindValue(name);
+            EXPECT_TRUE(query.exec());
+            if (query.next())
+                value = query.value(0).toDouble();
+        }
+        QSqlDatabase::removeDatabase("lake-db-test");
+        return value;
+    }
+
+    QStringList storedNames() const
+    {
+        QStringList names;
+        for (const ExactRow &row : exactRows())
+            names << row[1].section(':', 1);
+        return names;
+    }
+
+    static QStringList listed(const Environmental_Properties_Form &f)
+    {
+        QStringList names;
+        for (int i = 0; i < f.EnvironmentCombo->count(); ++i)
+            names << f.EnvironmentCombo->itemText(i);
+        return names;
+    }
+
+    void expectBuiltInErieUntouched() const
+    {
+        EXPECT_EQ(exactRow(rowIdOf("Lake Erie")), builtInErie);
+    }
+
+    static bool saveAndDeleteEnabled(const Environmental_Properties_Form &f)
+    {
+        EXPECT_EQ(f.Save_Environment->isEnabled(), f.Delete_From_Environment_Database->isEnabled());
+        return f.Save_Environment->isEnabled();
+    }
+
+    ExactRow builtInErie;
+    std::vector<std::pair<platform::HelpViewer, std::string>> helpShown;
+};
+
+// Write-protects a file; where the user ignores permissions (root), the
+// immutable attribute does it. False when neither works here.
+inline bool setWriteProtected(const QString &file, bool on)
+{
+    QFile::setPermissions(file, on ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (on && access(QFile::encodeName(file).constData(), W_OK) != 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done || !on;
+}
