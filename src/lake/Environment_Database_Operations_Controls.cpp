@@ -37,11 +37,12 @@ QGroupBox *frame(QWidget *page, const QString &caption, int left, int top, int w
     return f;
 }
 
-// A caption and its value label; the caption runs up to the value.
+// A caption and its value label. The caption may run on under the value
+// label, whose right-aligned text leaves it room, so a wider font clips nothing.
 QLabel *row(QWidget *frame, const QString &text, int captionLeft, int top, int valueLeft,
             int width = 1005, int height = 255)
 {
-    label(frame, text, captionLeft, top, valueLeft - captionLeft - 60, 255);
+    label(frame, text, captionLeft, top, valueLeft + width - captionLeft, 255);
     QLabel *value = label(frame, QString(), valueLeft, top, width, height);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return value;
