@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+// What the pages of the Results window build their controls and texts from.
+namespace results {
+
+// Places on a page are given from the top of the tab control, tabs included;
+// a page of QTabWidget starts below its tab strip.
+constexpr int TabStripTwips = 360;
+// The tab control's height; grids are centred on it.
+constexpr int TabHeightTwips = 4935;
+
+// A code page 1252 text of the model (unit superscripts, names).
+QString cp(const std::string &text);
+// The display text of a computed member; the overload keeps its precision.
+QString value(float member);
+QString value(double member);
+
+// A plain-text label; parentTop as for the grids (TabStripTwips on a page).
+QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
+    int parentTop = TabStripTwips);
+QGroupBox *frame(QWidget *page, const QString &caption, int left, int top, int width, int height);
+// An option button inside a frame.
+QRadioButton *option(
+    QWidget *frame, const QString &caption, int left, int top, int width, int height);
+
+}

@@ -1,0 +1,102 @@
+#include "ResultsFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+TEST_F(ResultsTest, OpensWithNamesChemicalInputAndFirstChoices)
+{
+    Results_Form &f = open();
+    EXPECT_EQ(f.lblTitle->text(), "Results");
+    EXPECT_EQ(f.Label3->text(), "Benzene");
+    EXPECT_EQ(f.Label17->text(), "Lake Ontario");
+    EXPECT_EQ(f.SSTab1->count(), 6);
+    EXPECT_EQ(f.SSTab1->tabText(5), "D &Values");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f.optUnits[0]->isChecked());
+    EXPECT_TRUE(f.OptProcessUnits[0]->isChecked());
+    EXPECT_TRUE(f.optMassBalance[0]->isChecked());
+    EXPECT_TRUE(f.OptResponse[2]->isChecked());
+    EXPECT_EQ(f.optUnits[0]->text(), "kg/m\u00B3");
+    EXPECT_EQ(f.optUnits[1]->text(), "mol/m\u00B3");
+
+    const ModelStateRecord &m = ModelState;
+    expectCells({
+        { f.GridEmission, 0, 0, "Emission", "label" },
+        { f.GridEmission, 1, 0, "Chemical Concentration in Inflow Water", "label" },
+        { f.GridEmission, 2, 0, "Chemical Concentration in Air", "label" },
+        { f.GridEmission, 0, 1, fv(m.EmissionKg), "emission" },
+        { f.GridEmission, 1, 1, fv(m.BulkConcentrationsNg[3]), "inflow water" },
+        { f.GridEmission, 2, 1, fv(m.BulkConcentrationsNg[4]), "air" },
+        { f.GridEmission, 0, 2, "   kg/year", "unit" },
+        { f.GridEmission, 1, 2, "   ng/L", "unit" },
+        { f.GridEmission, 2, 2, "   ng/m\u00B3", "unit" },
+    });
+    EXPECT_EQ(f.GridEmission->rowCount(), 4);
+    EXPECT_EQ(f.GridEmission->heightTwips(), 850);
+    EXPECT_EQ(f.GridEmission->topTwips(), (4935 - 850) / 2);
+}
+
+// Names come from the user or a database: they show as typed, never as markup.
+TEST_F(ResultsTest, NamesShowAsPlainText)
+{
+    ModelState.ChemicalName = "<b>x";
+    ModelState.LakeName = "Lac \xE9t\xE9 & <i>co</i>";
+    Results_Form &f = open();
+    EXPECT_EQ(f.Label3->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.Label3->text(), "<b>x");
+    EXPECT_EQ(f.Label17->text(), "Lac \u00E9t\u00E9 & <i>co</i>");
+}
+
+// Once the formatter stands, a few cells by their digits.
+TEST_F(ResultsTest, EnteredInputsShowInTheirFormattedBands)
+{
+    ModelState.EmissionKg = 1000;
+    ModelState.BulkConcentrationsNg[3] = 0;
+    ModelState.BulkConcentrationsNg[4] = 0.00235f;
+    Results_Form &f = open();
+    EXPECT_EQ(f.GridEmission->text(0, 1), " 1000");
+    EXPECT_EQ(f.GridEmission->text(1, 1), "0");
+    EXPECT_EQ(f.GridEmission->text(2, 1), "2.35E-03");
+}
+
+TEST_F(ResultsTest, OkUnloadsAndTheNextOpeningStartsAfresh)
+{
+    Results_Form &first = open();
+    first.SSTab1->setCurrentIndex(3);
+    first.optUnits[1]->click();
+    first.OptProcessUnits[1]->click();
+    first.optMassBalance[2]->click();
+    first.OptResponse[0]->click();
+    closeWithOk(first);
+    EXPECT_FALSE(platform::isLoaded<Results_Form>());
+
+    ModelState.ChemicalName = "Toluene";
+    ModelState.LakeName = "Lake Erie";
+    fillDistinct(2000);
+    Results_Form &f = open();
+    EXPECT_EQ(f.Label3->text(), "Toluene");
+    EXPECT_EQ(f.Label17->text(), "Lake Erie");
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(f.optUnits[0]->isChecked());
+    EXPECT_TRUE(f.OptProcessUnits[0]->isChecked());
+    EXPECT_TRUE(f.optMassBalance[0]->isChecked());
+    EXPECT_TRUE(f.OptResponse[2]->isChecked());
+    EXPECT_EQ(f.GridEmission->text(0, 1), fv(ModelState.EmissionKg));
+    EXPECT_EQ(f.Grid2->text(1, 3), fv(ModelState.BulkConcentrationsKg[4]));
+    EXPECT_EQ(f.Grid3->text(0, 1), fv(ModelState.EmissionKg));
+    EXPECT_FALSE(f.GridMassBalances[1]->isHidden());
+    EXPECT_EQ(f.Grid6->text(3, 3), fv(ModelState.ResponseTimesSedimentY[1]));
+}
+
+TEST_F(ResultsTest, HelpOpensTheLargeViewerOnResultsAndStaysLoaded)
+{
+    Results_Form &f = open();
+    f.Help_Results->click();
+    ASSERT_EQ(helpShown.size(), 1u);
+    EXPECT_EQ(helpShown[0].viewer, platform::HelpViewer::Large);
+    EXPECT_EQ(helpShown[0].topic, "RESULTS");
+    EXPECT_TRUE(platform::isLoaded<Results_Form>());
+}
