@@ -9,6 +9,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // the title bar of a dialog that has no caption of its own
+    QApplication::setApplicationName(QStringLiteral("TARNO"));
     // the main window ends the program itself, by Quit or by its frame
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(platform::loadIcon(platform::appFile("/images/tarno.ico")));
