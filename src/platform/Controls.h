@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The dialogs' controls, placed in twips (left, top, width, height). Each sets
+// its own font, so a bold frame does not make what it holds bold.
+namespace platform {
+
+// Places on a tab page are given from the top of the tab control, tabs included;
+// a page of QTabWidget starts below its tab strip.
+constexpr int TabStripTwips = 360;
+
+// A plain-text label: names typed by the user or read from a database show as typed.
+QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
+              bool bold = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A window's title strip: bold 9.75 point white text centred on the title colour.
+QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int width, int height);
+
+QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+                 bool bold = true);
+// A frame on a tab page, its top given from the top of the tab control.
+QGroupBox *pageFrame(QWidget *page, const QString &caption, int left, int top, int width,
+                     int height, bool bold = true);
+
+// A right-aligned box for a number.
+QLineEdit *valueBox(QWidget *parent, int left, int top, int width, int height, bool bold = false);
+QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, int width,
+                    int height);
+
+// Not auto-default: no button answers Enter by itself.
+QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
+                    int height, bool bold = true);
+
+}

@@ -1,0 +1,75 @@
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+TEST(ControlsTest, PlacesEachControlInTwips)
+{
+    ASSERT_EQ(platform::twips(1440), 96); // the pixels below are at 96 dpi
+    QWidget parent;
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        QRect pixels;
+    };
+    const Case cases[] = {
+        {"label", [&] { return platform::label(&parent, "a", 360, 480, 1455, 255); },
+         {24, 32, 97, 17}},
+        {"title", [&] { return platform::titleLabel(&parent, "t", 0, 0, 9015, 255); },
+         {0, 0, 601, 17}},
+        {"frame", [&] { return platform::frame(&parent, "f", 240, 1320, 3975, 2895); },
+         {16, 88, 265, 193}},
+        {"page frame", [&] { return platform::pageFrame(&parent, "p", 120, 480, 3000, 900); },
+         {8, 8, 200, 60}},
+        {"value box", [&] { return platform::valueBox(&parent, 2520, 360, 852, 288); },
+         {168, 24, 57, 19}},
+        {"check box", [&] { return platform::checkBox(&parent, "c", 2760, 1800, 1092, 372); },
+         {184, 120, 73, 25}},
+        {"button", [&] { return platform::button(&parent, "b", 5040, 4920, 1095, 372); },
+         {336, 328, 73, 25}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QWidget *w = c.make();
+        EXPECT_EQ(w->parentWidget(), &parent);
+        EXPECT_EQ(w->geometry(), c.pixels);
+    }
+}
+
+TEST(ControlsTest, LabelShowsMarkupAsTypedInItsOwnFont)
+{
+    QWidget parent;
+    QGroupBox *bold = platform::frame(&parent, "Frame", 0, 0, 3000, 3000);
+    QLabel *l = platform::label(bold, "<b>Lake</b>", 0, 0, 1000, 255, false,
+                                Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    EXPECT_EQ(l->text(), "<b>Lake</b>");
+    EXPECT_FALSE(l->font().bold()); // not the bold of its frame
+    EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+
+    QLabel *title = platform::titleLabel(&parent, "Title", 0, 0, 1000, 255);
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 9.75);
+    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+}
+
+TEST(ControlsTest, ButtonIsNotAutoDefaultAndBoldUnlessAsked)
+{
+    QWidget parent;
+    QPushButton *ok = platform::button(&parent, "O&K", 0, 0, 1095, 372);
+    QPushButton *plain = platform::button(&parent, "&New", 0, 0, 1095, 372, false);
+    EXPECT_FALSE(ok->autoDefault());
+    EXPECT_FALSE(plain->autoDefault());
+    EXPECT_TRUE(ok->font().bold());
+    EXPECT_FALSE(plain->font().bold());
+    EXPECT_EQ(platform::valueBox(&parent, 0, 0, 972, 288)->alignment(), Qt::AlignRight);
+}
