@@ -7,6 +7,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
@@ -22,31 +23,8 @@
 
 namespace {
 
-QLabel *textLabel(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    platform::placeTwips(l, left, top, width, height);
-    return l;
-}
-
-QGroupBox *frame(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(parent);
-    platform::placeTwips(f, left, top, width, height);
-    return f;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, int left)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(b, left, 5160, 1095, 375);
-    return b;
-}
-
+// the message texts stand centred under one another
+constexpr Qt::Alignment MessageText = Qt::AlignHCenter | Qt::AlignTop;
 }
 
 Chemical_Database_Messages::Chemical_Database_Messages(QWidget *parent)
@@ -60,37 +38,34 @@ void Chemical_Database_Messages::createControls()
 {
     setWindowTitle(QStringLiteral("Chemical Database Message"));
     setClientSizeTwips(6615, 5655);
-    lblTitle = textLabel(this, 0, 0, 6612, 252);
-    lblTitle->setText(QStringLiteral("Chemical Database Message"));
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle
+        = platform::titleLabel(this, QStringLiteral("Chemical Database Message"), 0, 0, 6612, 252);
 
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     platform::placeTwips(Image1, 240, 480, 480, 480);
-    Label2 = textLabel(this, 840, 480, 5532, 612);
-    Frame1 = frame(this, 120, 1320, 6375, 855);
-    Label3 = textLabel(Frame1, 120, 240, 6135, 495);
-    Frame4 = frame(this, 120, 2400, 6372, 1572);
-    Label6 = textLabel(Frame4, 120, 240, 6135, 615);
-    Label7 = textLabel(Frame4, 600, 1200, 1935, 255);
-    Label7->setText(QStringLiteral("New Chemical Name"));
+    Label2 = platform::label(this, QString(), 840, 480, 5532, 612, false, MessageText);
+    Frame1 = platform::frame(this, QString(), 120, 1320, 6375, 855, false);
+    Label3 = platform::label(Frame1, QString(), 120, 240, 6135, 495, false, MessageText);
+    Frame4 = platform::frame(this, QString(), 120, 2400, 6372, 1572, false);
+    Label6 = platform::label(Frame4, QString(), 120, 240, 6135, 615, false, MessageText);
+    Label7 = platform::label(
+        Frame4, QStringLiteral("New Chemical Name"), 600, 1200, 1935, 255, false, MessageText);
     txtNewChemNm = new QLineEdit(Frame4);
     txtNewChemNm->setFont(platform::dialogFont(9.75));
     platform::placeTwips(txtNewChemNm, 2640, 1080, 2895, 375);
-    Frame2 = frame(this, 120, 2640, 6375, 1095);
-    Label5 = textLabel(Frame2, 240, 360, 5895, 495);
-    Frame3 = frame(this, 120, 4200, 6375, 855);
-    Label4 = textLabel(Frame3, 240, 240, 5895, 495);
+    Frame2 = platform::frame(this, QString(), 120, 2640, 6375, 1095, false);
+    Label5 = platform::label(Frame2, QString(), 240, 360, 5895, 495, false, MessageText);
+    Frame3 = platform::frame(this, QString(), 120, 4200, 6375, 855, false);
+    Label4 = platform::label(Frame3, QString(), 240, 240, 5895, 495, false, MessageText);
     Frame4->hide();
     Frame2->hide();
 
-    cmdDBMess1 = button(this, QString(), 1800);
-    cmdDBMess2 = button(this, QStringLiteral("&Rename"), 3000);
-    cmdDBMess3 = button(this, QStringLiteral("&Simulation"), 3000);
-    cmdDBMessCanc = button(this, QStringLiteral("&Cancel"), 4200);
-    cmdDBOpHelp = button(this, QStringLiteral("&Help"), 5400);
+    cmdDBMess1 = platform::button(this, QString(), 1800, 5160, 1095, 375);
+    cmdDBMess2 = platform::button(this, QStringLiteral("&Rename"), 3000, 5160, 1095, 375);
+    cmdDBMess3 = platform::button(this, QStringLiteral("&Simulation"), 3000, 5160, 1095, 375);
+    cmdDBMessCanc = platform::button(this, QStringLiteral("&Cancel"), 4200, 5160, 1095, 375);
+    cmdDBOpHelp = platform::button(this, QStringLiteral("&Help"), 5400, 5160, 1095, 375);
     setCancelButton(cmdDBMessCanc);
 }
 

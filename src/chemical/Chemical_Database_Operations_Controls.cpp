@@ -1,6 +1,7 @@
 #include "chemical/Chemical_Database_Operations.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -11,21 +12,10 @@
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
-              bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::dialogFont(8.25, bold));
-    platform::placeTwips(l, left, top, width, height);
-    return l;
-}
-
 QLabel *valueLabel(QWidget *parent, int left, int top)
 {
-    QLabel *l = label(parent, QString(), left, top, 1005, 255);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+    return platform::label(
+        parent, QString(), left, top, 1005, 255, false, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // Looks like a value label: no border, button colours, read only.
@@ -42,92 +32,82 @@ QLineEdit *valueField(QWidget *parent, int left, int top)
     platform::placeTwips(field, left, top, 1000, 288);
     return field;
 }
-
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(f, left, top, width, height);
-    return f;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, int left)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(b, left, 5040, 975, 372);
-    return b;
-}
-
 }
 
 void Chemical_Database_Operations::createControls()
 {
     setWindowTitle(QStringLiteral("Chemical Database"));
     setClientSizeTwips(9000, 5520);
-    lblTitle = label(this, QString(), 0, 0, 9015, 255);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle = platform::titleLabel(this, QString(), 0, 0, 9015, 255);
 
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     platform::placeTwips(Image1, 240, 480, 735, 615);
-    Label12 = label(this, QString(), 1320, 360, 7455, 495);
+    Label12 = platform::label(this, QString(), 1320, 360, 7455, 495);
     Label12->setWordWrap(true);
-    Label13 = label(this, QString(), 1320, 960, 7455, 495);
+    Label13 = platform::label(this, QString(), 1320, 960, 7455, 495);
     Label13->setWordWrap(true);
-    Label2 = label(this, QStringLiteral("Chemical Name"), 240, 1680, 1335, 255, true);
-    Label14 = label(this, QString(), 1680, 1680, 3135, 255);
+    Label2 = platform::label(this, QStringLiteral("Chemical Name"), 240, 1680, 1335, 255, true);
+    Label14 = platform::label(this, QString(), 1680, 1680, 3135, 255);
 
-    Chemical_Properties_Frame1 = frame(this, QStringLiteral("Chemical Properties"), 240, 2160, 3972, 2775);
+    Chemical_Properties_Frame1
+        = platform::frame(this, QStringLiteral("Chemical Properties"), 240, 2160, 3972, 2775);
     QWidget *f = Chemical_Properties_Frame1;
-    type = label(f, QStringLiteral("Type of Chemical"), 360, 360, 1935, 255);
+    type = platform::label(f, QStringLiteral("Type of Chemical"), 360, 360, 1935, 255);
     Label15 = valueLabel(f, 2400, 360);
-    Molecular_Mass = label(f, QStringLiteral("Molar Mass (g/mol)"), 360, 720, 1935, 255);
+    Molecular_Mass = platform::label(f, QStringLiteral("Molar Mass (g/mol)"), 360, 720, 1935, 255);
     Label5 = valueLabel(f, 2400, 720);
-    Temperature = label(f, QStringLiteral("Temperature (\u00B0C)"), 360, 1080, 1935, 255);
+    Temperature = platform::label(f, QStringLiteral("Temperature (\u00B0C)"), 360, 1080, 1935, 255);
     Label6 = valueLabel(f, 2400, 1080);
-    lblDegradation[0] = label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1680, 2775, 255);
-    lblDegradation[1] = label(f, QStringLiteral("in Water"), 600, 1920, 1695, 255);
+    lblDegradation[0]
+        = platform::label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1680, 2775, 255);
+    lblDegradation[1] = platform::label(f, QStringLiteral("in Water"), 600, 1920, 1695, 255);
     Label3 = valueLabel(f, 2400, 1920);
-    lblDegradation[2] = label(f, QStringLiteral("in Sediment"), 600, 2280, 1695, 255);
+    lblDegradation[2] = platform::label(f, QStringLiteral("in Sediment"), 600, 2280, 1695, 255);
     Label4 = valueLabel(f, 2400, 2280);
 
     createTypeFrames();
 
-    OK_Database = button(this, QString(), 5280);
-    Cancel_Database = button(this, QStringLiteral("&Cancel"), 6480);
-    Help_Database = button(this, QStringLiteral("&Help"), 7680);
+    OK_Database = platform::button(this, QString(), 5280, 5040, 975, 372);
+    Cancel_Database = platform::button(this, QStringLiteral("&Cancel"), 6480, 5040, 975, 372);
+    Help_Database = platform::button(this, QStringLiteral("&Help"), 7680, 5040, 975, 372);
 }
 
 void Chemical_Database_Operations::createTypeFrames()
 {
-    Type1Frame = frame(this, QString(), 4440, 2160, 4215, 2775);
+    Type1Frame = platform::frame(this, QString(), 4440, 2160, 4215, 2775);
     QWidget *t1 = Type1Frame;
-    Vapour_Pressure = label(t1, QStringLiteral("Vapour Pressure (Pa)"), 360, 360, 2415, 255);
+    Vapour_Pressure
+        = platform::label(t1, QStringLiteral("Vapour Pressure (Pa)"), 360, 360, 2415, 255);
     Label7 = valueLabel(t1, 2880, 360);
-    Water_Solubility = label(t1, QStringLiteral("Water Solubility (g/m\u00B3)"), 360, 840, 2415, 255);
+    Water_Solubility
+        = platform::label(t1, QStringLiteral("Water Solubility (g/m\u00B3)"), 360, 840, 2415, 255);
     Label9 = valueLabel(t1, 2880, 960);
-    Log_Octanol_Water = label(t1, QStringLiteral("Log Octanol-Water Partition Coefficient (log Kow)"),
-                              360, 1440, 2415, 495);
+    Log_Octanol_Water = platform::label(t1,
+        QStringLiteral("Log Octanol-Water Partition Coefficient (log Kow)"), 360, 1440, 2415, 495);
     Log_Octanol_Water->setWordWrap(true);
     Label8 = valueLabel(t1, 2880, 1560);
-    Melting_Point = label(t1, QStringLiteral("Melting Point (\u00B0C)"), 360, 2160, 2415, 255);
+    Melting_Point
+        = platform::label(t1, QStringLiteral("Melting Point (\u00B0C)"), 360, 2160, 2415, 255);
     Label10 = valueLabel(t1, 2880, 2160);
 
-    Type2Frame = frame(this, QStringLiteral("Partition Coefficients"), 4440, 2160, 4215, 2775);
+    Type2Frame
+        = platform::frame(this, QStringLiteral("Partition Coefficients"), 4440, 2160, 4215, 2775);
     QWidget *t2 = Type2Frame;
-    AirWaterKaw = label(t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 240, 360, 2655, 255);
+    AirWaterKaw = platform::label(
+        t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 240, 360, 2655, 255);
     AirWaterTxtBox = valueField(t2, 3000, 360);
-    AerosolWater = label(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 240, 840, 2655, 255);
+    AerosolWater
+        = platform::label(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 240, 840, 2655, 255);
     AerosolWaterTxtBox = valueField(t2, 3000, 840);
-    SedimentWater = label(t2, QStringLiteral("Sediment-Water (L/kg)"), 240, 1320, 2655, 255);
+    SedimentWater
+        = platform::label(t2, QStringLiteral("Sediment-Water (L/kg)"), 240, 1320, 2655, 255);
     SedimentWaterTxtBox = valueField(t2, 3000, 1320);
-    Suspended = label(t2, QStringLiteral("Suspended Particles-Water (L/kg)"), 240, 1800, 2655, 255);
+    Suspended = platform::label(
+        t2, QStringLiteral("Suspended Particles-Water (L/kg)"), 240, 1800, 2655, 255);
     SusSedWaterTxtBox = valueField(t2, 3000, 1800);
-    Resuspended = label(t2, QStringLiteral("Resuspended Particles-Water (L/kg)"), 240, 2280, 2655, 255);
+    Resuspended = platform::label(
+        t2, QStringLiteral("Resuspended Particles-Water (L/kg)"), 240, 2280, 2655, 255);
     ResusSedWaterTxtBox = valueField(t2, 3000, 2280);
 }
 

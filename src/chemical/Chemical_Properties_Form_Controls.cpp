@@ -1,6 +1,7 @@
 #include "chemical/Chemical_Properties_Form.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -10,65 +11,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
-              bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::dialogFont(8.25, bold));
-    platform::placeTwips(l, left, top, width, height);
-    return l;
-}
-
-QLineEdit *valueBox(QWidget *parent, int left, int top)
-{
-    auto *box = new QLineEdit(parent);
-    box->setAlignment(Qt::AlignRight);
-    platform::placeTwips(box, left, top, 852, 288);
-    return box;
-}
-
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(f, left, top, width, height);
-    return f;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
-                    int height, bool bold)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, bold));
-    platform::placeTwips(b, left, top, width, height);
-    return b;
-}
-
-QCheckBox *negligibleBox(QWidget *parent, int left, int top)
-{
-    auto *c = new QCheckBox(QStringLiteral("Negligible"), parent);
-    c->setFont(platform::dialogFont(8.25, false));
-    platform::placeTwips(c, left, top, 1092, 372);
-    return c;
-}
-
-}
-
 void Chemical_Properties_Form::createControls()
 {
     setWindowTitle(QStringLiteral("Chemical Properties"));
     setClientSizeTwips(8955, 5475);
 
-    lblTitle = label(this, QStringLiteral("Chemical Properties"), 0, 0, 9015, 255);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle = platform::titleLabel(this, QStringLiteral("Chemical Properties"), 0, 0, 9015, 255);
 
-    Label1 = label(this, QStringLiteral("Chemical Name"), 360, 480, 1455, 255, true);
+    Label1 = platform::label(this, QStringLiteral("Chemical Name"), 360, 480, 1455, 255, true);
     ChemicalCombo = new QComboBox(this);
     ChemicalCombo->setEditable(true);
     ChemicalCombo->setInsertPolicy(QComboBox::NoInsert);
@@ -80,66 +30,81 @@ void Chemical_Properties_Form::createControls()
     // the user edited: only a real pick from the list loads a record.
     QObject::disconnect(ChemicalCombo->lineEdit(), &QLineEdit::editingFinished, ChemicalCombo, nullptr);
     platform::placeTwips(ChemicalCombo, 1920, 480, 3132, 315);
-    New_Chemical_Button = button(this, QStringLiteral("&New Chemical"), 7080, 480, 1455, 372, false);
+    New_Chemical_Button
+        = platform::button(this, QStringLiteral("&New Chemical"), 7080, 480, 1455, 372, false);
 
-    type = label(this, QStringLiteral("Type of Chemical"), 360, 960, 1455, 255, true);
-    Type_Label = label(this, QString(), 1920, 960, 255, 255);
+    type = platform::label(this, QStringLiteral("Type of Chemical"), 360, 960, 1455, 255, true);
+    Type_Label = platform::label(this, QString(), 1920, 960, 255, 255);
     Type_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Chemical_Properties_Frame1 = frame(this, QStringLiteral("Chemical Properties"), 240, 1320, 3975, 2895);
+    Chemical_Properties_Frame1
+        = platform::frame(this, QStringLiteral("Chemical Properties"), 240, 1320, 3975, 2895);
     QWidget *f = Chemical_Properties_Frame1;
-    Molecular_Mass = label(f, QStringLiteral("Molar Mass (g/mol)"), 240, 360, 2175, 255);
-    Molecular_Mass_TxtBox = valueBox(f, 2520, 360);
-    Temperature = label(f, QStringLiteral("Temperature (\u00B0C)"), 240, 840, 2175, 255);
-    Temperature_TxtBox = valueBox(f, 2520, 840);
-    Label4 = label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1440, 2775, 255);
-    Degradation_Water = label(f, QStringLiteral("in Water"), 360, 1800, 1095, 255);
-    Degradation_Water_TxtBox = valueBox(f, 1560, 1800);
-    DegHalfLifeWaterNeg = negligibleBox(f, 2760, 1800);
-    Degradation_Sediment = label(f, QStringLiteral("in Sediment"), 360, 2400, 1095, 255);
-    Degradation_Sediment_TxtBox = valueBox(f, 1560, 2400);
-    DegHalfLifeSedNeg = negligibleBox(f, 2760, 2400);
+    // the value boxes show in their frames' bold font
+    Molecular_Mass = platform::label(f, QStringLiteral("Molar Mass (g/mol)"), 240, 360, 2175, 255);
+    Molecular_Mass_TxtBox = platform::valueBox(f, 2520, 360, 852, 288, true);
+    Temperature = platform::label(f, QStringLiteral("Temperature (\u00B0C)"), 240, 840, 2175, 255);
+    Temperature_TxtBox = platform::valueBox(f, 2520, 840, 852, 288, true);
+    Label4 = platform::label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1440, 2775, 255);
+    Degradation_Water = platform::label(f, QStringLiteral("in Water"), 360, 1800, 1095, 255);
+    Degradation_Water_TxtBox = platform::valueBox(f, 1560, 1800, 852, 288, true);
+    DegHalfLifeWaterNeg
+        = platform::checkBox(f, QStringLiteral("Negligible"), 2760, 1800, 1092, 372);
+    Degradation_Sediment = platform::label(f, QStringLiteral("in Sediment"), 360, 2400, 1095, 255);
+    Degradation_Sediment_TxtBox = platform::valueBox(f, 1560, 2400, 852, 288, true);
+    DegHalfLifeSedNeg = platform::checkBox(f, QStringLiteral("Negligible"), 2760, 2400, 1092, 372);
 
     createTypeFrames();
 
-    Database_Operations_Frame = frame(this, QStringLiteral("Database Operations"), 240, 4320, 3975, 975);
-    Save_Chemical = button(Database_Operations_Frame, QStringLiteral("&Save Chemical "), 360, 360,
-                           1575, 372, false);
-    Delete_From_Chemical_Database = button(Database_Operations_Frame,
-                                           QStringLiteral("&Delete Chemical "), 2160, 360, 1575, 372, false);
+    Database_Operations_Frame
+        = platform::frame(this, QStringLiteral("Database Operations"), 240, 4320, 3975, 975);
+    Save_Chemical = platform::button(
+        Database_Operations_Frame, QStringLiteral("&Save Chemical "), 360, 360, 1575, 372, false);
+    Delete_From_Chemical_Database = platform::button(Database_Operations_Frame,
+        QStringLiteral("&Delete Chemical "), 2160, 360, 1575, 372, false);
 
-    OK_Chemical = button(this, QStringLiteral("O&K"), 5040, 4920, 1095, 372, true);
-    Cancel_Chemical = button(this, QStringLiteral("&Cancel"), 6360, 4920, 1095, 372, true);
-    Help_Chemical = button(this, QStringLiteral("&Help"), 7680, 4920, 1095, 372, true);
+    OK_Chemical = platform::button(this, QStringLiteral("O&K"), 5040, 4920, 1095, 372, true);
+    Cancel_Chemical
+        = platform::button(this, QStringLiteral("&Cancel"), 6360, 4920, 1095, 372, true);
+    Help_Chemical = platform::button(this, QStringLiteral("&Help"), 7680, 4920, 1095, 372, true);
 }
 
 void Chemical_Properties_Form::createTypeFrames()
 {
-    Type1Frame = frame(this, QString(), 4440, 1320, 4335, 2895);
+    Type1Frame = platform::frame(this, QString(), 4440, 1320, 4335, 2895);
     QWidget *t1 = Type1Frame;
-    Vapour_Pressure = label(t1, QStringLiteral("Vapour Pressure (Pa)"), 360, 360, 2655, 255);
-    Vapour_Pressure_TxtBox = valueBox(t1, 3120, 360);
-    Water_Solubility = label(t1, QStringLiteral("Water Solubility (g/m\u00B3)"), 360, 960, 2655, 255);
-    Water_Solubility_TxtBox = valueBox(t1, 3120, 960);
-    Log_Octanol_Water = label(t1, QStringLiteral("Log Octanol-Water Partition Coefficient (log Kow)"),
-                              360, 1440, 2655, 495);
+    Vapour_Pressure
+        = platform::label(t1, QStringLiteral("Vapour Pressure (Pa)"), 360, 360, 2655, 255);
+    Vapour_Pressure_TxtBox = platform::valueBox(t1, 3120, 360, 852, 288, true);
+    Water_Solubility
+        = platform::label(t1, QStringLiteral("Water Solubility (g/m\u00B3)"), 360, 960, 2655, 255);
+    Water_Solubility_TxtBox = platform::valueBox(t1, 3120, 960, 852, 288, true);
+    Log_Octanol_Water = platform::label(t1,
+        QStringLiteral("Log Octanol-Water Partition Coefficient (log Kow)"), 360, 1440, 2655, 495);
     Log_Octanol_Water->setWordWrap(true);
-    Log_Octanol_TxtBox = valueBox(t1, 3120, 1560);
-    Melting_Point = label(t1, QStringLiteral("Melting Point (\u00B0C)"), 360, 2280, 2655, 255);
-    Melting_Point_TxtBox = valueBox(t1, 3120, 2280);
+    Log_Octanol_TxtBox = platform::valueBox(t1, 3120, 1560, 852, 288, true);
+    Melting_Point
+        = platform::label(t1, QStringLiteral("Melting Point (\u00B0C)"), 360, 2280, 2655, 255);
+    Melting_Point_TxtBox = platform::valueBox(t1, 3120, 2280, 852, 288, true);
 
-    Type2Frame = frame(this, QStringLiteral("Partition Coefficients"), 4440, 1320, 4335, 2895);
+    Type2Frame
+        = platform::frame(this, QStringLiteral("Partition Coefficients"), 4440, 1320, 4335, 2895);
     QWidget *t2 = Type2Frame;
-    AirWaterKaw = label(t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 120, 360, 3015, 255);
-    AirWaterKaw_TxtBox = valueBox(t2, 3240, 360);
-    AerosolWaterLabel = label(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 120, 840, 3015, 255);
-    AerosolWater_TxtBox = valueBox(t2, 3240, 840);
-    SedimentWater = label(t2, QStringLiteral("Sediment-Water (L/kg)"), 120, 1320, 3015, 255);
-    SedimentWater_TxtBox = valueBox(t2, 3240, 1320);
-    SuspendedSedWater = label(t2, QStringLiteral("Suspended Particles-Water (L/kg)"), 120, 1800, 3015, 255);
-    SuspendedSedWater_TxtBox = valueBox(t2, 3240, 1800);
-    Resuspended = label(t2, QStringLiteral("Resuspended Particles-Water (L/kg)"), 120, 2280, 3015, 255);
-    Resuspended_TxtBox = valueBox(t2, 3240, 2280);
+    AirWaterKaw = platform::label(
+        t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 120, 360, 3015, 255);
+    AirWaterKaw_TxtBox = platform::valueBox(t2, 3240, 360, 852, 288, true);
+    AerosolWaterLabel
+        = platform::label(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 120, 840, 3015, 255);
+    AerosolWater_TxtBox = platform::valueBox(t2, 3240, 840, 852, 288, true);
+    SedimentWater
+        = platform::label(t2, QStringLiteral("Sediment-Water (L/kg)"), 120, 1320, 3015, 255);
+    SedimentWater_TxtBox = platform::valueBox(t2, 3240, 1320, 852, 288, true);
+    SuspendedSedWater = platform::label(
+        t2, QStringLiteral("Suspended Particles-Water (L/kg)"), 120, 1800, 3015, 255);
+    SuspendedSedWater_TxtBox = platform::valueBox(t2, 3240, 1800, 852, 288, true);
+    Resuspended = platform::label(
+        t2, QStringLiteral("Resuspended Particles-Water (L/kg)"), 120, 2280, 3015, 255);
+    Resuspended_TxtBox = platform::valueBox(t2, 3240, 2280, 852, 288, true);
 }
 
 QList<QLineEdit *> Chemical_Properties_Form::otherValueBoxes() const

@@ -1,6 +1,7 @@
 #include "chemical/New_Chemical_Form.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -12,52 +13,16 @@
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
-              bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::dialogFont(8.25, bold));
-    platform::placeTwips(l, left, top, width, height);
-    return l;
-}
-
 // A value box with its label on the same row at the left of the frame.
 QLineEdit *valueBox(QWidget *parent, const QString &caption, int labelLeft, int left, int top,
                     int width, int height)
 {
     // the log Kow caption takes two lines
     const int labelHeight = caption.size() > 40 ? 495 : 255;
-    label(parent, caption, labelLeft, top, left - labelLeft - 60, labelHeight)->setWordWrap(true);
-    auto *box = new QLineEdit(parent);
-    box->setAlignment(Qt::AlignRight);
-    platform::placeTwips(box, left, top, width, height);
-    return box;
-}
-
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(f, left, top, width, height);
-    return f;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, int left)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(b, left, 4920, 1095, 372);
-    return b;
-}
-
-QCheckBox *negligibleBox(QWidget *parent, int top)
-{
-    auto *c = new QCheckBox(QStringLiteral("Negligible"), parent);
-    c->setFont(platform::dialogFont(8.25, false));
-    platform::placeTwips(c, 2760, top, 1092, 372);
-    return c;
+    platform::label(parent, caption, labelLeft, top, left - labelLeft - 60, labelHeight)
+        ->setWordWrap(true);
+    // the box shows in its frame's bold font
+    return platform::valueBox(parent, left, top, width, height, true);
 }
 
 }
@@ -66,16 +31,13 @@ void New_Chemical_Form::createControls()
 {
     setWindowTitle(QStringLiteral("New Chemical"));
     setClientSizeTwips(9000, 5475);
-    lblTitle = label(this, QStringLiteral("New Chemical"), -120, 0, 9135, 255);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle = platform::titleLabel(this, QStringLiteral("New Chemical"), -120, 0, 9135, 255);
 
-    Label2 = label(this, QStringLiteral("Chemical Name"), 360, 480, 1395, 255, true);
+    Label2 = platform::label(this, QStringLiteral("Chemical Name"), 360, 480, 1395, 255, true);
     NewChemNameTxtBox = new QLineEdit(this);
     platform::placeTwips(NewChemNameTxtBox, 1800, 480, 2412, 288);
 
-    Frame1 = frame(this, QStringLiteral("Chemical Type"), 240, 960, 3975, 615);
+    Frame1 = platform::frame(this, QStringLiteral("Chemical Type"), 240, 960, 3975, 615);
     optChemType[0] = new QRadioButton(QStringLiteral("Type &1"), Frame1);
     optChemType[1] = new QRadioButton(QStringLiteral("Type &2"), Frame1);
     for (int i = 0; i < 2; ++i) {
@@ -84,27 +46,29 @@ void New_Chemical_Form::createControls()
     }
     optChemType[0]->setChecked(true);
 
-    Chemical_Properties_Frame1 = frame(this, QStringLiteral("Chemical Properties"), 240, 1800, 3975, 3015);
+    Chemical_Properties_Frame1
+        = platform::frame(this, QStringLiteral("Chemical Properties"), 240, 1800, 3975, 3015);
     QWidget *f = Chemical_Properties_Frame1;
     Molecular_Mass_TxtBox = valueBox(f, QStringLiteral("Molar Mass (g/mol)"), 240, 2640, 480, 852, 288);
     Temperature_TxtBox = valueBox(f, QStringLiteral("Temperature (\u00B0C)"), 240, 2640, 960, 852, 288);
-    Label4 = label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1440, 2775, 255);
+    Label4 = platform::label(f, QStringLiteral("Degradation Half-Life (h)"), 240, 1440, 2775, 255);
     Degradation_Water_TxtBox = valueBox(f, QStringLiteral("in Water"), 600, 1800, 1800, 852, 288);
-    DegHalfLifeWaterNeg = negligibleBox(f, 1800);
+    DegHalfLifeWaterNeg
+        = platform::checkBox(f, QStringLiteral("Negligible"), 2760, 1800, 1092, 372);
     Degradation_Sediment_TxtBox = valueBox(f, QStringLiteral("in Sediment"), 600, 1800, 2280, 852, 288);
-    DegHalfLifeSedNeg = negligibleBox(f, 2280);
+    DegHalfLifeSedNeg = platform::checkBox(f, QStringLiteral("Negligible"), 2760, 2280, 1092, 372);
 
     createTypeFrames();
 
-    OK_Chemical = button(this, QStringLiteral("O&K"), 5040);
-    Cancel_Chemical = button(this, QStringLiteral("&Cancel"), 6360);
-    Help_Chemical = button(this, QStringLiteral("&Help"), 7680);
+    OK_Chemical = platform::button(this, QStringLiteral("O&K"), 5040, 4920, 1095, 372);
+    Cancel_Chemical = platform::button(this, QStringLiteral("&Cancel"), 6360, 4920, 1095, 372);
+    Help_Chemical = platform::button(this, QStringLiteral("&Help"), 7680, 4920, 1095, 372);
     setTabOrder();
 }
 
 void New_Chemical_Form::createTypeFrames()
 {
-    Type1Frame = frame(this, QString(), 4440, 1800, 4335, 3015);
+    Type1Frame = platform::frame(this, QString(), 4440, 1800, 4335, 3015);
     QWidget *t1 = Type1Frame;
     Vapour_Pressure_TxtBox = valueBox(t1, QStringLiteral("Vapour Pressure (Pa)"), 360, 3120, 360, 852, 288);
     Water_Solubility_TxtBox = valueBox(t1, QStringLiteral("Water Solubility (g/m\u00B3)"), 360, 3120, 960, 852, 288);
@@ -113,7 +77,8 @@ void New_Chemical_Form::createTypeFrames()
     Melting_Point_TxtBox = valueBox(t1, QStringLiteral("Melting Point (\u00B0C)"), 360, 3120, 2280, 852, 288);
     Type1Frame->hide();
 
-    Type2Frame = frame(this, QStringLiteral("Partition Coefficients"), 4440, 1800, 4335, 3015);
+    Type2Frame
+        = platform::frame(this, QStringLiteral("Partition Coefficients"), 4440, 1800, 4335, 3015);
     QWidget *t2 = Type2Frame;
     AirWaterKaw_TxtBox = valueBox(t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 240, 3120, 480, 855, 285);
     AerosolWater_TxtBox = valueBox(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 240, 3120, 960, 852, 288);

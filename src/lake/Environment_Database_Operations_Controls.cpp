@@ -1,6 +1,7 @@
 #include "lake/Environment_Database_Operations.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Twips.h"
 
@@ -11,30 +12,9 @@
 
 namespace {
 
-// Places on a page are given from the top of the tab control, tabs included;
-// a page of QTabWidget starts below its tab strip.
-constexpr int TabStripTwips = 360;
-
 QString cp(const char *text)
 {
     return platform::fromCp1252(text);
-}
-
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::dialogFont(8.25));
-    platform::placeTwips(l, left, top, width, height);
-    return l;
-}
-
-QGroupBox *frame(QWidget *page, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, page);
-    f->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(f, left, top - TabStripTwips, width, height);
-    return f;
 }
 
 // A caption and its value label. The caption may run on under the value
@@ -42,19 +22,9 @@ QGroupBox *frame(QWidget *page, const QString &caption, int left, int top, int w
 QLabel *row(QWidget *frame, const QString &text, int captionLeft, int top, int valueLeft,
             int width = 1005, int height = 255)
 {
-    label(frame, text, captionLeft, top, valueLeft + width - captionLeft, 255);
-    QLabel *value = label(frame, QString(), valueLeft, top, width, height);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return value;
-}
-
-QPushButton *button(QWidget *parent, const QString &text, int left)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(b, left, 5760, 975, 372);
-    return b;
+    platform::label(frame, text, captionLeft, top, valueLeft + width - captionLeft, 255);
+    return platform::label(
+        frame, QString(), valueLeft, top, width, height, false, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 }
@@ -63,21 +33,18 @@ void Environment_Database_Operations::createControls()
 {
     setClientSizeTwips(9450, 6240);
 
-    lblTitle = label(this, QStringLiteral("Environment Database Operations"), 0, 0, 9495, 255);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle = platform::titleLabel(
+        this, QStringLiteral("Environment Database Operations"), 0, 0, 9495, 255);
 
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     platform::placeTwips(Image1, 240, 360, 615, 615);
-    Label12 = label(this, QString(), 1320, 360, 7935, 375);
+    Label12 = platform::label(this, QString(), 1320, 360, 7935, 375);
     Label12->setWordWrap(true);
-    Label13 = label(this, QString(), 1320, 840, 7935, 375);
+    Label13 = platform::label(this, QString(), 1320, 840, 7935, 375);
     Label13->setWordWrap(true);
-    Label2 = label(this, QStringLiteral("Lake Name"), 240, 1200, 1035, 255);
-    Label2->setFont(platform::dialogFont(8.25, true));
-    Label14 = label(this, QString(), 1320, 1200, 3135, 255);
+    Label2 = platform::label(this, QStringLiteral("Lake Name"), 240, 1200, 1035, 255, true);
+    Label14 = platform::label(this, QString(), 1320, 1200, 3135, 255);
 
     SSTab1 = new QTabWidget(this);
     platform::placeTwips(SSTab1, 120, 1680, 9135, 3975);
@@ -91,35 +58,38 @@ void Environment_Database_Operations::createControls()
     createFlowsPage(flowsPage);
     createTransferPage(transferPage);
 
-    OK_Database = button(this, QString(), 5880);
-    Cancel_Database = button(this, QStringLiteral("&Cancel"), 7080);
-    Help_Database = button(this, QStringLiteral("&Help"), 8280);
+    OK_Database = platform::button(this, QString(), 5880, 5760, 975, 372);
+    Cancel_Database = platform::button(this, QStringLiteral("&Cancel"), 7080, 5760, 975, 372);
+    Help_Database = platform::button(this, QStringLiteral("&Help"), 8280, 5760, 975, 372);
     setCancelButton(Cancel_Database);
 }
 
 void Environment_Database_Operations::createLakePropertiesPage(QWidget *page)
 {
-    Lake_Dimensions = frame(page, QStringLiteral("Lake Dimensions"), 360, 360, 3975, 1695);
+    Lake_Dimensions
+        = platform::pageFrame(page, QStringLiteral("Lake Dimensions"), 360, 360, 3975, 1695);
     LakeLabel1 = row(Lake_Dimensions, cp("Water Surface Area (m\xB2)"), 240, 360, 2040, 1575);
     LakeLabel2 = row(Lake_Dimensions, cp("Water Volume (m\xB3)"), 240, 720, 2040, 1605);
     LakeLabel3 = row(Lake_Dimensions, cp("Sediment Active Layer Depth (m)"), 240, 1200, 2640);
 
-    Particle_Concentrations = frame(page, QStringLiteral("Concentration of Solids"), 360, 2040, 3975, 1815);
+    Particle_Concentrations = platform::pageFrame(
+        page, QStringLiteral("Concentration of Solids"), 360, 2040, 3975, 1815);
     LakeLabel4 = row(Particle_Concentrations, cp("in Water Column (mg/L)"), 360, 360, 2640);
     LakeLabel5 = row(Particle_Concentrations, cp("in Inflow Water (mg/L)"), 360, 720, 2640);
     LakeLabel6 = row(Particle_Concentrations, cp("of Aerosols in Air (\xB5g/m\xB3)"), 360, 1080, 2640);
     // Its caption is set at load, with the superscript threes of the model.
-    Volume_Fraction_Particles = label(Particle_Concentrations, QString(), 360, 1440, 2220, 255);
-    LakeLabel14 = label(Particle_Concentrations, QString(), 2640, 1440, 1005, 255);
+    Volume_Fraction_Particles
+        = platform::label(Particle_Concentrations, QString(), 360, 1440, 2220, 255);
+    LakeLabel14 = platform::label(Particle_Concentrations, QString(), 2640, 1440, 1005, 255);
     LakeLabel14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Frame2 = frame(page, cp("Density of Solids (kg/m\xB3)"), 4680, 360, 3975, 1695);
+    Frame2 = platform::pageFrame(page, cp("Density of Solids (kg/m\xB3)"), 4680, 360, 3975, 1695);
     LakeLabel11 = row(Frame2, cp("in Water"), 720, 360, 2640);
     LakeLabel12 = row(Frame2, cp("in Sediment"), 720, 720, 2640);
     LakeLabel13 = row(Frame2, cp("in Aerosols"), 720, 1080, 2640);
 
-    Organic_Carbon_Contents =
-        frame(page, QStringLiteral("Organic Carbon Fraction of Solids"), 4680, 2040, 3975, 1815);
+    Organic_Carbon_Contents = platform::pageFrame(
+        page, QStringLiteral("Organic Carbon Fraction of Solids"), 4680, 2040, 3975, 1815);
     LakeLabel7 = row(Organic_Carbon_Contents, cp("in Water Column"), 360, 360, 2640);
     LakeLabel8 = row(Organic_Carbon_Contents, cp("in Sediment"), 360, 720, 2640);
     LakeLabel9 = row(Organic_Carbon_Contents, cp("in Inflow Water"), 360, 1080, 2640);
@@ -128,11 +98,11 @@ void Environment_Database_Operations::createLakePropertiesPage(QWidget *page)
 
 void Environment_Database_Operations::createFlowsPage(QWidget *page)
 {
-    Water_Flows = frame(page, cp("Water (m\xB3/h)"), 480, 840, 3492, 2292);
+    Water_Flows = platform::pageFrame(page, cp("Water (m\xB3/h)"), 480, 840, 3492, 2292);
     FlowsLabel1 = row(Water_Flows, cp("River Water Inflow"), 240, 720, 2280);
     FlowsLabel2 = row(Water_Flows, cp("Water Outflow Rate"), 240, 1320, 2280);
 
-    Sediment_Flows = frame(page, cp("Sediment (g/m\xB2 day)"), 4680, 840, 3852, 2292);
+    Sediment_Flows = platform::pageFrame(page, cp("Sediment (g/m\xB2 day)"), 4680, 840, 3852, 2292);
     FlowsLabel3 = row(Sediment_Flows, cp("Deposition Rate of Solids"), 240, 480, 2640, 1000, 252);
     FlowsLabel4 = row(Sediment_Flows, cp("Burial Rate of Solids"), 240, 1080, 2640, 1000);
     FlowsLabel5 = row(Sediment_Flows, cp("Resuspension Rate of Solids"), 240, 1680, 2640, 1000);
@@ -140,13 +110,14 @@ void Environment_Database_Operations::createFlowsPage(QWidget *page)
 
 void Environment_Database_Operations::createTransferPage(QWidget *page)
 {
-    Atmospheric_Deposition =
-        frame(page, QStringLiteral("Atmospheric Deposition Parameters"), 360, 840, 4215, 2292);
+    Atmospheric_Deposition = platform::pageFrame(
+        page, QStringLiteral("Atmospheric Deposition Parameters"), 360, 840, 4215, 2292);
     TransLabel1 = row(Atmospheric_Deposition, cp("Aerosol Dry Deposition Velocity (m/h)"), 120, 480, 2880, 1095);
     TransLabel2 = row(Atmospheric_Deposition, cp("Scavenging Ratio (vol air per vol rain)"), 120, 1080, 2880, 1095);
     TransLabel3 = row(Atmospheric_Deposition, cp("Rain Rate (m/year)"), 120, 1680, 2880, 1095);
 
-    Mass_Transfer = frame(page, QStringLiteral("Mass Transfer Coefficients (MTC) m/h"), 4800, 840, 3975, 2292);
+    Mass_Transfer = platform::pageFrame(
+        page, QStringLiteral("Mass Transfer Coefficients (MTC) m/h"), 4800, 840, 3975, 2292);
     TransLabel4 = row(Mass_Transfer, cp("Volatilization MTC  (air side)"), 240, 480, 2640, 1095);
     TransLabel5 = row(Mass_Transfer, cp("Volatilization MTC  (water side)"), 240, 1080, 2640, 1095);
     TransLabel6 = row(Mass_Transfer, cp("Sediment-Water Diffusion MTC"), 240, 1680, 2640, 1095);

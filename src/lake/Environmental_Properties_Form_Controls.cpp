@@ -1,6 +1,7 @@
 #include "lake/Environmental_Properties_Form.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Twips.h"
 
@@ -13,54 +14,18 @@
 
 namespace {
 
-// Places on a page are given from the top of the tab control, tabs included;
-// a page of QTabWidget starts below its tab strip.
-constexpr int TabStripTwips = 360;
-
 // Unit texts are code page 1252 (178 ², 179 ³, 181 µ).
 QString cp(const char *text)
 {
     return platform::fromCp1252(text);
 }
 
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
-              bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::dialogFont(8.25, bold));
-    platform::placeTwips(l, left, top, width, height);
-    return l;
-}
-
-QGroupBox *frame(QWidget *page, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, page);
-    f->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(f, left, top - TabStripTwips, width, height);
-    return f;
-}
-
 // A caption and the box beside it; the caption runs up to the box.
 void row(QWidget *parent, QLabel *&caption, const QString &text, int labelLeft, int labelTop,
          QLineEdit *&box, int boxLeft, int boxTop, int boxWidth = 972, int boxHeight = 288)
 {
-    caption = label(parent, text, labelLeft, labelTop, boxLeft - labelLeft - 60, 255);
-    box = new QLineEdit(parent);
-    box->setFont(platform::dialogFont(8.25));
-    box->setAlignment(Qt::AlignRight);
-    platform::placeTwips(box, boxLeft, boxTop, boxWidth, boxHeight);
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
-                    bool bold)
-{
-    auto *b = new QPushButton(caption, parent);
-    // no button answers Enter by itself
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, bold));
-    platform::placeTwips(b, left, top, width, 372);
-    return b;
+    caption = platform::label(parent, text, labelLeft, labelTop, boxLeft - labelLeft - 60, 255);
+    box = platform::valueBox(parent, boxLeft, boxTop, boxWidth, boxHeight);
 }
 
 }
@@ -69,12 +34,10 @@ void Environmental_Properties_Form::createControls()
 {
     setClientSizeTwips(9480, 6240);
 
-    lblTitle = label(this, QStringLiteral("Environmental Properties"), 0, 0, 9495, 255);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle
+        = platform::titleLabel(this, QStringLiteral("Environmental Properties"), 0, 0, 9495, 255);
 
-    Environment_Name = label(this, QStringLiteral("Lake Name"), 240, 360, 975, 195, true);
+    Environment_Name = platform::label(this, QStringLiteral("Lake Name"), 240, 360, 975, 195, true);
     EnvironmentCombo = new QComboBox(this);
     EnvironmentCombo->setEditable(true);
     EnvironmentCombo->setInsertPolicy(QComboBox::NoInsert);
@@ -83,7 +46,8 @@ void Environmental_Properties_Form::createControls()
     EnvironmentCombo->setCompleter(nullptr);
     EnvironmentCombo->setFont(platform::dialogFont(8.25));
     platform::placeTwips(EnvironmentCombo, 1320, 360, 3132, 315);
-    New_Environment_Button = button(this, QStringLiteral("&New Lake"), 7800, 360, 1572, false);
+    New_Environment_Button
+        = platform::button(this, QStringLiteral("&New Lake"), 7800, 360, 1572, 372, false);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setFont(platform::dialogFont(8.25));
@@ -98,16 +62,18 @@ void Environmental_Properties_Form::createControls()
     createFlowsPage(flowsPage);
     createTransferPage(transferPage);
 
-    Database_Operations_Frame = new QGroupBox(QStringLiteral("Database Operations"), this);
-    Database_Operations_Frame->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(Database_Operations_Frame, 120, 5400, 3975, 732);
-    Save_Environment = button(Database_Operations_Frame, QStringLiteral("&Save"), 480, 240, 1335, false);
-    Delete_From_Environment_Database =
-        button(Database_Operations_Frame, QStringLiteral("&Delete"), 2280, 240, 1335, false);
+    Database_Operations_Frame
+        = platform::frame(this, QStringLiteral("Database Operations"), 120, 5400, 3975, 732);
+    Save_Environment = platform::button(
+        Database_Operations_Frame, QStringLiteral("&Save"), 480, 240, 1335, 372, false);
+    Delete_From_Environment_Database = platform::button(
+        Database_Operations_Frame, QStringLiteral("&Delete"), 2280, 240, 1335, 372, false);
 
-    Environmental_OK = button(this, QStringLiteral("O&K"), 6000, 5760, 975, true);
-    Environmental_Cancel = button(this, QStringLiteral("&Cancel"), 7200, 5760, 975, true);
-    Environmental_Help = button(this, QStringLiteral("&Help"), 8400, 5760, 975, true);
+    Environmental_OK = platform::button(this, QStringLiteral("O&K"), 6000, 5760, 975, 372, true);
+    Environmental_Cancel
+        = platform::button(this, QStringLiteral("&Cancel"), 7200, 5760, 975, 372, true);
+    Environmental_Help
+        = platform::button(this, QStringLiteral("&Help"), 8400, 5760, 975, 372, true);
 
     QWidget *order[] = {Environmental_OK, Environmental_Cancel, Environmental_Help,
                         New_Environment_Button, EnvironmentCombo, SSTab1};
@@ -124,7 +90,8 @@ void Environmental_Properties_Form::createControls()
 
 void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
 {
-    Lake_Dimensions = frame(page, QStringLiteral("Lake Dimensions"), 360, 480, 3975, 1695);
+    Lake_Dimensions
+        = platform::pageFrame(page, QStringLiteral("Lake Dimensions"), 360, 480, 3975, 1695);
     row(Lake_Dimensions, Water_Surface_Area, cp("Water Surface Area (m\xB2)"), 240, 360,
         Water_Surface_TxtBox, 2280, 360, 1335);
     row(Lake_Dimensions, Water_Volume, cp("Water Volume (m\xB3)"), 240, 720, Water_Volume_TxtBox,
@@ -132,8 +99,8 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
     row(Lake_Dimensions, Sediment_Active, QStringLiteral("Sediment Active Layer Depth (m)"), 240,
         1200, Sediment_TxtBox, 2640, 1200);
 
-    Particle_Concentrations =
-        frame(page, QStringLiteral("Concentration of Solids"), 360, 2280, 3975, 1935);
+    Particle_Concentrations = platform::pageFrame(
+        page, QStringLiteral("Concentration of Solids"), 360, 2280, 3975, 1935);
     row(Particle_Concentrations, Conc_Particles_Water_Column,
         QStringLiteral("in Water Column (mg/L)"), 480, 360, Conc_Water_TxtBox, 2640, 360);
     row(Particle_Concentrations, Conc_Particles_Inflow, QStringLiteral("in Inflow Water (mg/L)"),
@@ -144,7 +111,7 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
     row(Particle_Concentrations, Volume_Fraction_Particles, QStringLiteral("in Sediment (m3/m3)"),
         480, 1440, Volume_Fraction_TxtBox, 2640, 1440);
 
-    Frame1 = frame(page, cp("Density of Solids (kg/m\xB3)"), 4920, 480, 3975, 1695);
+    Frame1 = platform::pageFrame(page, cp("Density of Solids (kg/m\xB3)"), 4920, 480, 3975, 1695);
     row(Frame1, Density_Particles_Water, QStringLiteral("in Water"), 600, 480,
         Density_Particles_Water_TxtBox, 2520, 360);
     row(Frame1, Density_Sediment_Particles, QStringLiteral("in Sediment "), 600, 840,
@@ -152,8 +119,8 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
     row(Frame1, Density_Aerosol_Particles, QStringLiteral("in Aerosols"), 600, 1200,
         Density_Aerosol_Particles_TxtBox, 2520, 1080);
 
-    Organic_Carbon_Contents =
-        frame(page, QStringLiteral("Organic Carbon Fraction of Solids"), 4920, 2280, 3975, 1935);
+    Organic_Carbon_Contents = platform::pageFrame(
+        page, QStringLiteral("Organic Carbon Fraction of Solids"), 4920, 2280, 3975, 1935);
     row(Organic_Carbon_Contents, Fraction_OC_Water, QStringLiteral("in Water Column"), 360, 360,
         Fraction_OC_Water_TxtBox, 2520, 360, 972, 285);
     row(Organic_Carbon_Contents, Fraction_OC_Sediment, QStringLiteral("in Sediment"), 360, 720,
@@ -166,13 +133,13 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
 
 void Environmental_Properties_Form::createFlowsPage(QWidget *page)
 {
-    Water_Flows = frame(page, cp("Water (m\xB3/h)"), 600, 960, 3492, 2292);
+    Water_Flows = platform::pageFrame(page, cp("Water (m\xB3/h)"), 600, 960, 3492, 2292);
     row(Water_Flows, River_Water, QStringLiteral("River Water Inflow"), 240, 720,
         River_Water_TxtBox, 2280, 720);
     row(Water_Flows, Water_Outflow, QStringLiteral("Water Outflow Rate"), 240, 1320,
         Water_Outflow_TxtBox, 2280, 1320);
 
-    Sediment_Flows = frame(page, cp("Sediment (g/m\xB2 day)"), 4800, 960, 3852, 2292);
+    Sediment_Flows = platform::pageFrame(page, cp("Sediment (g/m\xB2 day)"), 4800, 960, 3852, 2292);
     row(Sediment_Flows, Deposition_Rate_Solids, QStringLiteral("Deposition Rate of Solids"), 240,
         480, Deposition_Rate_Solids_TxtBox, 2640, 480);
     row(Sediment_Flows, Burial_Rate_Solids, QStringLiteral("Burial Rate of Solids"), 240, 1080,
@@ -183,8 +150,8 @@ void Environmental_Properties_Form::createFlowsPage(QWidget *page)
 
 void Environmental_Properties_Form::createTransferPage(QWidget *page)
 {
-    Atmospheric_Deposition =
-        frame(page, QStringLiteral("Atmospheric Deposition Parameters"), 360, 1200, 4215, 2295);
+    Atmospheric_Deposition = platform::pageFrame(
+        page, QStringLiteral("Atmospheric Deposition Parameters"), 360, 1200, 4215, 2295);
     row(Atmospheric_Deposition, Aerosol_Dry_Deposition_Velocity,
         QStringLiteral("Aerosol Dry Deposition Velocity (m/h)"), 240, 480,
         Aerosol_Dry_Deposition_Velocity_TxtBox, 3000, 480);
@@ -194,8 +161,8 @@ void Environmental_Properties_Form::createTransferPage(QWidget *page)
     row(Atmospheric_Deposition, Rain_Rate, QStringLiteral("Rain Rate (m/year)"), 240, 1680,
         Rain_Rate_TxtBox, 3000, 1680);
 
-    Mass_Transfer =
-        frame(page, QStringLiteral("Mass Transfer Coefficients (MTC) m/h"), 4920, 1200, 3975, 2295);
+    Mass_Transfer = platform::pageFrame(
+        page, QStringLiteral("Mass Transfer Coefficients (MTC) m/h"), 4920, 1200, 3975, 2295);
     row(Mass_Transfer, Volatilization_Air, QStringLiteral("Volatilization MTC (air side)"), 360,
         480, Volatilization_Air_TxtBox, 2760, 480);
     row(Mass_Transfer, Volatilization_Water, QStringLiteral("Volatilization MTC  (water side)"),

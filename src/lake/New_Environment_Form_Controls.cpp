@@ -1,6 +1,7 @@
 #include "lake/New_Environment_Form.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Twips.h"
 
@@ -12,57 +13,18 @@
 
 namespace {
 
-// Places on a page are given from the top of the tab control, tabs included;
-// a page of QTabWidget starts below its tab strip.
-constexpr int TabStripTwips = 360;
-
 // Unit texts are code page 1252 (178 ², 179 ³, 181 µ).
 QString cp(const char *text)
 {
     return platform::fromCp1252(text);
 }
 
-QGroupBox *frame(QWidget *page, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, page);
-    f->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(f, left, top - TabStripTwips, width, height);
-    return f;
-}
-
-QLabel *caption(QWidget *parent, const QString &text, int left, int top, int width)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(platform::dialogFont(8.25));
-    platform::placeTwips(l, left, top, width, 255);
-    return l;
-}
-
-QLineEdit *valueBox(QWidget *parent, int left, int top, int height = 288)
-{
-    auto *box = new QLineEdit(parent);
-    box->setFont(platform::dialogFont(8.25));
-    box->setAlignment(Qt::AlignRight);
-    platform::placeTwips(box, left, top, 972, height);
-    return box;
-}
-
 // A caption beside its box: the caption runs up to the box.
 QLineEdit *row(QWidget *frame, const QString &text, int labelLeft, int labelTop, int boxLeft,
                int boxTop, int boxHeight = 288)
 {
-    caption(frame, text, labelLeft, labelTop, boxLeft - labelLeft - 60);
-    return valueBox(frame, boxLeft, boxTop, boxHeight);
-}
-
-QPushButton *button(QWidget *parent, const QString &text, int left)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(b, left, 5760, 975, 372);
-    return b;
+    platform::label(frame, text, labelLeft, labelTop, boxLeft - labelLeft - 60, 255);
+    return platform::valueBox(frame, boxLeft, boxTop, 972, boxHeight);
 }
 
 }
@@ -71,14 +33,10 @@ void New_Environment_Form::createControls()
 {
     setClientSizeTwips(9390, 6225);
 
-    lblTitle = new QLabel(QStringLiteral("New Lake"), this);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
-    platform::placeTwips(lblTitle, 0, 0, 9375, 255);
+    lblTitle = platform::titleLabel(this, QStringLiteral("New Lake"), 0, 0, 9375, 255);
 
-    Environment_Name = caption(this, QStringLiteral("Lake Name"), 240, 480, 1095);
-    Environment_Name->setFont(platform::dialogFont(8.25, true));
+    Environment_Name
+        = platform::label(this, QStringLiteral("Lake Name"), 240, 480, 1095, 255, true);
     NewEnvironmentNameTxtBox = new QLineEdit(this);
     NewEnvironmentNameTxtBox->setFont(platform::dialogFont(8.25));
     platform::placeTwips(NewEnvironmentNameTxtBox, 1440, 480, 3252, 288);
@@ -95,20 +53,21 @@ void New_Environment_Form::createControls()
     createFlowsPage(flowsPage);
     createTransferPage(transferPage);
 
-    Environmental_OK = button(this, QStringLiteral("O&K"), 5880);
-    Environmental_Cancel = button(this, QStringLiteral("&Cancel"), 7080);
-    Environmental_Help = button(this, QStringLiteral("&Help"), 8280);
+    Environmental_OK = platform::button(this, QStringLiteral("O&K"), 5880, 5760, 975, 372);
+    Environmental_Cancel = platform::button(this, QStringLiteral("&Cancel"), 7080, 5760, 975, 372);
+    Environmental_Help = platform::button(this, QStringLiteral("&Help"), 8280, 5760, 975, 372);
 }
 
 void New_Environment_Form::createLakePropertiesPage(QWidget *page)
 {
-    Lake_Dimensions = frame(page, QStringLiteral("Lake Dimensions"), 360, 480, 3975, 1695);
+    Lake_Dimensions
+        = platform::pageFrame(page, QStringLiteral("Lake Dimensions"), 360, 480, 3975, 1695);
     Water_Surface_TxtBox = row(Lake_Dimensions, cp("Water Surface Area (m\xB2)"), 240, 480, 2640, 480);
     Water_Volume_TxtBox = row(Lake_Dimensions, cp("Water Volume (m\xB3)"), 240, 840, 2640, 840);
     Sediment_TxtBox = row(Lake_Dimensions, cp("Sediment Active Layer Depth (m)"), 240, 1200, 2640, 1200);
 
-    Particle_Concentrations =
-        frame(page, QStringLiteral("Concentration of Solids"), 360, 2280, 3975, 1935);
+    Particle_Concentrations = platform::pageFrame(
+        page, QStringLiteral("Concentration of Solids"), 360, 2280, 3975, 1935);
     Conc_Water_TxtBox = row(Particle_Concentrations, cp("in Water Column (mg/L)"), 480, 360, 2640, 360);
     Conc_Inflow_TxtBox = row(Particle_Concentrations, cp("in Inflow Water (mg/L)"), 480, 720, 2640, 720);
     Conc_Aerosol_TxtBox =
@@ -116,13 +75,13 @@ void New_Environment_Form::createLakePropertiesPage(QWidget *page)
     // The plain digit 3 is this dialog's own text.
     Volume_Fraction_TxtBox = row(Particle_Concentrations, cp("in Sediment (m3/m3)"), 480, 1440, 2640, 1440);
 
-    Frame1 = frame(page, cp("Density of Solids (kg/m\xB3)"), 4680, 480, 3975, 1695);
+    Frame1 = platform::pageFrame(page, cp("Density of Solids (kg/m\xB3)"), 4680, 480, 3975, 1695);
     Density_Particles_Water_TxtBox = row(Frame1, cp("in Water"), 600, 480, 2520, 360);
     Density_Sediment_Particles_TxtBox = row(Frame1, cp("of Sediment "), 600, 840, 2520, 720);
     Density_Aerosol_Particles_TxtBox = row(Frame1, cp("of Aerosols"), 600, 1200, 2520, 1080);
 
-    Organic_Carbon_Contents =
-        frame(page, QStringLiteral("Organic Carbon Fraction of Solids"), 4680, 2280, 3975, 1935);
+    Organic_Carbon_Contents = platform::pageFrame(
+        page, QStringLiteral("Organic Carbon Fraction of Solids"), 4680, 2280, 3975, 1935);
     Fraction_OC_Water_TxtBox = row(Organic_Carbon_Contents, cp("in Water Column"), 360, 360, 2520, 360, 285);
     Fraction_OC_Sediment_TxtBox = row(Organic_Carbon_Contents, cp("in Sediment"), 360, 720, 2520, 720, 285);
     Fraction_OC_Inflow_TxtBox = row(Organic_Carbon_Contents, cp("in Inflow Water"), 360, 1080, 2520, 1080, 285);
@@ -132,11 +91,11 @@ void New_Environment_Form::createLakePropertiesPage(QWidget *page)
 
 void New_Environment_Form::createFlowsPage(QWidget *page)
 {
-    Water_Flows = frame(page, cp("Water (m\xB3/h)"), 600, 960, 3492, 2292);
+    Water_Flows = platform::pageFrame(page, cp("Water (m\xB3/h)"), 600, 960, 3492, 2292);
     River_Water_TxtBox = row(Water_Flows, cp("River Water Inflow"), 360, 720, 2280, 720);
     Water_Outflow_TxtBox = row(Water_Flows, cp("Water Outflow Rate"), 360, 1320, 2280, 1320);
 
-    Sediment_Flows = frame(page, cp("Sediment (g/m\xB2 day)"), 4680, 960, 3852, 2292);
+    Sediment_Flows = platform::pageFrame(page, cp("Sediment (g/m\xB2 day)"), 4680, 960, 3852, 2292);
     Deposition_Rate_Solids_TxtBox = row(Sediment_Flows, cp("Deposition Rate of Solids"), 240, 480, 2640, 480);
     Burial_Rate_Solids_TxtBox = row(Sediment_Flows, cp("Burial Rate of Solids"), 240, 1080, 2640, 1080);
     Resuspension_Rate_Solids_TxtBox =
@@ -145,15 +104,16 @@ void New_Environment_Form::createFlowsPage(QWidget *page)
 
 void New_Environment_Form::createTransferPage(QWidget *page)
 {
-    Atmospheric_Deposition =
-        frame(page, QStringLiteral("Atmospheric Deposition Parameters"), 360, 960, 4215, 2295);
+    Atmospheric_Deposition = platform::pageFrame(
+        page, QStringLiteral("Atmospheric Deposition Parameters"), 360, 960, 4215, 2295);
     Aerosol_Dry_Deposition_Velocity_TxtBox =
         row(Atmospheric_Deposition, cp("Aerosol Dry Deposition Velocity (m/h)"), 120, 480, 3000, 480);
     Scavenging_Ratio_TxtBox =
         row(Atmospheric_Deposition, cp("Scavenging Ratio (vol air per vol rain)"), 120, 1080, 3000, 1080);
     Rain_Rate_TxtBox = row(Atmospheric_Deposition, cp("Rain Rate (m/year)"), 120, 1680, 3000, 1680);
 
-    Mass_Transfer = frame(page, QStringLiteral("Mass Transfer Coefficients (MTC) m/h"), 4800, 960, 3975, 2295);
+    Mass_Transfer = platform::pageFrame(
+        page, QStringLiteral("Mass Transfer Coefficients (MTC) m/h"), 4800, 960, 3975, 2295);
     Volatilization_Air_TxtBox = row(Mass_Transfer, cp("Volatilization MTC  (air side)"), 120, 480, 2640, 480);
     Volatilization_Water_TxtBox = row(Mass_Transfer, cp("Volatilization MTC  (water side)"), 120, 1080, 2640, 1080);
     Sediment_Water_Diffusion_TxtBox =
