@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Controls.h"
+
 #include <QString>
 
 #include <string>
@@ -12,9 +14,7 @@ class QWidget;
 // What the pages of the Results window build their controls and texts from.
 namespace results {
 
-// Places on a page are given from the top of the tab control, tabs included;
-// a page of QTabWidget starts below its tab strip.
-constexpr int TabStripTwips = 360;
+using platform::TabStripTwips;
 // The tab control's height; grids are centred on it.
 constexpr int TabHeightTwips = 4935;
 

@@ -1,6 +1,7 @@
 #include "results/Results_Form.h"
 
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/OutputGrid.h"
 #include "platform/Twips.h"
 #include "results/ResultsPageParts.h"
@@ -12,15 +13,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QPushButton *button(QWidget *parent, const QString &caption, int left)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    b->setFont(platform::dialogFont(8.25, true));
-    platform::placeTwips(b, left, 6120, 1095, 372);
-    return b;
-}
 
 QLabel *nameLabel(QWidget *frame, int left, int width)
 {
@@ -51,16 +43,11 @@ void Results_Form::createControls()
 {
     setWindowTitle(QString());
     setClientSizeTwips(9000, 6585);
-    lblTitle = results::label(this, QStringLiteral("Results"), 0, 0, 9015, 255, 0);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
+    lblTitle = platform::titleLabel(this, QStringLiteral("Results"), 0, 0, 9015, 255);
 
-    auto *chemicalFrame = new QGroupBox(this);
-    platform::placeTwips(chemicalFrame, 120, 255, 4335, 700);
+    QGroupBox *chemicalFrame = platform::frame(this, QString(), 120, 255, 4335, 700, false);
     Label3 = nameLabel(chemicalFrame, 240, 3855);
-    auto *lakeFrame = new QGroupBox(this);
-    platform::placeTwips(lakeFrame, 4680, 255, 4215, 700);
+    QGroupBox *lakeFrame = platform::frame(this, QString(), 4680, 255, 4215, 700, false);
     Label17 = nameLabel(lakeFrame, 120, 3975);
 
     SSTab1 = new QTabWidget(this);
@@ -79,8 +66,8 @@ void Results_Form::createControls()
     createRateDetailsPage(pages[4]);
     createDValuesPage(pages[5]);
 
-    OK_Results = button(this, QStringLiteral("O&K"), 6480);
-    Help_Results = button(this, QStringLiteral("&Help"), 7800);
+    OK_Results = platform::button(this, QStringLiteral("O&K"), 6480, 6120, 1095, 372);
+    Help_Results = platform::button(this, QStringLiteral("&Help"), 7800, 6120, 1095, 372);
 }
 
 void Results_Form::createChemicalInputPage(QWidget *page)

@@ -2,6 +2,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Printer.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
@@ -25,11 +26,7 @@ void Display_Calculations::createControls()
 {
     setClientSizeTwips(8505, 5850);
 
-    lblTitle = new QLabel(QStringLiteral("Calculations"), this);
-    platform::styleTitleLabel(lblTitle);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::placeTwips(lblTitle, 0, 0, 8532, 252);
+    lblTitle = platform::titleLabel(this, QStringLiteral("Calculations"), 0, 0, 8532, 252);
 
     // Read-only: nothing is ever saved from it, but text can be selected
     // for printing.
@@ -39,15 +36,8 @@ void Display_Calculations::createControls()
     RichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::placeTwips(RichTextBox1, 120, 240, 8292, 5052);
 
-    Command1 = new QPushButton(QStringLiteral("C&lose"), this);
-    Command1->setFont(platform::dialogFont(8.25, true));
-    Command1->setAutoDefault(false);
-    platform::placeTwips(Command1, 3120, 5400, 975, 372);
-
-    CalcPrint = new QPushButton(QStringLiteral("&Print"), this);
-    CalcPrint->setFont(platform::dialogFont(8.25, true));
-    CalcPrint->setAutoDefault(false);
-    platform::placeTwips(CalcPrint, 4440, 5400, 975, 372);
+    Command1 = platform::button(this, QStringLiteral("C&lose"), 3120, 5400, 975, 372);
+    CalcPrint = platform::button(this, QStringLiteral("&Print"), 4440, 5400, 975, 372);
 }
 
 void Display_Calculations::connectHandlers()

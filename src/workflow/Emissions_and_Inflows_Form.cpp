@@ -3,6 +3,7 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -15,29 +16,12 @@
 
 namespace {
 
-QLabel *label(const QString &caption, QWidget *parent, int left, int top, int width, int height)
-{
-    auto *made = new QLabel(caption, parent);
-    made->setWordWrap(true);
-    platform::placeTwips(made, left, top, width, height);
-    return made;
-}
-
 QLineEdit *valueBox(QWidget *parent, int top)
 {
     auto *box = new QLineEdit(QStringLiteral("0"), parent);
     platform::placeTwips(box, 3960, top, 1092, 288);
     return box;
 }
-
-QPushButton *button(const char *caption, QWidget *parent, int left)
-{
-    auto *made = new QPushButton(QString::fromLatin1(caption), parent);
-    made->setAutoDefault(false);
-    platform::placeTwips(made, left, 2160, 975, 372);
-    return made;
-}
-
 }
 
 Emissions_and_Inflows_Form::Emissions_and_Inflows_Form(QWidget *parent)
@@ -52,26 +36,26 @@ void Emissions_and_Inflows_Form::createControls()
     setWindowTitle(QStringLiteral("Emissions and Inflows"));
     setClientSizeTwips(5625, 2625);
 
-    lblTitle = new QLabel(QStringLiteral("Emissions and Inflows"), this);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
-    platform::placeTwips(lblTitle, 0, 0, 5655, 255);
+    lblTitle = platform::titleLabel(this, QStringLiteral("Emissions and Inflows"), 0, 0, 5655, 255);
 
-    Direct_Discharges_Water =
-        label(QStringLiteral("Direct Discharges into Water (kg/year)"), this, 480, 600, 3375, 255);
+    Direct_Discharges_Water = platform::label(
+        this, QStringLiteral("Direct Discharges into Water (kg/year)"), 480, 600, 3375, 255);
     txtEmiss = valueBox(this, 600);
-    Chemical_Concentration_Water = label(
-        QStringLiteral("Chemical Concentration in Inflow Water (ng/L)"), this, 480, 1080, 3375, 375);
+    Chemical_Concentration_Water = platform::label(this,
+        QStringLiteral("Chemical Concentration in Inflow Water (ng/L)"), 480, 1080, 3375, 375);
     txtInflowConc = valueBox(this, 1080);
-    Chemical_Concentration_Air =
-        label(QStringLiteral("Chemical Concentration in Air (ng/m") + QChar(0xB3) + ')', this, 480,
-              1560, 2775, 255);
+    Chemical_Concentration_Air = platform::label(this,
+        QStringLiteral("Chemical Concentration in Air (ng/m") + QChar(0xB3) + ')', 480, 1560, 2775,
+        255);
     txtAirConc = valueBox(this, 1560);
+    for (QLabel *caption :
+        { Direct_Discharges_Water, Chemical_Concentration_Water, Chemical_Concentration_Air })
+        caption->setWordWrap(true);
 
-    Emissions_OK = button("O&K", this, 2160);
-    Emissions_Cancel = button("&Cancel", this, 3360);
-    Emissions_Help = button("&Help", this, 4560);
+    Emissions_OK = platform::button(this, QStringLiteral("O&K"), 2160, 2160, 975, 372, false);
+    Emissions_Cancel
+        = platform::button(this, QStringLiteral("&Cancel"), 3360, 2160, 975, 372, false);
+    Emissions_Help = platform::button(this, QStringLiteral("&Help"), 4560, 2160, 975, 372, false);
 }
 
 void Emissions_and_Inflows_Form::connectHandlers()

@@ -2,6 +2,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/DesktopSize.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -24,14 +25,6 @@ QPushButton *button(const char *caption, QWidget *parent, int left, int top, int
     auto *made = new platform::WrappingButton(QString::fromLatin1(caption), parent);
     made->setFont(font);
     made->setAutoDefault(false);
-    platform::placeTwips(made, left, top, width, height);
-    return made;
-}
-
-QGroupBox *frame(const char *caption, QWidget *parent, int left, int top, int width, int height)
-{
-    auto *made = new QGroupBox(QString::fromLatin1(caption), parent);
-    made->setFont(platform::dialogFont(8.25, true));
     platform::placeTwips(made, left, top, width, height);
     return made;
 }
@@ -104,7 +97,7 @@ void Main::createControls()
 void Main::createInputFrame()
 {
     const QFont bold = platform::dialogFont(8.25, true);
-    Model_Input_Frame = frame("MODEL INPUT", this, 120, 240, 3015, 5895);
+    Model_Input_Frame = platform::frame(this, QStringLiteral("MODEL INPUT"), 120, 240, 3015, 5895);
     ID_Button = button("Simulation &ID", Model_Input_Frame, 840, 720, 1935, 495, bold);
     Chemical_Properties_Button =
         button("Che&mical Properties", Model_Input_Frame, 840, 2040, 1935, 495, bold);
@@ -122,7 +115,8 @@ void Main::createInputFrame()
 void Main::createOutputFrame()
 {
     const QFont bold = platform::dialogFont(8.25, true);
-    Model_Output_Frame = frame("MODEL OUTPUT", this, 4560, 240, 2655, 5895);
+    Model_Output_Frame
+        = platform::frame(this, QStringLiteral("MODEL OUTPUT"), 4560, 240, 2655, 5895);
     Model_Output_Frame->setEnabled(false);
     Chemical_Parameters =
         button("Chemica&l Parameters", Model_Output_Frame, 360, 840, 1935, 495, bold);
@@ -135,10 +129,11 @@ void Main::createOutputFrame()
 void Main::createToolFrames()
 {
     const QFont plain = platform::dialogFont();
-    Calculations = frame("Calculations", this, 7440, 240, 2055, 1005);
+    Calculations = platform::frame(this, QStringLiteral("Calculations"), 7440, 240, 2055, 1005);
     Display = button("Displa&y", Calculations, 360, 360, 1335, 375, plain);
 
-    Simulation_Tools = frame("Simulation Tools", this, 7440, 1920, 2055, 1935);
+    Simulation_Tools
+        = platform::frame(this, QStringLiteral("Simulation Tools"), 7440, 1920, 2055, 1935);
     Simulation_Tools->setEnabled(false);
     New_Simulation = button("&New Simulation", Simulation_Tools, 360, 360, 1335, 375, plain);
     Print_Simulation = button("&Print Simulation", Simulation_Tools, 360, 840, 1355, 375, plain);
@@ -146,7 +141,7 @@ void Main::createToolFrames()
     for (QPushButton *tool : {New_Simulation, Print_Simulation, Save_To_File})
         tool->setEnabled(false);
 
-    Program_Tools = frame("Program Tools", this, 7440, 4200, 2055, 1935);
+    Program_Tools = platform::frame(this, QStringLiteral("Program Tools"), 7440, 4200, 2055, 1935);
     About_TARNO = button("&About ...", Program_Tools, 360, 360, 1335, 375, plain);
     Help = button("&Help", Program_Tools, 360, 840, 1335, 375, plain);
     Quit = button("&Quit", Program_Tools, 360, 1320, 1335, 375, plain);

@@ -2,6 +2,7 @@
 
 #include "model/ModelState.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Twips.h"
@@ -32,11 +33,7 @@ void Simulation_ID_Form::createControls()
     setWindowTitle(QStringLiteral("Simulation ID"));
     setClientSizeTwips(5445, 3030);
 
-    lblTitle = new QLabel(QStringLiteral("Simulation ID"), this);
-    lblTitle->setFont(platform::dialogFont(9.75, true));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    platform::styleTitleLabel(lblTitle);
-    platform::placeTwips(lblTitle, 0, 0, 5415, 255);
+    lblTitle = platform::titleLabel(this, QStringLiteral("Simulation ID"), 0, 0, 5415, 255);
 
     Simulation_ID_Label = fittedLabel("Enter a Unique Simulation Identifier.", this, 1440, 480);
     Simulation_ID_Label->setAlignment(Qt::AlignCenter);

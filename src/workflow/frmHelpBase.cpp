@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
@@ -20,11 +21,7 @@ frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, 
 {
     setClientSizeTwips(geometry.width, geometry.height);
 
-    Label1 = new QLabel(this);
-    platform::styleTitleLabel(Label1);
-    Label1->setFont(platform::dialogFont(9.75, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    platform::placeTwips(Label1, 0, 0, geometry.width, 255);
+    Label1 = platform::titleLabel(this, QString(), 0, 0, geometry.width, 255);
 
     // Read-only: nothing is ever saved from it, but text can be selected.
     RichTextBox1 = new QTextEdit(this);
