@@ -1,25 +1,18 @@
 #pragma once
 
 #include "chemical/Chemical_Properties_Form.h"
+#include "common/DatabaseFiles.h"
 #include "common/ScriptedServices.h"
 #include "common/TempDataDir.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 
 #include <QComboBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
-#include <QFile>
 #include <QStringList>
 #include <QVariant>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <map>
 #include <vector>
@@ -43,38 +36,19 @@ protected:
     QString dbFile() const { return data.file("databases/Chemicals.mdb"); }
 
     // Runs statements on the copy through a connection of the test's own.
-    void sql(const QStringList &statements) const { sqlOn(dbFile(), statements); }
-    static void sqlOn(const QString &file, const QStringList &statements)
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test");
-            db.setDatabaseName(file);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            for (const QString &statement : statements)
-                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-        }
-        QSqlDatabase::removeDatabase("test");
-    }
+    void sql(const QStringList &statements) const { execSql(dbFile(), statements); }
 
     // Every row of the table in rowid order.
     std::vector<StoredRow> rows() const
     {
         std::vector<StoredRow> result;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test");
-            db.setDatabaseName(dbFile());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            EXPECT_TRUE(query.exec("SELECT * FROM Table1 ORDER BY rowid"));
-            while (query.next()) {
-                StoredRow row;
-                for (int i = 0; i < query.record().count(); ++i)
-                    row[query.record().fieldName(i)] = query.value(i);
-                result.push_back(row);
-            }
+        const auto records = queryRows(dbFile(), "SELECT * FROM Table1 ORDER BY rowid");
+        for (const QSqlRecord &record : records) {
+            StoredRow row;
+            for (int i = 0; i < record.count(); ++i)
+                row[record.fieldName(i)] = record.value(i);
+            result.push_back(row);
         }
-        QSqlDatabase::removeDatabase("test");
         return result;
     }
 
@@ -107,39 +81,10 @@ protected:
     // What the user does picking an entry of the list.
     static void pick(Chemical_Properties_Form &f, const QString &name)
     {
-        const int index = f.ChemicalCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << name.toStdString();
-        f.ChemicalCombo->setCurrentIndex(index);
-        emit f.ChemicalCombo->activated(index);
-    }
-
-    std::vector<std::string> titles() const
-    {
-        std::vector<std::string> list;
-        for (const auto &box : messages.recorded())
-            list.push_back(box.title);
-        return list;
+        pickEntry(f.ChemicalCombo, name);
     }
 
     TempDataDir data;
     ScriptedModals modals;
     ScriptedMessages messages;
 };
-
-// Write-protects a file; where the user ignores permissions (root), the
-// immutable attribute does it. False when neither works here.
-inline bool setWriteProtected(const QString &file, bool on)
-{
-    QFile::setPermissions(file, on ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (on && access(QFile::encodeName(file).constData(), W_OK) != 0)
-        return true;
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done || !on;
-}

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using Ops = Chemical_Database_Operations;
 using Conflict = Chemical_Database_Messages;
@@ -44,7 +46,7 @@ TEST_F(ChemicalTest, ARecordGoneBeforeTheConfirmationChangesNothing)
         o.OK_Database->click();
     });
     f.Delete_From_Chemical_Database->click();
-    ASSERT_EQ(titles(), std::vector<std::string>{"Chemical Database"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
     EXPECT_NE(messages.recorded()[0].text.find("could not be changed"), std::string::npos);
     EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the table."), std::string::npos);
     EXPECT_TRUE(names().contains("benzene")) << "not the first name equal in another letter case";
@@ -63,7 +65,7 @@ TEST_F(ChemicalTest, AFailingOperationIsRolledBackAndReportedOnce)
     f.ChemicalCombo->setEditText("Unlucky");
     f.Molecular_Mass_TxtBox->setText("13");
     f.Save_Chemical->click();
-    ASSERT_EQ(titles(), std::vector<std::string>{"Chemical Database"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
     EXPECT_NE(messages.recorded()[0].text.find("refused by the test"), std::string::npos);
     EXPECT_EQ(names().size(), 12u);
     EXPECT_EQ(f.ChemicalCombo->count(), 12);
@@ -83,7 +85,7 @@ TEST_F(ChemicalTest, ReadOnlyDatabaseRefusesTheChangeWithAMessage)
     pick(f, "Toluene");
     f.Molecular_Mass_TxtBox->setText("1");
     f.Save_Chemical->click();
-    ASSERT_EQ(titles(), std::vector<std::string>{"Chemical Database"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
     EXPECT_NE(messages.recorded()[0].text.find("could not be changed"), std::string::npos);
     EXPECT_EQ(rowNamed("Toluene").at("MolecularMass").toDouble(), 92.14);
     EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "92.14") << "the reload shows the table as it stands";
@@ -99,7 +101,8 @@ TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(QByteArray(2048, 'x'));
          }, "not available"},
-        {"empty table", [](const QString &db) { sqlOn(db, {"DELETE FROM Table1"}); }, "holds no chemicals"},
+        {"empty table", [](const QString &db) { execSql(db, {"DELETE FROM Table1"}); },
+         "holds no chemicals"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +136,8 @@ TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
             EXPECT_TRUE(messages.recorded().empty());
             EXPECT_EQ(modals.timesShown(typeid(Ops)), 2) << "an addition, then a simulation-only deletion";
         } else {
-            ASSERT_EQ(titles(), (std::vector<std::string>{"Chemical Database", "Chemical Database"}));
+            ASSERT_EQ(messages.titles(),
+                      (std::vector<std::string>{"Chemical Database", "Chemical Database"}));
             EXPECT_NE(messages.recorded()[1].text.find("not available"), std::string::npos);
             EXPECT_TRUE(modals.shown().empty());
         }
@@ -177,7 +181,8 @@ TEST_F(ChemicalTest, RecordOfAnUnknownTypeIsListedButNotCommitted)
     EXPECT_FALSE(f.Type2Frame->isVisible());
     f.OK_Chemical->click();
     f.Save_Chemical->click();
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Unknown Chemical Type", "Unknown Chemical Type"}));
+    EXPECT_EQ(messages.titles(),
+              (std::vector<std::string>{"Unknown Chemical Type", "Unknown Chemical Type"}));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(ModelState.ChemicalName.empty());
     EXPECT_EQ(ModelState.ChemicalType, 0);

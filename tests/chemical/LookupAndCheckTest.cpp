@@ -179,7 +179,7 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     f.ChemicalCombo->setEditText("");
     f.Molecular_Mass_TxtBox->setText("");
     f.OK_Chemical->click();
-    ASSERT_EQ(titles(), std::vector<std::string>{"Incomplete Field"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Incomplete Field"});
     EXPECT_NE(platform::backColour(f.Molecular_Mass_TxtBox), platform::fromBgr(platform::HighlightBackColour));
 
     // sediment before water although water stands above it
@@ -188,7 +188,7 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     f.Degradation_Water_TxtBox->setText("x");
     f.Degradation_Sediment_TxtBox->setText("x");
     f.OK_Chemical->click();
-    ASSERT_EQ(titles(), std::vector<std::string>{"Non-numeric"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Non-numeric"});
     EXPECT_EQ(platform::backColour(f.Degradation_Sediment_TxtBox), platform::fromBgr(platform::HighlightBackColour));
     EXPECT_EQ(f.Degradation_Water_TxtBox->text(), "x");
     EXPECT_TRUE(f.isVisible());
@@ -220,5 +220,5 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     f.AirWaterKaw_TxtBox->setText("-0.1");
     f.CheckChemicalFields();
     EXPECT_TRUE(f.FieldError);
-    EXPECT_EQ(titles(), std::vector<std::string>{"Negative Value Detected"});
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{"Negative Value Detected"});
 }

@@ -116,7 +116,7 @@ TEST_F(ChemicalTest, NewChemicalOpensEmptyAndKeepsBothTypeSets)
         EXPECT_TRUE(n.NewChemNameTxtBox->text().isEmpty());
         EXPECT_EQ(n.focusWidget(), n.OK_Chemical);
         n.OK_Chemical->click();
-        EXPECT_EQ(titles(), std::vector<std::string>{"Incomplete Field"});
+        EXPECT_EQ(messages.titles(), std::vector<std::string>{"Incomplete Field"});
 
         n.DegHalfLifeWaterNeg->click();
         EXPECT_EQ(n.Degradation_Water_TxtBox->text(), "1.00E+11");
@@ -142,7 +142,7 @@ TEST_F(ChemicalTest, NewChemicalOpensEmptyAndKeepsBothTypeSets)
         n.optChemType[0]->click();
         messages.clear();
         n.OK_Chemical->click();
-        EXPECT_EQ(titles(), std::vector<std::string>{"Outside Reasonable Bounds"});
+        EXPECT_EQ(messages.titles(), std::vector<std::string>{"Outside Reasonable Bounds"});
         EXPECT_EQ(n.Log_Octanol_TxtBox->text(), "12.5") << "this dialog keeps a log Kow out of range";
         n.Log_Octanol_TxtBox->setText("3");
         messages.clear();

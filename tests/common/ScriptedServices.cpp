@@ -63,6 +63,14 @@ int ScriptedMessages::show(const QString &title, const QString &text, int style)
     return answer;
 }
 
+std::vector<std::string> ScriptedMessages::titles() const
+{
+    std::vector<std::string> list;
+    for (const Box &box : m_boxes)
+        list.push_back(box.title);
+    return list;
+}
+
 ScriptedSaveDialog::ScriptedSaveDialog()
 {
     platform::setSaveFileDialogService(this);

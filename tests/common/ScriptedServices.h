@@ -58,6 +58,7 @@ public:
     void answerNext(int answer) { m_answers.push_back(answer); }
     int show(const QString &title, const QString &text, int style) override;
     const std::vector<Box> &recorded() const { return m_boxes; }
+    std::vector<std::string> titles() const;
     void clear() { m_boxes.clear(); }
 
 private:

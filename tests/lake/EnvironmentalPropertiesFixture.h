@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DatabaseFiles.h"
 #include "common/ScriptedServices.h"
 #include "common/TempDataDir.h"
 #include "lake/BuiltInLakes.h"
@@ -15,13 +16,13 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,7 @@ protected:
     QString dbFile() const { return data.file("databases/Environ.mdb"); }
 
     // Runs statements on the copy through a connection of the test's own.
-    void sql(const QStringList &statements) const
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-test");
-            db.setDatabaseName(dbFile());
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            for (const QString &statement : statements)
-                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-        }
-        QSqlDatabase::removeDatabase("lake-test");
-    }
+    void sql(const QStringList &statements) const { execSql(dbFile(), statements); }
 
     // A copy of a stored lake under another name, at the end of the table.
     void copyLake(const QString &from, const QString &to) const
@@ -66,20 +56,12 @@ protected:
 
     qint64 rowIdOf(const QString &name, int nth = 0) const
     {
-        qint64 id = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-test");
-            db.setDatabaseName(dbFile());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            query.prepare("SELECT rowid FROM Table1 WHERE \"Name\" = ? ORDER BY rowid");
-            query.addBindValue(name);
-            EXPECT_TRUE(query.exec());
-            for (int i = 0; i <= nth && query.next(); ++i)
-                id = query.value(0).toLongLong();
-        }
-        QSqlDatabase::removeDatabase("lake-test");
-        return id;
+        const std::vector<QSqlRecord> rows = queryRows(
+            dbFile(), "SELECT rowid FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", {name});
+        if (rows.empty())
+            return -1;
+        // past the last match, the last one
+        return rows[std::min<size_t>(nth, rows.size() - 1)].value(0).toLongLong();
     }
 
     // The loaded and shown dialog, as the main window opens it.
@@ -93,11 +75,7 @@ protected:
     // What the user does picking an entry of the list.
     static void pick(Environmental_Properties_Form &f, const QString &name)
     {
-        const int index =
-            f.EnvironmentCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << name.toStdString();
-        f.EnvironmentCombo->setCurrentIndex(index);
-        emit f.EnvironmentCombo->activated(index);
+        pickEntry(f.EnvironmentCombo, name);
     }
 
     // What the user does typing a name and leaving the list.
@@ -113,14 +91,6 @@ protected:
     static bool highlighted(const QWidget *w)
     {
         return platform::backColour(w) == platform::fromBgr(platform::HighlightBackColour);
-    }
-
-    std::vector<std::string> titles() const
-    {
-        std::vector<std::string> list;
-        for (const auto &box : messages.recorded())
-            list.push_back(box.title);
-        return list;
     }
 
     TempDataDir data;

@@ -5,6 +5,8 @@
 #include "platform/WaitCursor.h"
 
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -116,7 +118,7 @@ TEST_F(LakeTest, SaveWithABadFieldReportsItAndAsksNothing)
 
     f.Save_Environment->click();
 
-    EXPECT_EQ(titles(), std::vector<std::string>{IncompleteFieldTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "pending");
     EXPECT_TRUE(modals.shown().empty());
     EXPECT_TRUE(f.FieldError);

@@ -33,7 +33,7 @@ TEST_F(LakeDbTest, ChangeOrDeleteOfALakeGoneMeanwhileTouchesNoOtherRecord)
         platform::showModal(platform::form<Environment_Database_Operations>());
 
         EXPECT_EQ(exactRows(), before);
-        ASSERT_EQ(titles(), std::vector<std::string>{lake::EnvironmentDatabaseTitle});
+        ASSERT_EQ(messages.titles(), std::vector<std::string>{lake::EnvironmentDatabaseTitle});
         EXPECT_NE(messages.recorded()[0].text.find("lake erie"), std::string::npos);
         EXPECT_EQ(f.EnvironmentCombo->currentText(), c.nameShownAfter);
         EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "");
@@ -66,7 +66,7 @@ TEST_F(LakeDbTest, ARecordOfABuiltInNameIsNeverChangedOrDeleted)
         platform::showModal(platform::form<Environment_Database_Operations>());
 
         EXPECT_EQ(exactRows(), before);
-        EXPECT_EQ(titles(), std::vector<std::string>{lake::EnvironmentDatabaseTitle});
+        EXPECT_EQ(messages.titles(), std::vector<std::string>{lake::EnvironmentDatabaseTitle});
         EXPECT_EQ(f.EnvironmentCombo->currentText(), c.nameShownAfter);
         EXPECT_FALSE(saveAndDeleteEnabled(f));
     }
@@ -110,7 +110,7 @@ TEST_F(LakeDbTest, AFailingWriteChangesNothingAndSaysSo)
         f.Save_Environment->click(); // an addition
 
         EXPECT_EQ(exactRows(), before);
-        EXPECT_EQ(titles(), (std::vector<std::string>{lake::EnvironmentDatabaseTitle,
+        EXPECT_EQ(messages.titles(), (std::vector<std::string>{lake::EnvironmentDatabaseTitle,
                                                       lake::EnvironmentDatabaseTitle}));
         EXPECT_EQ(f.EnvironmentCombo->currentText(), "") << "no record of the name written";
         EXPECT_EQ(f.Water_Volume_TxtBox->text(), "100");

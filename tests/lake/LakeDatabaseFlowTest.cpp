@@ -44,7 +44,7 @@ TEST_F(LakeDbTest, NewLakeHandedOverThenAddedBySave)
     EXPECT_EQ(f.EnvironmentData.field(0).toString(), "Test Lake") << "the record shown is current";
     EXPECT_TRUE(saveAndDeleteEnabled(f));
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "");
-    EXPECT_EQ(titles(), std::vector<std::string>{SaveToDatabaseTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{SaveToDatabaseTitle});
     expectBuiltInErieUntouched();
 }
 
@@ -106,7 +106,7 @@ TEST_F(LakeDbTest, RenameRefusesANameInUseInAnyLetterCaseThenAddsTheNewName)
             messages.clear();
             m.txtNewEnvironmentNm->setText(r.name);
             m.cmdDBMess2->click();
-            ASSERT_EQ(titles(), std::vector<std::string>{r.title});
+            ASSERT_EQ(messages.titles(), std::vector<std::string>{r.title});
             EXPECT_TRUE(highlighted(m.txtNewEnvironmentNm));
             EXPECT_FALSE(m.isUnloaded());
             EXPECT_EQ(m.txtNewEnvironmentNm->text(), r.name) << "the refused name stays";

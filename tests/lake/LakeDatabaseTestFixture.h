@@ -7,11 +7,6 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 
@@ -51,24 +46,17 @@ protected:
     std::vector<ExactRow> exactRows(const QString &where = QString()) const
     {
         std::vector<ExactRow> rows;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-db-test");
-            db.setDatabaseName(dbFile());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            EXPECT_TRUE(query.exec("SELECT rowid, * FROM Table1 " + where + " ORDER BY rowid"));
-            while (query.next()) {
-                ExactRow row;
-                for (int i = 0; i < query.record().count(); ++i) {
-                    const QVariant v = query.value(i);
-                    row << QString::fromLatin1(v.typeName()) + ':'
-                            + (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
-                                                               : v.toString());
-                }
-                rows.push_back(row);
+        for (const QSqlRecord &record :
+             queryRows(dbFile(), "SELECT rowid, * FROM Table1 " + where + " ORDER BY rowid")) {
+            ExactRow row;
+            for (int i = 0; i < record.count(); ++i) {
+                const QVariant v = record.value(i);
+                row << QString::fromLatin1(v.typeName()) + ':'
+                        + (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                           : v.toString());
             }
+            rows.push_back(row);
         }
-        QSqlDatabase::removeDatabase("lake-db-test");
         return rows;
     }
 
@@ -81,20 +69,9 @@ protected:
     // A stored value of the first record of that exact name.
     double stored(const QString &name, const QString &column) const
     {
-        double value = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lake-db-test");
-            db.setDatabaseName(dbFile());
-            EXPECT_TRUE(db.open());
-            QSqlQuery query(db);
-            query.prepare("SELECT \"" + column + "\" FROM Table1 WHERE \"Name\" = ? ORDER BY rowid");
-            query.addBindValue(name);
-            EXPECT_TRUE(query.exec());
-            if (query.next())
-                value = query.value(0).toDouble();
-        }
-        QSqlDatabase::removeDatabase("lake-db-test");
-        return value;
+        const std::vector<QSqlRecord> rows = queryRows(dbFile(),
+            "SELECT \"" + column + "\" FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", {name});
+        return rows.empty() ? -1 : rows.front().value(0).toDouble();
     }
 
     QStringList storedNames() const
@@ -127,21 +104,3 @@ protected:
     ExactRow builtInErie;
     std::vector<std::pair<platform::HelpViewer, std::string>> helpShown;
 };
-
-// Write-protects a file; where the user ignores permissions (root), the
-// immutable attribute does it. False when neither works here.
-inline bool setWriteProtected(const QString &file, bool on)
-{
-    QFile::setPermissions(file, on ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (on && access(QFile::encodeName(file).constData(), W_OK) != 0)
-        return true;
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done || !on;
-}

@@ -97,7 +97,7 @@ TEST_F(LakeTest, EmptyNameIsReportedBeforeAnyBoxAndMovesNoPage)
 
     f.Environmental_OK->click();
 
-    ASSERT_EQ(titles(), std::vector<std::string>{IncompleteFieldTitle});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
     EXPECT_EQ(messages.recorded()[0].text, IncompleteFieldText);
     EXPECT_TRUE(highlighted(f.EnvironmentCombo));
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);
@@ -110,7 +110,8 @@ TEST_F(LakeTest, EmptyNameIsReportedBeforeAnyBoxAndMovesNoPage)
     EXPECT_FALSE(highlighted(f.EnvironmentCombo));
     messages.clear();
     f.Environmental_OK->click();
-    EXPECT_EQ(titles(), std::vector<std::string>{IncompleteFieldTitle}); // now the first box
+    // now the first box
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.focusWidget(), f.Water_Surface_TxtBox);
 }
@@ -124,7 +125,7 @@ TEST_F(LakeTest, OnlyTheEarliestOfTwoBadBoxesIsReported)
 
     f.Environmental_OK->click();
 
-    EXPECT_EQ(titles(), std::vector<std::string>{IncompleteFieldTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_TRUE(highlighted(f.Sediment_TxtBox));
     EXPECT_FALSE(highlighted(f.Rain_Rate_TxtBox));

@@ -1,5 +1,7 @@
 #include "platform/Recordset.h"
 
+#include "common/DatabaseFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -8,47 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 namespace {
 
-// Write-protects a file; where the user ignores permissions (root), the
-// immutable attribute does it. False when neither works here.
-bool setWriteProtected(const QString &file, bool on)
-{
-    QFile::setPermissions(file, on ? QFileDevice::ReadOwner | QFileDevice::ReadUser
-                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (access(QFile::encodeName(file).constData(), W_OK) != 0)
-        return true;
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done || !on;
-}
-
 const QStringList Columns{"Name", "Kind", "Value"};
-
-// Runs statements on a file through a connection of the test's own.
-void execOn(const QString &file, const QStringList &statements)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-        db.setDatabaseName(file);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-    }
-    QSqlDatabase::removeDatabase("fixture");
-}
 
 QStringList namesIn(platform::Recordset &rs)
 {
@@ -65,7 +29,7 @@ protected:
     void SetUp() override
     {
         file = dir.path() + "/t.db";
-        execOn(file, {"CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE, Other DOUBLE)",
+        execSql(file, {"CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE, Other DOUBLE)",
                       "INSERT INTO T VALUES ('b', 1, 2.5, 7)",
                       "INSERT INTO T VALUES ('a', 2, NULL, 8)"});
     }
@@ -93,7 +57,7 @@ TEST_F(RecordsetTest, WalksInRowidOrderAndRefreshSeesOtherWriters)
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
 
-    execOn(file, {"DELETE FROM T WHERE Name = 'b'", "INSERT INTO T VALUES ('c', 1, 3, 0)"});
+    execSql(file, {"DELETE FROM T WHERE Name = 'b'", "INSERT INTO T VALUES ('c', 1, 3, 0)"});
     EXPECT_EQ(namesIn(rs), (QStringList{"a", "c"}));
     rs.moveNext();
     ASSERT_TRUE(rs.refresh());
@@ -130,7 +94,7 @@ TEST_F(RecordsetTest, AddEditDeleteTouchOnlyWhatTheyAreGiven)
     EXPECT_EQ(namesIn(rs), (QStringList{"a", hostile}));
 
     rs.moveToRowId(2);
-    execOn(file, {"DELETE FROM T WHERE rowid = 2"});
+    execSql(file, {"DELETE FROM T WHERE rowid = 2"});
     EXPECT_FALSE(rs.deleteCurrent()) << "a record gone since the last read";
     EXPECT_FALSE(rs.lastError().isEmpty());
     rs.edit();

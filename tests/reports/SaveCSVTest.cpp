@@ -1,6 +1,7 @@
 #include "reports/SaveCSV.h"
 
 #include "ExportValues.h"
+#include "common/DatabaseFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -12,9 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,19 +149,6 @@ TEST_F(SaveCSVTest, QuotesTextCellsThatWouldBreakTheLayout)
         EXPECT_EQ(lines.size(), 227u);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
     }
-}
-
-bool setImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
 }
 
 // A folder that refuses new files even to root where the file system allows
