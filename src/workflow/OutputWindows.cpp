@@ -1,12 +1,20 @@
 #include "workflow/OutputWindows.h"
 
 #include "platform/Modal.h"
+#include "results/Chemical_Properties_Results.h"
 #include "results/Results_Form.h"
+#include "results/Simulation_Parameters_Form.h"
 
 // Windows not built yet open nothing.
-void openChemicalParameters() { }
+void openChemicalParameters()
+{
+    platform::showModal(platform::form<Chemical_Properties_Results>());
+}
 
-void openEnvironmentParameters() { }
+void openEnvironmentParameters()
+{
+    platform::showModal(platform::form<Simulation_Parameters_Form>());
+}
 
 void openResults()
 {
