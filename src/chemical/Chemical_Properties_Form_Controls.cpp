@@ -19,17 +19,7 @@ void Chemical_Properties_Form::createControls()
     lblTitle = platform::titleLabel(this, QStringLiteral("Chemical Properties"), 0, 0, 9015, 255);
 
     Label1 = platform::label(this, QStringLiteral("Chemical Name"), 360, 480, 1455, 255, true);
-    ChemicalCombo = new QComboBox(this);
-    ChemicalCombo->setEditable(true);
-    ChemicalCombo->setInsertPolicy(QComboBox::NoInsert);
-    ChemicalCombo->setDuplicatesEnabled(true);
-    // no completion: a typed name must stay exactly as typed
-    ChemicalCombo->setCompleter(nullptr);
-    // Left alone, the list picks the entry whose text was typed when the box
-    // loses the focus, and that pick would load the record over the values
-    // the user edited: only a real pick from the list loads a record.
-    QObject::disconnect(ChemicalCombo->lineEdit(), &QLineEdit::editingFinished, ChemicalCombo, nullptr);
-    platform::placeTwips(ChemicalCombo, 1920, 480, 3132, 315);
+    ChemicalCombo = platform::editableList(this, 1920, 480, 3132, 315);
     New_Chemical_Button
         = platform::button(this, QStringLiteral("&New Chemical"), 7080, 480, 1455, 372, false);
 

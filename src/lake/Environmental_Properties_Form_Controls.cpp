@@ -38,14 +38,7 @@ void Environmental_Properties_Form::createControls()
         = platform::titleLabel(this, QStringLiteral("Environmental Properties"), 0, 0, 9495, 255);
 
     Environment_Name = platform::label(this, QStringLiteral("Lake Name"), 240, 360, 975, 195, true);
-    EnvironmentCombo = new QComboBox(this);
-    EnvironmentCombo->setEditable(true);
-    EnvironmentCombo->setInsertPolicy(QComboBox::NoInsert);
-    EnvironmentCombo->setDuplicatesEnabled(true);
-    // no completion: a typed name must stay exactly as typed
-    EnvironmentCombo->setCompleter(nullptr);
-    EnvironmentCombo->setFont(platform::dialogFont(8.25));
-    platform::placeTwips(EnvironmentCombo, 1320, 360, 3132, 315);
+    EnvironmentCombo = platform::editableList(this, 1320, 360, 3132, 315);
     New_Environment_Button
         = platform::button(this, QStringLiteral("&New Lake"), 7800, 360, 1572, 372, false);
 

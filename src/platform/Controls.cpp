@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,21 @@ QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, 
     c->setFont(dialogFont(8.25));
     placeTwips(c, left, top, width, height);
     return c;
+}
+
+QComboBox *editableList(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setDuplicatesEnabled(true);
+    list->setCompleter(nullptr);
+    // QComboBox matches the text against its entries when the box is left
+    // and emits activated for a match, as if the user had picked it.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    list->setFont(dialogFont(8.25));
+    placeTwips(list, left, top, width, height);
+    return list;
 }
 
 QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,

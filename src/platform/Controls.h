@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,12 @@ QGroupBox *pageFrame(QWidget *page, const QString &caption, int left, int top, i
 QLineEdit *valueBox(QWidget *parent, int left, int top, int width, int height, bool bold = false);
 QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, int width,
                     int height);
+
+// An editable drop-down list whose text is exactly what was typed or picked:
+// no completion, no entry added by Enter, and leaving the box picks nothing
+// (a typed name that matches an entry must not load that entry over the
+// values being edited). Only a pick from the list emits activated.
+QComboBox *editableList(QWidget *parent, int left, int top, int width, int height);
 
 // Not auto-default: no button answers Enter by itself.
 QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,

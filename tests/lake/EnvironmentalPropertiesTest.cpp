@@ -89,6 +89,10 @@ TEST_F(LakeTest, PickingLoadsTheLakeAndTypingLoadsNothing)
     typeName(f, "lake erie");
     EXPECT_TRUE(editable(f));
     EXPECT_EQ(f.Rain_Rate_TxtBox->text(), "0.9");
+    // leaving the list after typing a stored name exactly loads nothing either
+    typeName(f, "My Erie");
+    EXPECT_EQ(f.Rain_Rate_TxtBox->text(), "0.9");
+    EXPECT_EQ(f.EnvironmentCombo->currentText(), "My Erie");
 
     // a click while the text is empty changes no box
     f.Rain_Rate_TxtBox->setText("7");

@@ -2,10 +2,14 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +76,27 @@ TEST(ControlsTest, ButtonIsNotAutoDefaultAndBoldUnlessAsked)
     EXPECT_TRUE(ok->font().bold());
     EXPECT_FALSE(plain->font().bold());
     EXPECT_EQ(platform::valueBox(&parent, 0, 0, 972, 288)->alignment(), Qt::AlignRight);
+}
+
+TEST(ControlsTest, EditableListKeepsWhatWasTypedAndPicksOnlyOnAPick)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    list->addItems({"Lake Erie", "Benzene"});
+    int picks = 0;
+    QObject::connect(list, &QComboBox::activated, [&picks] { ++picks; });
+
+    for (const char *typed : {"lake erie", "Lake Erie", "Benz"}) {
+        SCOPED_TRACE(typed);
+        list->setEditText(typed);
+        emit list->lineEdit()->editingFinished(); // the user leaves the box
+        EXPECT_EQ(list->currentText(), typed);
+        EXPECT_EQ(picks, 0);
+    }
+    EXPECT_EQ(list->completer(), nullptr);
+    const int before = list->count();
+    list->setEditText("New Lake");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &enter);
+    EXPECT_EQ(list->count(), before); // Enter adds no entry
 }
