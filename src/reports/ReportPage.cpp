@@ -1,0 +1,151 @@
+#include "reports/ReportPage.h"
+
+#include "model/FormatValue.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+// Fifty-two letters give the average character width the columns step by.
+const QString AlphabetSample = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+QString fontName()
+{
+    return QStringLiteral("Arial");
+}
+
+ReportWriter::ReportWriter(platform::Printer &printer)
+    : m_printer(printer)
+{
+}
+
+void ReportWriter::setSize(double points)
+{
+    m_printer.setFontSize(points);
+}
+
+void ReportWriter::lineStart()
+{
+    m_printer.setCurrentX(LineStart);
+}
+
+int ReportWriter::columnX(int n) const
+{
+    const double average = m_printer.textWidth(AlphabetSample) / double(AlphabetSample.size());
+    return static_cast<int>(std::lround((n - 1) * average));
+}
+
+void ReportWriter::column(int n)
+{
+    const int x = columnX(n);
+    if (m_printer.currentX() > x)
+        m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight());
+    m_printer.setCurrentX(x);
+}
+
+void ReportWriter::text(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    // printLine always ends its line: print the piece, then stand behind it.
+    const int x = m_printer.currentX();
+    const int y = m_printer.currentY();
+    m_printer.printLine({{x, text}});
+    m_printer.setCurrentY(y);
+    m_printer.setCurrentX(x + m_printer.textWidth(text));
+}
+
+void ReportWriter::italicText(const QString &value)
+{
+    m_printer.setFontItalic(true);
+    text(value);
+    m_printer.setFontItalic(false);
+}
+
+void ReportWriter::number(float value)
+{
+    text(numberText(value));
+}
+
+void ReportWriter::italicNumber(float value)
+{
+    italicText(numberText(value));
+}
+
+void ReportWriter::endLine()
+{
+    m_printer.setCurrentX(0);
+    m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight());
+}
+
+void ReportWriter::blankLine()
+{
+    endLine();
+}
+
+void ReportWriter::heading(const QString &value)
+{
+    lineStart();
+    m_printer.setFontUnderline(true);
+    text(value);
+    m_printer.setFontUnderline(false);
+    endLine();
+}
+
+void ReportWriter::row(std::initializer_list<Cell> cells)
+{
+    lineStart();
+    for (const Cell &cell : cells) {
+        if (cell.column > 0)
+            column(cell.column);
+        if (cell.italic)
+            italicText(cell.text);
+        else
+            text(cell.text);
+    }
+    endLine();
+}
+
+void ReportWriter::pageBreak(int page)
+{
+    m_printer.newPage();
+    m_printer.setCurrentY(PageTop);
+    blankLine();
+    m_printer.setFontName(fontName());
+    m_printer.setFontSize(BodySize);
+    column(PageColumn);
+    text(QStringLiteral("Page %1 of %2").arg(page).arg(PageCount));
+    endLine();
+}
+
+QString modelText(const std::string &cp1252)
+{
+    return platform::fromCp1252(cp1252);
+}
+
+QString numberText(float value)
+{
+    const QString plain = platform::plainQText(value);
+    return (value < 0 ? plain : QStringLiteral(" ") + plain) + QStringLiteral(" ");
+}
+
+QString plainNumber(float value)
+{
+    return platform::plainQText(value);
+}
+
+QString formatted(float value)
+{
+    return modelText(FormatValue(value));
+}
+
+QString formatted(double value)
+{
+    return modelText(FormatValue(value));
+}
+
+}
