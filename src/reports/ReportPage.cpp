@@ -4,6 +4,11 @@
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+
 #include <cmath>
 
 namespace report {
@@ -146,6 +151,19 @@ QString formatted(float value)
 QString formatted(double value)
 {
     return modelText(FormatValue(value));
+}
+
+QString dateText()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+// Qt's long time format also names the time zone, which the report never carried.
+QString timeText()
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
 }
 
 }

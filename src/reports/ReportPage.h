@@ -75,4 +75,9 @@ QString plainNumber(float value); // no blanks added
 QString formatted(float value);   // FormatValue's text
 QString formatted(double value);
 
+// The current date and time as the region writes them (short date; time with
+// its seconds), for the captions and stamps.
+QString dateText();
+QString timeText();
+
 }

@@ -1,0 +1,138 @@
+#include "reports/frmPrint.h"
+
+#include "model/MessageCatalogue.h"
+#include "model/ModelState.h"
+#include "platform/Colours.h"
+#include "platform/Cp1252.h"
+#include "platform/HelpService.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "platform/WaitCursor.h"
+#include "reports/PrintDiagram.h"
+#include "reports/ReportPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+// A system device that is no printer of the user's.
+const QString HiddenPrinter = QStringLiteral("Rendering subsystem");
+// OK and Cancel, no icon.
+constexpr int OkCancelStyle = 1;
+}
+
+void frmPrint::Form_Load()
+{
+    platform::WaitCursor wait;
+    centreOnScreen();
+    setNameLabels();
+    txtSimID->setText(platform::fromCp1252(ModelState.SimulationID));
+    txtComments->setText(platform::fromCp1252(ModelState.SimulationComments));
+    chkDate->setText(QStringLiteral("Print Date and Time Stamp   (") + report::dateText()
+                     + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
+    fillPrinterList();
+    chkPrint[0]->setChecked(false);
+    chkPrint[1]->setChecked(false);
+}
+
+void frmPrint::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    Form_Activate();
+}
+
+// Every showing: the simulation may have a new chemical or lake since the last.
+void frmPrint::Form_Activate()
+{
+    setNameLabels();
+}
+
+void frmPrint::setNameLabels()
+{
+    lblName[0]->setText(platform::fromCp1252(ModelState.ChemicalName));
+    lblName[1]->setText(platform::fromCp1252(ModelState.LakeName));
+}
+
+void frmPrint::fillPrinterList()
+{
+    cboPrinters->clear();
+    for (const QString &name : platform::printerNames()) {
+        if (name != HiddenPrinter)
+            cboPrinters->addItem(name);
+    }
+    cboPrinters->setCurrentIndex(-1);
+    cboPrinters->setEditText(platform::currentPrinterName());
+}
+
+void frmPrint::cmdOKPrint_Click()
+{
+    platform::WaitCursor wait;
+    if (!chkPrint[0]->isChecked() && !chkPrint[1]->isChecked()) {
+        ModelState.MessageAnswer = platform::showMessage("Print Selection Required",
+            "Please select the information to be printed.", ExclamationStyle);
+        return;
+    }
+    chooseListedPrinter();
+    if (!confirmPrinter())
+        return;
+    ModelState.SimulationID = platform::toCp1252(txtSimID->text());
+    ModelState.SimulationComments = platform::toCp1252(txtComments->text());
+    // A failed job has told the user why; the dialog stays open for another try.
+    if (!printChosenItems())
+        return;
+    hide();
+}
+
+void frmPrint::Command2_Click()
+{
+    hide();
+}
+
+void frmPrint::cmdPS_Help_Click()
+{
+    platform::setBackColour(lblTitle, platform::GreyedTitleBackColour);
+    ModelState.HelpTopic = "PRINT";
+    platform::showHelp(platform::HelpViewer::Large);
+}
+
+// Only an entry picked from the list changes the printer; a typed text does not.
+void frmPrint::chooseListedPrinter()
+{
+    const int index = cboPrinters->currentIndex();
+    if (index < 0 || cboPrinters->itemText(index) != cboPrinters->currentText())
+        return;
+    const QString chosen = cboPrinters->itemText(index);
+    for (const QString &name : platform::printerNames()) {
+        if (name == chosen) {
+            platform::setCurrentPrinterName(name);
+            return;
+        }
+    }
+}
+
+bool frmPrint::confirmPrinter()
+{
+    platform::Printer &printer = platform::currentPrinter();
+    const QString text = QStringLiteral("All printing for this application will be sent to the ")
+        + printer.deviceName() + QStringLiteral(" printer on ") + printer.port();
+    return platform::messages().show(QStringLiteral("Print"), text, OkCancelStyle)
+        == platform::AnswerOk;
+}
+
+bool frmPrint::printChosenItems()
+{
+    platform::Printer &printer = platform::currentPrinter();
+    if (chkPrint[0]->isChecked()) {
+        PrintSim();
+        if (!platform::endPrintJob(printer))
+            return false;
+    }
+    if (chkPrint[1]->isChecked()) {
+        PrintDiagram(printer, chkDate->isChecked());
+        if (!platform::endPrintJob(printer))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The Print Simulation dialog: the identifier and comment that the printouts
+// carry, the date stamp, what to print and the printer. Loaded once and only
+// hidden afterwards, so it keeps its entries for the whole run.
+class frmPrint : public platform::Form
+{
+    Q_OBJECT
+public:
+    explicit frmPrint(QWidget *parent = nullptr);
+
+    std::array<QLabel *, 2> lblName {};
+    std::array<QLabel *, 3> Label1 {};
+    QLineEdit *txtSimID = nullptr;
+    QLineEdit *txtComments = nullptr;
+    QCheckBox *chkDate = nullptr;
+    std::array<QCheckBox *, 2> chkPrint {};
+    QComboBox *cboPrinters = nullptr;
+    QPushButton *cmdOKPrint = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *cmdPS_Help = nullptr;
+
+    void Form_Load() override;
+    void Form_Activate();
+    void cmdOKPrint_Click();
+    void Command2_Click();
+    void cmdPS_Help_Click();
+
+    // The five-page report on the current printer; the caller ends the document.
+    void PrintSim();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void setNameLabels();
+    void fillPrinterList();
+    bool confirmPrinter();
+    void chooseListedPrinter();
+    bool printChosenItems();
+    void printHeading();
+};
