@@ -56,7 +56,7 @@ void ReportWriter::text(const QString &text)
 {
     if (text.isEmpty())
         return;
-    // printLine always ends its line: print the piece, then stand behind it.
+    // printLine always ends its line: print the text, then stand behind it.
     const int x = m_printer.currentX();
     const int y = m_printer.currentY();
     m_printer.printLine({{x, text}});

@@ -19,8 +19,8 @@ constexpr double SectionSize = 12; // version, chemical and lake lines, section 
 constexpr double BodySize = 10;   // everything else
 QString fontName();               // "Arial"
 
-// One piece of a row: at a column stop (0: directly behind the previous
-// piece), italic for an entered value.
+// One cell of a row: at a column stop (0: directly behind the previous
+// cell), italic for an entered value.
 struct Cell
 {
     int column = 0;
