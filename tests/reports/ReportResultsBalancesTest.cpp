@@ -155,8 +155,8 @@ TEST_F(ReportResultsTest, RateAndDValueRowsCarryTheirMembers)
     };
     const auto dRow = [](const char *label, float d, std::vector<std::vector<Placed>> times) {
         std::vector<Placed> l = line({ { 0, label }, { 36, fv(d) } });
-        for (const auto &part : times)
-            l.insert(l.end(), part.begin(), part.end());
+        for (const auto &group : times)
+            l.insert(l.end(), group.begin(), group.end());
         return l;
     };
     struct Case
