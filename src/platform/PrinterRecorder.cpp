@@ -37,7 +37,7 @@ void PrinterRecorder::drawText(int x, int y, const QString &text)
 
 void PrinterRecorder::printImage(const QImage &image, const QRect &twipsRect)
 {
-    page().images.push_back({twipsRect, image.size()});
+    page().images.push_back({twipsRect, image.size(), image});
 }
 
 void PrinterRecorder::printDocument(const QTextDocument &document)

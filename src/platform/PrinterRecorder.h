@@ -26,6 +26,7 @@ public:
     {
         QRect rect; // twips
         QSize size; // of the image, in pixels
+        QImage picture; // what was printed, for tests that look at it
     };
     struct Page
     {

@@ -2,6 +2,7 @@
 
 #include "platform/Modal.h"
 #include "results/Chemical_Properties_Results.h"
+#include "results/Diagram_Display.h"
 #include "results/Results_Form.h"
 #include "results/Simulation_Parameters_Form.h"
 
@@ -21,6 +22,9 @@ void openResults()
     platform::showModal(platform::form<Results_Form>());
 }
 
-void openDiagram() { }
+void openDiagram()
+{
+    platform::showModal(platform::form<Diagram_Display>());
+}
 
 void openPrintDialog() { }

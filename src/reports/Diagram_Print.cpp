@@ -1,0 +1,96 @@
+#include "reports/Diagram_Print.h"
+
+#include "model/ModelState.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr Qt::Alignment LeftTop = Qt::AlignLeft | Qt::AlignTop;
+
+DiagramPlaces paperPlaces()
+{
+    DiagramPlaces p;
+    p.lblModel = { 120, 0, 0, 0 };
+    p.version = { 120, 360, 1155, 240 };
+    p.lblChemicalInLake = { 1650, 120, 7995, 240 };
+    p.lblMedia = { { { 4200, 2880, 2415, 195 }, { 4200, 5040, 2415, 195 },
+        { 1080, 2640, 1485, 195 }, { 4920, 840, 375, 195 } } };
+    p.TransferUnitsLabel = { 8040, 1080, 1095, 735 };
+    p.EmissionLabel = { 2520, 1800, 1020, 195 };
+    p.TransferLabel = { 2880, 2640, 990, 195 };
+    p.Flux9Label = { 4320, 2040, 780, 195 };
+    p.Flux8Label = { 5640, 2400, 780, 195 };
+    p.FluxNetLabel = { 7800, 2640, 930, 195 };
+    p.Flux7Label = { 7800, 3240, 780, 195 };
+    p.Flux4Label = { 4320, 4440, 780, 195 };
+    p.Flux3Label = { 5685, 4560, 780, 195 };
+    p.Flux1Label = { 7800, 4920, 780, 195 };
+    p.Flux2Label = { 7800, 5400, 780, 195 };
+    p.AirLabel1 = { 4920, 1080, 660, 195 };
+    p.InflowLabel1 = { 1320, 2880, 900, 195 };
+    p.WaterLabel1 = { 4890, 3120, 930, 195 };
+    p.SedimentLabel1 = { 4800, 5280, 1140, 195 };
+    p.lblSysTotals = { { { 1680, 4920, 1455, 375 }, { 1680, 5160, 1455, 1455 } } };
+    p.Shape1 = { { { 1560, 4800, 1695, 1935 }, { 240, 4200, 1215, 2535 } } };
+    return p;
+}
+
+// A fixed box whose words wrap inside it; what does not fit is cut off.
+QLabel *wrappingBox(QWidget *parent, int left, int top)
+{
+    QLabel *box = platform::label(parent, QString(), left, top, 3735, 495, false, LeftTop);
+    box->setWordWrap(true);
+    return box;
+}
+
+}
+
+Diagram_Print::Diagram_Print(QWidget *parent)
+    : DiagramLabels(parent)
+{
+    createControls();
+}
+
+void Diagram_Print::createControls()
+{
+    createDiagramControls(9720, 6855, paperPlaces());
+    lblSimID = wrappingBox(this, 120, 720);
+    lblAddComments = wrappingBox(this, 120, 1200);
+
+    const int lefts[] = { 7440, 7920, 7440, 7920 };
+    const int tops[] = { 6360, 6360, 6600, 6600 };
+    const char *captions[] = { "Date:", "date", "Time:", "time" };
+    for (size_t i = 0; i < lblDate.size(); ++i) {
+        const bool caption = i % 2 == 0;
+        lblDate[i] = platform::label(this, QString::fromLatin1(captions[i]), lefts[i], tops[i],
+            caption ? 480 : 975, 255, false, LeftTop);
+        if (caption)
+            lblDate[i]->resize(lblDate[i]->sizeHint());
+        lblDate[i]->hide();
+    }
+}
+
+void Diagram_Print::Form_Load()
+{
+    loadPicture();
+    setNameLabels();
+    lblSimID->setText(QStringLiteral("Simulation Id.: \n") + platform::fromCp1252(ModelState.SimulationID));
+    lblAddComments->setText(
+        QStringLiteral("Additional Comments:\n") + platform::fromCp1252(ModelState.SimulationComments));
+    setFlowLabels();
+    setCompartmentLabels();
+    setTransferAndTotals(QStringLiteral("Residence Time"));
+}
+
+void Diagram_Print::setDateStamp(bool shown, const QString &date, const QString &time)
+{
+    for (QLabel *label : lblDate)
+        label->setVisible(shown);
+    if (!shown)
+        return;
+    lblDate[1]->setText(date);
+    lblDate[3]->setText(time);
+}

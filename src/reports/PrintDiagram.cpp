@@ -1,0 +1,46 @@
+#include "reports/PrintDiagram.h"
+
+#include "platform/Form.h"
+#include "platform/Printer.h"
+#include "platform/Twips.h"
+#include "reports/Diagram_Print.h"
+#include "reports/ReportPage.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The window is drawn at this many dots per inch, so that the labels print
+// sharp rather than at the screen's resolution.
+constexpr int PrintDpi = 300;
+
+QImage renderForPaper(QWidget &window, int widthTwips, int heightTwips)
+{
+    QImage image(platform::twipsToPixels(widthTwips, PrintDpi),
+        platform::twipsToPixels(heightTwips, PrintDpi), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(double(image.width()) / window.width(), double(image.height()) / window.height());
+    window.render(&painter);
+    return image;
+}
+
+}
+
+void PrintDiagram(platform::Printer &printer, bool stampDateAndTime)
+{
+    // a fresh load each time, with the values and texts of this moment
+    Diagram_Print &page = platform::form<Diagram_Print>();
+    page.setDateStamp(stampDateAndTime, report::dateText(), report::timeText());
+
+    const int width = platform::pixelsToTwips(page.width());
+    const int height = platform::pixelsToTwips(page.height());
+    const int left = std::max(0, (printer.pageWidth() - width) / 2);
+    printer.printImage(renderForPaper(page, width, height), QRect(left, 0, width, height));
+    page.unload();
+}
