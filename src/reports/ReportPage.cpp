@@ -10,12 +10,28 @@
 #include <QTime>
 
 #include <cmath>
+#include <utility>
 
 namespace report {
 
 namespace {
-// Fifty-two letters give the average character width the columns step by.
-const QString AlphabetSample = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+// The average character width as a font's metrics define it: the lower-case
+// letters and the blank weighted by their frequency in English text (weights
+// summing to 1000). A plain average of both alphabets is far wider and runs
+// the columns past 100 off the page.
+QString averageWidthSample()
+{
+    static const std::pair<char, int> weights[] = { { 'a', 64 }, { 'b', 14 }, { 'c', 27 },
+        { 'd', 35 }, { 'e', 100 }, { 'f', 20 }, { 'g', 14 }, { 'h', 42 }, { 'i', 63 }, { 'j', 3 },
+        { 'k', 6 }, { 'l', 35 }, { 'm', 20 }, { 'n', 56 }, { 'o', 56 }, { 'p', 17 }, { 'q', 4 },
+        { 'r', 49 }, { 's', 56 }, { 't', 71 }, { 'u', 31 }, { 'v', 10 }, { 'w', 18 }, { 'x', 3 },
+        { 'y', 18 }, { 'z', 2 }, { ' ', 166 } };
+    QString sample;
+    for (const auto &[letter, weight] : weights)
+        sample += QString(weight, QChar::fromLatin1(letter));
+    return sample;
+}
+const QString AverageWidthSample = averageWidthSample();
 }
 
 QString fontName()
@@ -40,7 +56,8 @@ void ReportWriter::lineStart()
 
 int ReportWriter::columnX(int n) const
 {
-    const double average = m_printer.textWidth(AlphabetSample) / double(AlphabetSample.size());
+    const double average
+        = m_printer.textWidth(AverageWidthSample) / double(AverageWidthSample.size());
     return static_cast<int>(std::lround((n - 1) * average));
 }
 

@@ -1,5 +1,8 @@
 #include "ReportResultsTest.h"
 
+#include "platform/PrinterPainter.h"
+#include "reports/ReportPage.h"
+
 #include <algorithm>
 
 using Text = platform::PrinterRecorder::Text;
@@ -240,4 +243,17 @@ TEST_F(ReportResultsTest, Pages4And5AreUprightButForTheirHeadings)
     }
     EXPECT_EQ(underlined,
         (std::vector<QString> { "Mass Balances", "Rate Details", "D Values & Response Times" }));
+}
+
+// On a real device the widest lines of the section, the page lines at column
+// 100 and the hours of the sediment at column 112, stay on the page.
+TEST_F(ReportResultsTest, RightmostColumnsFitAPrintedPage)
+{
+    platform::PainterPrinter pdf(platform::pdfPrinterName());
+    pdf.setFontName(QStringLiteral("Arial"));
+    pdf.setFontSize(10);
+    const report::ReportWriter out(pdf);
+    EXPECT_LE(out.columnX(112) + pdf.textWidth(QStringLiteral("hours")), pdf.pageWidth());
+    EXPECT_LE(out.columnX(100) + pdf.textWidth(QStringLiteral("Page 5 of 5")), pdf.pageWidth());
+    EXPECT_LE(out.columnX(105) + pdf.textWidth(cube("mol/m") + " of"), pdf.pageWidth());
 }
