@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Colours.h"
+#include "platform/Frame.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int 
 QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height,
                  bool bold)
 {
-    auto *f = new QGroupBox(caption, parent);
+    auto *f = new Frame(caption, parent);
     f->setFont(dialogFont(8.25, bold));
     placeTwips(f, left, top, width, height);
     return f;

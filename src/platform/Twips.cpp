@@ -42,6 +42,10 @@ QFont dialogFont(double points, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // The windows' captions were sized for a bitmap sans-serif about a tenth
+    // narrower than Liberation Sans; condensed to that width they fit their
+    // given sizes instead of being cut off.
+    font.setStretch(92);
     return font;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/Frame.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -99,4 +100,15 @@ TEST(ControlsTest, EditableListKeepsWhatWasTypedAndPicksOnlyOnAPick)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &enter);
     EXPECT_EQ(list->count(), before); // Enter adds no entry
+}
+
+TEST(ControlsTest, FrameBorderRunsThroughTheMiddleOfItsCaption)
+{
+    QWidget window;
+    auto *captioned = static_cast<platform::Frame *>(
+        platform::frame(&window, "Database Operations", 120, 5400, 3975, 732));
+    auto *plain = static_cast<platform::Frame *>(platform::frame(&window, "", 0, 0, 975, 975));
+    EXPECT_EQ(captioned->borderTop(), captioned->fontMetrics().height() / 2);
+    EXPECT_GT(captioned->borderTop(), 0);
+    EXPECT_EQ(plain->borderTop(), 0);
 }
