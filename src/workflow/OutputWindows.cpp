@@ -1,6 +1,8 @@
 #include "workflow/OutputWindows.h"
 
 #include "platform/Modal.h"
+#include "platform/WaitCursor.h"
+#include "reports/frmPrint.h"
 #include "results/Chemical_Properties_Results.h"
 #include "results/Diagram_Display.h"
 #include "results/Results_Form.h"
@@ -27,4 +29,11 @@ void openDiagram()
     platform::showModal(platform::form<Diagram_Display>());
 }
 
-void openPrintDialog() { }
+void openPrintDialog()
+{
+    {
+        // The click shows the hourglass, then the default pointer before the dialog.
+        platform::WaitCursor wait;
+    }
+    platform::showModal(platform::form<frmPrint>());
+}

@@ -1,0 +1,191 @@
+#include "reports/PrintFixture.h"
+
+#include "model/ModelState.h"
+#include "platform/Colours.h"
+#include "platform/HelpService.h"
+#include "platform/Printer.h"
+#include "platform/WaitCursor.h"
+#include "reports/frmPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
+{
+    platform::PrinterRecorder hidden(QStringLiteral("Rendering subsystem"));
+    platform::installTestPrinters({&printer, &hidden, &other});
+    showDialog([](frmPrint &f) {
+        EXPECT_EQ(f.txtSimID->text(), "Run 7");
+        EXPECT_EQ(f.txtComments->text(), "Spring case");
+        EXPECT_TRUE(f.chkDate->isChecked());
+        EXPECT_TRUE(f.chkDate->text().startsWith("Print Date and Time Stamp   ("));
+        EXPECT_TRUE(f.chkDate->text().endsWith(")"));
+        EXPECT_FALSE(f.chkPrint[0]->isChecked());
+        EXPECT_FALSE(f.chkPrint[1]->isChecked());
+        ASSERT_EQ(f.cboPrinters->count(), 2);
+        EXPECT_EQ(f.cboPrinters->itemText(0), "Recorder");
+        EXPECT_EQ(f.cboPrinters->itemText(1), "Second Recorder");
+        EXPECT_EQ(f.cboPrinters->currentText(), "Recorder");
+        EXPECT_EQ(f.cboPrinters->currentIndex(), -1);
+        EXPECT_EQ(f.lblName[0]->text(), "Benzene");
+        EXPECT_EQ(f.lblName[1]->text(), "Lake Ontario");
+        f.Command2->click();
+    });
+}
+
+TEST_F(PrintTest, NothingTickedWarnsAndStaysOpenWithItsEntries)
+{
+    showDialog([this](frmPrint &f) {
+        f.txtComments->setText("edited");
+        print(f, false, false);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtComments->text(), "edited");
+        EXPECT_FALSE(platform::WaitCursor::isShown());
+        f.Command2->click();
+    });
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print Selection Required");
+    EXPECT_EQ(messages.recorded()[0].text, "Please select the information to be printed.");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(ModelState.MessageAnswer, "1");
+    EXPECT_EQ(printer.jobs(), 0);
+    EXPECT_EQ(ModelState.SimulationComments, "Spring case");
+}
+
+TEST_F(PrintTest, CancelHidesAndWritesNothingBack)
+{
+    showDialog([](frmPrint &f) {
+        f.txtComments->setText("edited");
+        f.chkPrint[0]->setChecked(true);
+        f.Command2->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(messages.recorded().empty());
+    EXPECT_EQ(printer.jobs(), 0);
+    EXPECT_EQ(ModelState.SimulationComments, "Spring case");
+    EXPECT_TRUE(platform::isLoaded<frmPrint>());
+}
+
+TEST_F(PrintTest, CancelOnThePrinterMessageLeavesItOpenAndPrintsNothing)
+{
+    messages.answerNext(2);
+    showDialog([this](frmPrint &f) {
+        f.txtComments->setText("edited");
+        print(f, true, false);
+        EXPECT_TRUE(f.isVisible());
+        f.Command2->click();
+    });
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+              "All printing for this application will be sent to the Recorder printer on TEST:");
+    EXPECT_EQ(messages.recorded()[0].style, 1);
+    EXPECT_EQ(printer.jobs(), 0);
+    EXPECT_EQ(ModelState.SimulationComments, "Spring case");
+}
+
+TEST_F(PrintTest, PrintWritesTheTextsBackPrintsTheReportAndHides)
+{
+    showDialog([this](frmPrint &f) {
+        f.txtSimID->setText("Run 8");
+        f.txtComments->setText("Autumn case");
+        print(f, true, false);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(ModelState.SimulationID, "Run 8");
+    EXPECT_EQ(ModelState.SimulationComments, "Autumn case");
+    EXPECT_EQ(ModelState.MessageAnswer, ""); // the printer message's answer is not kept
+    EXPECT_EQ(printer.jobs(), 1);
+    ASSERT_EQ(printer.pages().size(), 5u);
+    EXPECT_TRUE(find(0, "Run 8").font.italic);
+    EXPECT_TRUE(has(0, "Autumn case"));
+    EXPECT_TRUE(platform::isLoaded<frmPrint>());
+}
+
+TEST_F(PrintTest, AListedPrinterChosenStaysTheProgramsPrinter)
+{
+    showDialog([](frmPrint &f) {
+        f.cboPrinters->setCurrentIndex(1);
+        print(f, true, false);
+    });
+    EXPECT_EQ(messages.recorded().at(0).text,
+              "All printing for this application will be sent to the Second Recorder printer on "
+              "TEST:");
+    EXPECT_EQ(printer.jobs(), 0);
+    EXPECT_EQ(other.jobs(), 1);
+    EXPECT_EQ(platform::currentPrinterName(), "Second Recorder");
+
+    // A typed name that is no pick from the list leaves the printer as it is.
+    showDialog([](frmPrint &f) {
+        f.cboPrinters->setEditText("Recorder");
+        print(f, true, false);
+    });
+    EXPECT_EQ(other.jobs(), 2);
+}
+
+TEST_F(PrintTest, TablesAndDiagramPrintAsTwoJobsReportFirst)
+{
+    showDialog([this](frmPrint &f) { print(f, true, true); });
+    ASSERT_EQ(printer.jobs(), 2);
+    ASSERT_GE(printer.pages().size(), 6u);
+    EXPECT_EQ(printer.pages()[0].job, 1);
+    EXPECT_EQ(printer.pages()[4].job, 1);
+    EXPECT_EQ(printer.pages()[5].job, 2);
+}
+
+TEST_F(PrintTest, DiagramAlonePrintsOneJobWithoutTheReport)
+{
+    showDialog([this](frmPrint &f) { print(f, false, true); });
+    ASSERT_EQ(printer.jobs(), 1);
+    EXPECT_FALSE(has(0, "TARNO MODEL"));
+}
+
+TEST_F(PrintTest, AFailedReportJobIsReportedAndTheDialogStaysOpen)
+{
+    printer.failNextJob("out of paper");
+    showDialog([this](frmPrint &f) {
+        print(f, true, true);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(platform::WaitCursor::isShown());
+        f.Command2->click();
+    });
+    EXPECT_EQ(printer.jobs(), 0);
+    ASSERT_EQ(messages.recorded().size(), 2u); // the printer, then the failure
+    EXPECT_NE(messages.recorded()[1].text.find("out of paper"), std::string::npos);
+}
+
+TEST_F(PrintTest, LaterShowingsKeepTheEntriesAndRenameTheLabels)
+{
+    showDialog([](frmPrint &f) {
+        f.txtComments->setText("kept");
+        f.chkPrint[1]->setChecked(true);
+        f.Command2->click();
+    });
+    ModelState.SimulationComments = "";
+    ModelState.LakeName = "Lake Erie";
+    showDialog([](frmPrint &f) {
+        EXPECT_EQ(f.txtComments->text(), "kept");
+        EXPECT_TRUE(f.chkPrint[1]->isChecked());
+        EXPECT_EQ(f.lblName[1]->text(), "Lake Erie");
+        f.Command2->click();
+    });
+}
+
+TEST_F(PrintTest, HelpGreysTheTitleAndAsksForThePrintTopic)
+{
+    QColor duringHelp;
+    platform::setHelpOpener([&](platform::HelpViewer viewer) {
+        EXPECT_EQ(viewer, platform::HelpViewer::Large);
+        helpTopics.push_back(ModelState.HelpTopic);
+        duringHelp = platform::backColour(platform::form<frmPrint>().lblTitle);
+    });
+    showDialog([](frmPrint &f) {
+        f.cmdPS_Help->click();
+        f.Command2->click();
+    });
+    EXPECT_EQ(helpTopics, std::vector<std::string> {"PRINT"});
+    EXPECT_EQ(duringHelp, platform::fromBgr(platform::GreyedTitleBackColour));
+}

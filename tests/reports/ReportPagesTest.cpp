@@ -1,0 +1,296 @@
+#include "reports/PrintFixture.h"
+
+#include "model/FormatValue.h"
+#include "model/ModelState.h"
+#include "reports/ReportPage.h"
+#include "reports/frmPrint.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString fv(float member)
+{
+    return QString::fromStdString(FormatValue(member));
+}
+
+using Line = std::vector<QString>;
+}
+
+class ReportPagesTest : public PrintTest
+{
+protected:
+    void printTables(bool stamp = true)
+    {
+        showDialog([stamp](frmPrint &f) {
+            f.chkDate->setChecked(stamp);
+            print(f, true, false);
+        });
+        ASSERT_EQ(printer.pages().size(), 5u);
+    }
+    void expectLine(int page, const QString &text, const Line &expected)
+    {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(lineOf(page, text), expected);
+    }
+    void expectItalic(int page, const QString &text, bool italic)
+    {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(find(page, text).font.italic, italic);
+    }
+};
+
+TEST(ReportNumberTest, PlainNumbersCarryABlankOnEachSide)
+{
+    struct Case { float value; const char *text; };
+    const Case cases[] = {{1, " 1 "}, {25, " 25 "}, {5, " 5 "}, {0, " 0 "}, {-5.5f, "-5.5 "},
+                          {0.02f, " 0.02 "}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(report::numberText(c.value).toStdString(), c.text);
+    }
+}
+
+TEST_F(ReportPagesTest, HeadingStandsAtItsPlacesAndSizes)
+{
+    printTables();
+    struct Expect { QString text; int x; int y; double size; bool italic; };
+    // Line heights on the recorder: 322 twips at 14 points, 276 at 12, 230 at 10.
+    const Expect heading[] = {
+        {"TARNO MODEL", 500, 1000, 14, false},
+        {"Version 3.10", 500, 1322, 12, false},
+        {"Input values are in italics.", 500, 1598, 10, false},
+        {"Simulation ID", 500, 2058, 10, false},
+        {"Run 7", columnX(30), 2058, 10, true},
+        {"Additional Comments", 500, 2288, 10, false},
+        {"Spring case", columnX(30), 2288, 10, true},
+        {"Chemical:    ", 500, 2978, 12, false},
+        {"Benzene", 500 + 13 * 120, 2978, 12, true},
+        {"Lake:        ", 500, 3254, 12, false},
+        {"Lake Ontario", 500 + 13 * 120, 3254, 12, true},
+        {"CHEMICAL PARAMETERS", 500, 3806, 12, false},
+        {"Physical Properties", 500, 4312, 10, false},
+        {" 1 ", columnX(35), 4542, 10, true},
+    };
+    for (const Expect &e : heading) {
+        SCOPED_TRACE(e.text.toStdString());
+        const auto &t = find(0, e.text);
+        EXPECT_EQ(t.x, e.x);
+        EXPECT_EQ(t.y, e.y);
+        EXPECT_EQ(t.font.size, e.size);
+        EXPECT_EQ(t.font.italic, e.italic);
+        EXPECT_EQ(t.font.name, "Arial");
+    }
+    const auto &date = printer.pages()[0].texts[7];
+    EXPECT_TRUE(date.text.startsWith("Date: ")) << date.text.toStdString();
+    EXPECT_TRUE(date.text.contains("      Time: "));
+    EXPECT_EQ(date.y, 2518);
+    EXPECT_TRUE(find(0, "Physical Properties").font.underline);
+    for (int page : {0, 1}) {
+        for (const auto &t : printer.pages()[page].texts)
+            EXPECT_FALSE(t.font.bold) << t.text.toStdString();
+    }
+}
+
+TEST_F(ReportPagesTest, WithoutTheStampEverythingMovesUpOneLine)
+{
+    ModelState.SimulationID = "";
+    showDialog([](frmPrint &f) {
+        f.txtSimID->clear();
+        f.chkDate->setChecked(false);
+        print(f, true, false);
+    });
+    EXPECT_EQ(find(0, "Chemical:    ").y, 2978 - 230);
+    EXPECT_EQ(lineOf(0, "Simulation ID"), Line {"Simulation ID"});
+    for (const auto &t : printer.pages()[0].texts)
+        EXPECT_FALSE(t.text.startsWith("Date: "));
+}
+
+TEST_F(ReportPagesTest, ChemicalParametersOfType1)
+{
+    const ModelStateRecord &m = ModelState;
+    printTables();
+    expectLine(0, "Molar Mass", {"Molar Mass", "78.11  g/mol"});
+    expectLine(0, "Temperature", {"Temperature", " 25 ", "  °C", fv(m.TemperatureK), "  K"});
+    expectLine(0, "Log Kow", {"Log Kow", " 5 "});
+    expectLine(0, "Solubility",
+               {"Solubility", fv(m.Solubility), "  g/m³", fv(m.SolubilityMol), "  mol/m³"});
+    expectLine(0, "Vapour Pressure", {"Vapour Pressure", fv(m.VapourPressure), "  Pa"});
+    expectLine(0, "   Melting Point",
+               {"   Melting Point", "-5.5 ", "  °C", fv(m.MeltingPointK), "  K"});
+    expectLine(0, "   Fugacity Ratio", {"   Fugacity Ratio", fv(m.FugacityRatio)});
+    expectLine(0, "Henry's Law Constant",
+               {"Henry's Law Constant", fv(m.HenrysLawConstant), "  Pa m³/mol"});
+    expectLine(0, " L/kg", {" L/kg"});
+    expectLine(0, "Air-Water (Kaw)", {"Air-Water (Kaw)", fv(m.Kaw), "-"});
+    expectLine(0, "Sediment-Water", {"Sediment-Water", fv(m.PartitionCoefficients[2][1]),
+                                        fv(m.PartitionCoefficientsLPerKg[2][1])});
+    expectLine(0, "Aerosol-Air", {"Aerosol-Air", fv(m.PartitionCoefficients[4][2]), "-"});
+    expectLine(0, "Organic Carbon-Water (Koc)", {"Organic Carbon-Water (Koc)", "-", fv(m.Koc)});
+    expectLine(0, "Half-life", {"Half-life", "Rate Constant"});
+    expectLine(0, " hours", {" hours", "     1/h"});
+    expectLine(0, "Water", {"Water", fv(m.HalfLives[1]), fv(m.RateConstants[1])});
+    expectLine(0, "Sediment", {"Sediment", "1.00E+11", fv(m.RateConstants[2])});
+
+    for (const char *input : {"78.11  g/mol", " 25 ", " 5 ", "-5.5 ", "1.00E+11"})
+        expectItalic(0, QString::fromUtf8(input), true);
+    expectItalic(0, fv(m.Solubility), true);
+    for (const char *upright : {"  °C", "  g/m³", "  Pa"})
+        expectItalic(0, QString::fromUtf8(upright), false);
+    expectItalic(0, fv(m.Kaw), false);
+    expectItalic(0, fv(m.TemperatureK), false);
+
+    EXPECT_EQ(find(0, " 25 ").x, columnX(35));
+    EXPECT_EQ(find(0, "  °C").x, columnX(35) + 4 * 100);
+    EXPECT_EQ(find(0, fv(m.TemperatureK)).x, columnX(53));
+    EXPECT_EQ(find(0, " L/kg").x, columnX(62));
+    EXPECT_EQ(find(0, fv(m.Kaw)).x, columnX(45));
+    EXPECT_EQ(find(0, fv(m.Koc)).x, columnX(62));
+    EXPECT_EQ(find(0, "Half-life").x, columnX(23));
+    EXPECT_EQ(find(0, "Rate Constant").x, columnX(42));
+    EXPECT_TRUE(find(0, "Half-lives").font.underline);
+    EXPECT_EQ(find(0, "Half-lives").y, find(0, "Organic Carbon-Water (Koc)").y + 2 * 230);
+}
+
+TEST_F(ReportPagesTest, ChemicalParametersOfType2)
+{
+    ModelState.ChemicalType = 2;
+    const ModelStateRecord &m = ModelState;
+    printTables();
+    EXPECT_FALSE(has(0, "Log Kow"));
+    EXPECT_FALSE(has(0, "Organic Carbon-Water (Koc)"));
+    EXPECT_EQ(find(0, "Partition Coefficients").y, find(0, "Temperature").y + 2 * 230);
+    expectLine(0, "Air-Water (Kaw)", {"Air-Water (Kaw)", fv(m.Kaw), "-"});
+    expectLine(0, "Suspended Particles-Water",
+               {"Suspended Particles-Water", fv(m.PartitionCoefficients[1][1]),
+                fv(m.PartitionCoefficientsLPerKg[1][1]), " L/kg"});
+    expectLine(0, "Aerosol-Water", {"Aerosol-Water", fv(m.AerosolWaterKQW), "-"});
+    EXPECT_EQ(find(0, fv(m.Kaw)).x, columnX(60));
+    EXPECT_EQ(find(0, fv(m.PartitionCoefficientsLPerKg[1][1])).x, columnX(85));
+    expectItalic(0, fv(m.Kaw), true);
+    expectItalic(0, fv(m.AerosolWaterKQW), true);
+    expectItalic(0, fv(m.PartitionCoefficientsLPerKg[5][1]), true);
+    expectItalic(0, fv(m.PartitionCoefficients[5][1]), false);
+    // The header's unit keeps its column over the dimensionless values.
+    EXPECT_EQ(printer.pages()[0].texts.front().font.size, 14);
+    bool headerAt62 = false;
+    for (const auto &t : printer.pages()[0].texts)
+        headerAt62 = headerAt62 || (t.text == " L/kg" && t.x == columnX(62));
+    EXPECT_TRUE(headerAt62);
+}
+
+TEST_F(ReportPagesTest, AnotherChemicalTypeHasNoPartitionRows)
+{
+    ModelState.ChemicalType = 3;
+    printTables();
+    EXPECT_FALSE(has(0, "Air-Water (Kaw)"));
+    EXPECT_EQ(find(0, "Half-lives").y, find(0, " L/kg").y + 2 * 230);
+}
+
+TEST_F(ReportPagesTest, PageLinesOfPages2And3)
+{
+    printTables();
+    for (int page : {1, 2}) {
+        const QString line = QStringLiteral("Page %1 of 5").arg(page + 1);
+        SCOPED_TRACE(line.toStdString());
+        const auto &t = find(page, line);
+        EXPECT_EQ(t.x, columnX(100));
+        EXPECT_EQ(t.y, 750 + 230);
+        EXPECT_EQ(t.font.size, 10);
+        EXPECT_EQ(t.font.name, "Arial");
+    }
+    for (const auto &t : printer.pages()[0].texts)
+        EXPECT_FALSE(t.text.startsWith("Page "));
+    const auto &title = find(1, "ENVIRONMENT PARAMETERS");
+    EXPECT_EQ(title.y, 980 + 230 + 276);
+    EXPECT_EQ(title.font.size, 12);
+}
+
+TEST_F(ReportPagesTest, EnvironmentParameters)
+{
+    const ModelStateRecord &m = ModelState;
+    printTables();
+    expectLine(1, "Area", {"Area", "Depth", "Volume"});
+    expectLine(1, "m²", {"m²", "m", "m³"});
+    expectLine(1, fv(m.Areas[1]), {"Water", fv(m.Areas[1]), fv(m.Depths[1]), fv(m.Volumes[1])});
+    expectLine(1, fv(m.GValues[16]),
+               {"Suspended Particles", fv(m.GValues[16]), fv(m.GValues[11])});
+    expectLine(1, "Inflow", {"Inflow", "Outflow"});
+    EXPECT_TRUE(has(1, "Sediment Subcompartment Volumes    m³"));
+    expectLine(1, "Pore-Water", {"Pore-Water", fv(m.SubcompartmentVolumes[2][1])});
+    expectLine(1, "Particles in Water Column",
+               {"Particles in Water Column", fv(m.Densities[1]), fv(m.SolidsConcentrations[1]),
+                " mg/L", fv(m.VolumeFractions[1]), " 0.02 "});
+    expectLine(1, "Sediment Solids",
+               {"Sediment Solids", fv(m.Densities[2]), fv(m.VolumeFractions[2]), " 0.04 "});
+    expectLine(1, "Resuspended Particles", {"Resuspended Particles", fv(m.Densities[5]), " 0.05 "});
+    expectLine(1, "Aerosols in Air", {"Aerosols in Air", fv(m.Densities[4]),
+                                         fv(m.SolidsConcentrations[4]), " µg/m³",
+                                         fv(m.VolumeFractions[4])});
+    expectLine(1, "    Volatilization (air side)",
+               {"    Volatilization (air side)", fv(m.VolatilizationMTCAir)});
+    expectLine(1, "Aerosol Scavenging Ratio", {"Aerosol Scavenging Ratio", fv(m.ScavengingRatio)});
+    expectLine(1, "Rain Rate", {"Rain Rate", fv(m.GValues[12]), fv(m.RateParameters[12]),
+                                   "m/year", "Aerosol Deposition Rate  m³/h"});
+    expectLine(1, "Sediment Deposition Rate",
+               {"Sediment Deposition Rate", fv(m.GValues[6]), fv(m.RateParameters[6]), "g/m²day",
+                "Wet", fv(m.GValues[13])});
+    expectLine(1, "Sediment Burial Rate",
+               {"Sediment Burial Rate", fv(m.GValues[1]), fv(m.RateParameters[1]), "g/m²day",
+                "Total", fv(m.AerosolDepositionRate)});
+
+    struct Place { QString text; int column; bool italic; };
+    const Place places[] = {
+        {fv(m.Areas[1]), 25, true}, {fv(m.Depths[1]), 40, false}, {fv(m.Depths[2]), 40, true},
+        {fv(m.GValues[15]), 35, true}, {fv(m.GValues[11]), 50, false},
+        {fv(m.SubcompartmentVolumes[2][2]), 30, false}, {fv(m.Densities[3]), 40, false},
+        {" 0.02 ", 85, true}, {" 0.06 ", 85, true}, {fv(m.VolumeFractions[2]), 70, true},
+        {fv(m.SolidsConcentrations[3]), 55, true}, {"  m/h", 48, false},
+        {fv(m.RateParameters[14]), 48, true}, {fv(m.GValues[3]), 38, false},
+        {fv(m.RateParameters[3]), 53, true}, {"m/year", 63, false}, {"Dry", 85, false},
+        {fv(m.GValues[14]), 100, false},
+    };
+    for (const Place &p : places) {
+        SCOPED_TRACE(p.text.toStdString());
+        const auto &t = find(1, p.text);
+        EXPECT_EQ(t.x, columnX(p.column));
+        EXPECT_EQ(t.font.italic, p.italic);
+    }
+    expectItalic(1, " mg/L", false);
+    for (const char *heading : {"Lake Data", "Particle Properties", "Transfer Rates"})
+        EXPECT_TRUE(find(1, heading).font.underline) << heading;
+    EXPECT_EQ(find(1, "Area").y, find(1, "Lake Data").y + 2 * 230);
+    EXPECT_EQ(find(1, "Density").y, find(1, "Particle Properties").y + 230);
+}
+
+TEST_F(ReportPagesTest, EnvironmentPageIsTheSameForBothTypes)
+{
+    printTables();
+    const auto type1 = printer.pages()[1].texts;
+    ModelState.ChemicalType = 2;
+    showDialog([](frmPrint &f) { f.cmdOKPrint->click(); });
+    ASSERT_EQ(printer.pages().size(), 10u);
+    const auto &type2 = printer.pages()[6].texts;
+    ASSERT_EQ(type1.size(), type2.size());
+    for (size_t i = 0; i < type1.size(); ++i) {
+        EXPECT_EQ(type1[i].text, type2[i].text);
+        EXPECT_EQ(type1[i].x, type2[i].x);
+        EXPECT_EQ(type1[i].y, type2[i].y);
+        EXPECT_EQ(type1[i].font, type2[i].font);
+    }
+}
+
+TEST(ReportWriterTest, AColumnStopBehindThePositionGoesToTheNextLine)
+{
+    platform::PrinterRecorder recorder;
+    report::ReportWriter out(recorder);
+    recorder.setCurrentY(1000);
+    out.row({{0, QStringLiteral("A label much longer than twenty")}, {20, QStringLiteral("v")}});
+    ASSERT_TRUE(recorder.endDoc());
+    const auto &texts = recorder.pages().at(0).texts;
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].x, 1900);
+    EXPECT_EQ(texts[1].y, 1230);
+}
