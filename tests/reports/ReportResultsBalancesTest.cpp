@@ -83,8 +83,8 @@ TEST_F(ReportResultsTest, MassBalanceRowsCarryTheirMembers)
         return line({ { 20, label }, { 53, fv(kg) }, { 73, fv(mol) } });
     };
     const auto residence = [](const char *label, float h, float d, float y) {
-        return line({ { 20, label }, { 53, fv(h) }, { 63, "hours" }, { 73, fv(d) },
-            { 83, "days" }, { 93, fv(y) }, { 103, "years" } });
+        return line({ { 20, label }, { 53, fv(h) }, { 63, "hours" }, { 73, fv(d) }, { 83, "days" },
+            { 93, fv(y) }, { 103, "years" } });
     };
     const Case cases[] = {
         { "In the System", 0,
@@ -93,8 +93,8 @@ TEST_F(ReportResultsTest, MassBalanceRowsCarryTheirMembers)
             balance("Total Chemical Inputs", s.SystemInputsKg, s.SystemInputsMol) },
         { "     Emission", 0, balance("     Emission", s.EmissionKg, s.EmissionMol) },
         { "     Total Transformation", 0,
-            balance("     Total Transformation", s.TotalTransformationKg,
-                s.TotalTransformationMol) },
+            balance(
+                "     Total Transformation", s.TotalTransformationKg, s.TotalTransformationMol) },
         { "     Sediment Burial", 0,
             balance("     Sediment Burial", s.ProcessRatesKg[1], s.ProcessRatesMol[1]) },
         { "     Water", 0,
@@ -107,8 +107,7 @@ TEST_F(ReportResultsTest, MassBalanceRowsCarryTheirMembers)
             balance("Total Chemical Inputs", s.WaterInputsKg, s.WaterInputsMol) },
         { "     Emission", 1, balance("     Emission", s.EmissionKg, s.EmissionMol) },
         { "     Sediment to water transfer", 0,
-            balance("     Sediment to water transfer", s.SedimentToWaterKg,
-                s.SedimentToWaterMol) },
+            balance("     Sediment to water transfer", s.SedimentToWaterKg, s.SedimentToWaterMol) },
         { "Total Chemical Losses", 1,
             balance("Total Chemical Losses", s.WaterLossesKg, s.WaterLossesMol) },
         { "     Transformation in water", 0,
@@ -119,11 +118,9 @@ TEST_F(ReportResultsTest, MassBalanceRowsCarryTheirMembers)
         { "Total Chemical Inputs", 2,
             balance("Total Chemical Inputs", s.SedimentInputsKg, s.SedimentInputsMol) },
         { "     Water to sediment transfer", 1,
-            balance("     Water to sediment transfer", s.WaterToSedimentKg,
-                s.WaterToSedimentMol) },
+            balance("     Water to sediment transfer", s.WaterToSedimentKg, s.WaterToSedimentMol) },
         { "     Transformation in sediment", 0,
-            balance("     Transformation in sediment", s.ProcessRatesKg[2],
-                s.ProcessRatesMol[2]) },
+            balance("     Transformation in sediment", s.ProcessRatesKg[2], s.ProcessRatesMol[2]) },
         { "     Sediment Burial", 1,
             balance("     Sediment Burial", s.ProcessRatesKg[1], s.ProcessRatesMol[1]) },
         { "Residence Time", 1,
@@ -196,8 +193,8 @@ TEST_F(ReportResultsTest, RateAndDValueRowsCarryTheirMembers)
         dRow("Sediment Transformation", s.DValues[2], { sediment(2) }));
     EXPECT_EQ(lineOf(Page5, "Sediment Deposition", 1),
         dRow("Sediment Deposition", s.DValues[6], { water(6), sediment(6) }));
-    EXPECT_EQ(lineOf(Page5, "Volatilization", 1),
-        dRow("Volatilization", s.DValues[8], { water(8) }));
+    EXPECT_EQ(
+        lineOf(Page5, "Volatilization", 1), dRow("Volatilization", s.DValues[8], { water(8) }));
     EXPECT_EQ(lineOf(Page5, "Rain Dissolution", 1),
         dRow("Rain Dissolution", s.DValues[12], { water(12) }));
 }
@@ -211,8 +208,8 @@ TEST_F(ReportResultsTest, DValueUnitFollowsTheChemicalType)
         int type;
         QString unit; // empty: none
     };
-    const Case cases[] = { { 1, "mol/Pa.h" }, { 3, "mol/Pa.h" }, { 2, cube("m") + "/h" },
-        { 0, {} }, { 9, {} } };
+    const Case cases[]
+        = { { 1, "mol/Pa.h" }, { 3, "mol/Pa.h" }, { 2, cube("m") + "/h" }, { 0, {} }, { 9, {} } };
     for (const Case &c : cases) {
         SCOPED_TRACE("chemical type " + std::to_string(c.type));
         printer = platform::PrinterRecorder();

@@ -47,8 +47,8 @@ std::vector<Placed> ReportResultsTest::lineOf(int page, const QString &text, int
         if (t.y == anchor->y)
             onLine.push_back(t);
     }
-    std::stable_sort(onLine.begin(), onLine.end(),
-        [](const Text &a, const Text &b) { return a.x < b.x; });
+    std::stable_sort(
+        onLine.begin(), onLine.end(), [](const Text &a, const Text &b) { return a.x < b.x; });
     std::vector<Placed> placed;
     for (const Text &t : onLine)
         placed.push_back(std::to_string(t.x) + "|" + t.text.toStdString());
@@ -77,8 +77,7 @@ void ReportResultsTest::fillDistinct(float start)
              &m.ResidenceTimeWaterNoExchangeY, &m.ResidenceTimeSedimentNoExchangeH,
              &m.ResidenceTimeSedimentNoExchangeD, &m.ResidenceTimeSedimentNoExchangeY,
              &m.ResidenceTimeSystemNoExchangeH, &m.ResidenceTimeSystemNoExchangeD,
-             &m.ResidenceTimeSystemNoExchangeY, &m.ResidenceTimeSystemH,
-             &m.ResidenceTimeSystemY })
+             &m.ResidenceTimeSystemNoExchangeY, &m.ResidenceTimeSystemH, &m.ResidenceTimeSystemY })
         *x = next();
     fill(m.BulkConcentrationsNg);
     fill(m.Fugacities);
@@ -113,10 +112,7 @@ namespace {
 // "RESULTS" is printed at 12 points; everything after it at 10.
 constexpr int LineOf12 = 276;
 constexpr int LineOf10 = 230;
-int page3Y(int line)
-{
-    return SectionStartY + (line == 1 ? 0 : LineOf12 + (line - 2) * LineOf10);
-}
+int page3Y(int line) { return SectionStartY + (line == 1 ? 0 : LineOf12 + (line - 2) * LineOf10); }
 
 }
 
@@ -131,8 +127,7 @@ TEST_F(ReportResultsTest, Page3RowsCarryTheirMembersAtTheirColumns)
         std::vector<Placed> expected;
     };
     const Case cases[] = {
-        { "Emission", 0,
-            line({ { 0, "Emission" }, { 50, fv(s.EmissionKg) }, { 60, "kg/year" } }) },
+        { "Emission", 0, line({ { 0, "Emission" }, { 50, fv(s.EmissionKg) }, { 60, "kg/year" } }) },
         { "Chemical Concentration in Air", 0,
             line({ { 0, "Chemical Concentration in Air" }, { 50, fv(s.BulkConcentrationsNg[4]) },
                 { 60, cube("ng/m") } }) },
@@ -155,10 +150,10 @@ TEST_F(ReportResultsTest, Page3RowsCarryTheirMembersAtTheirColumns)
             line({ { 0, "  Inflow Water" }, { 58, fv(s.PhaseConcentrationsKg[3][1]) },
                 { 72, fv(s.PhaseConcentrationsMol[3][1]) } }) },
         { "Bulk Sediment", 0,
-            line({ { 0, "Bulk Sediment" }, { 30, fv(s.Fugacities[2]) },
-                { 44, fv(s.BulkZValues[2]) }, { 58, fv(s.BulkConcentrationsKg[2]) },
-                { 72, fv(s.BulkConcentrationsMol[2]) },
-                { 86, fv(s.BulkConcentrationsNg[2]) + cube(" ng/m") } }) },
+            line(
+                { { 0, "Bulk Sediment" }, { 30, fv(s.Fugacities[2]) }, { 44, fv(s.BulkZValues[2]) },
+                    { 58, fv(s.BulkConcentrationsKg[2]) }, { 72, fv(s.BulkConcentrationsMol[2]) },
+                    { 86, fv(s.BulkConcentrationsNg[2]) + cube(" ng/m") } }) },
         { "  Sediment Pore Water", 0,
             line({ { 0, "  Sediment Pore Water" }, { 58, fv(s.PhaseConcentrationsKg[2][1]) },
                 { 72, fv(s.PhaseConcentrationsMol[2][1]) },
@@ -168,7 +163,8 @@ TEST_F(ReportResultsTest, Page3RowsCarryTheirMembersAtTheirColumns)
         // The rain repeats the air's fugacity and has no Z value.
         { "Rain", 0,
             line({ { 0, "Rain" }, { 30, fv(s.Fugacities[4]) }, { 58, fv(s.RainConcentrationKg) },
-                { 72, fv(s.RainConcentrationMol) }, { 86, fv(s.RainConcentrationNg) + " ng/L" } }) },
+                { 72, fv(s.RainConcentrationMol) },
+                { 86, fv(s.RainConcentrationNg) + " ng/L" } }) },
         { "Amounts", 1, line({ { 0, "Amounts" }, { 86, "Amount Sorbed" } }) },
         { "mol", 0,
             line({ { 30, "mol" }, { 44, "kg" }, { 58, "%" },
@@ -181,8 +177,8 @@ TEST_F(ReportResultsTest, Page3RowsCarryTheirMembersAtTheirColumns)
                 { 44, fv(s.PhaseAmountsKg[2][1]) }, { 58, fv(s.PhaseAmountsPercent[2][1]) },
                 { 86, "Air" }, { 100, fv(s.SorbedPercents[4]) } }) },
         { "System Total", 0,
-            line({ { 0, "System Total" }, { 30, fv(s.TotalAmountMol) },
-                { 44, fv(s.TotalAmountKg) }, { 58, fv(s.TotalAmountPercent) } }) },
+            line({ { 0, "System Total" }, { 30, fv(s.TotalAmountMol) }, { 44, fv(s.TotalAmountKg) },
+                { 58, fv(s.TotalAmountPercent) } }) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.anchor.toStdString());
@@ -245,8 +241,8 @@ TEST_F(ReportResultsTest, Page3ItalicsUnderlinesAndSizesAreConfined)
             large.push_back(t.text);
     }
     EXPECT_EQ(italic,
-        (std::vector<QString> { fv(s.EmissionKg), fv(s.BulkConcentrationsNg[3]),
-            fv(s.BulkConcentrationsNg[4]) }));
+        (std::vector<QString> {
+            fv(s.EmissionKg), fv(s.BulkConcentrationsNg[3]), fv(s.BulkConcentrationsNg[4]) }));
     EXPECT_EQ(underlined, (std::vector<QString> { "Chemical Input", "f Z = C", "Amounts" }));
     EXPECT_EQ(large, (std::vector<QString> { "RESULTS" }));
     EXPECT_EQ(find(0, fv(s.EmissionKg))->x, columnX(50));
@@ -261,14 +257,13 @@ TEST_F(ReportResultsTest, FugacityHeadingsFollowTheChemicalType)
         std::vector<Placed> quantities;
         std::vector<Placed> units;
     };
-    const std::vector<Placed> noQuantity
-        = line({ { 44, "Z Values" }, { 58, "Concentrations" } });
+    const std::vector<Placed> noQuantity = line({ { 44, "Z Values" }, { 58, "Concentrations" } });
     const std::vector<Placed> fugacity
         = line({ { 30, "Fugacity" }, { 44, "Z Values" }, { 58, "Concentrations" } });
     const auto units = [](std::initializer_list<std::pair<int, QString>> first) {
         std::vector<Placed> l = line(first);
-        for (const Placed &p : line({ { 58, cube("kg/m") }, { 72, cube("mol/m") },
-                 { 105, cube("mol/m") + " of" } }))
+        for (const Placed &p :
+            line({ { 58, cube("kg/m") }, { 72, cube("mol/m") }, { 105, cube("mol/m") + " of" } }))
             l.push_back(p);
         return l;
     };
