@@ -55,58 +55,6 @@ std::vector<Placed> ReportResultsTest::lineOf(int page, const QString &text, int
     return placed;
 }
 
-void ReportResultsTest::fillDistinct(float start)
-{
-    m_next = start;
-    ModelStateRecord &m = ModelState;
-    for (float *x : { &m.EmissionKg, &m.EmissionMol, &m.RainConcentrationKg,
-             &m.RainConcentrationMol, &m.RainConcentrationNg, &m.TotalAmountMol, &m.TotalAmountKg,
-             &m.TotalAmountPercent, &m.VolatilizationDAir, &m.VolatilizationDWater })
-        *x = next();
-    for (float *x : { &m.AirToWaterKg, &m.AirToWaterMol, &m.WaterToAirKg, &m.WaterToAirMol,
-             &m.WaterToSedimentKg, &m.WaterToSedimentMol, &m.SedimentToWaterKg,
-             &m.SedimentToWaterMol, &m.InflowKg, &m.InflowMol, &m.OutflowKg, &m.OutflowMol,
-             &m.TotalTransformationKg, &m.TotalTransformationMol, &m.SystemInputsKg,
-             &m.SystemInputsMol, &m.SystemLossesKg, &m.SystemLossesMol, &m.WaterInputsKg,
-             &m.WaterInputsMol, &m.WaterLossesKg, &m.WaterLossesMol, &m.SedimentInputsKg,
-             &m.SedimentInputsMol, &m.SedimentLossesKg, &m.SedimentLossesMol })
-        *x = next();
-    for (float *x : { &m.ResidenceTimeWaterH, &m.ResidenceTimeWaterD, &m.ResidenceTimeWaterY,
-             &m.ResidenceTimeSedimentH, &m.ResidenceTimeSedimentD, &m.ResidenceTimeSedimentY,
-             &m.ResidenceTimeWaterNoExchangeH, &m.ResidenceTimeWaterNoExchangeD,
-             &m.ResidenceTimeWaterNoExchangeY, &m.ResidenceTimeSedimentNoExchangeH,
-             &m.ResidenceTimeSedimentNoExchangeD, &m.ResidenceTimeSedimentNoExchangeY,
-             &m.ResidenceTimeSystemNoExchangeH, &m.ResidenceTimeSystemNoExchangeD,
-             &m.ResidenceTimeSystemNoExchangeY, &m.ResidenceTimeSystemH, &m.ResidenceTimeSystemY })
-        *x = next();
-    fill(m.BulkConcentrationsNg);
-    fill(m.Fugacities);
-    fill(m.BulkZValues);
-    fill(m.ZValues);
-    fill(m.BulkConcentrationsKg);
-    fill(m.BulkConcentrationsMol);
-    fill(m.PhaseConcentrationsKg);
-    fill(m.PhaseConcentrationsMol);
-    fill(m.PhaseConcentrationsNg);
-    fill(m.SorbedConcentrations);
-    fill(m.AmountsMol);
-    fill(m.AmountsKg);
-    fill(m.AmountsPercent);
-    fill(m.PhaseAmountsMol);
-    fill(m.PhaseAmountsKg);
-    fill(m.PhaseAmountsPercent);
-    fill(m.SorbedPercents);
-    fill(m.ProcessRatesMol);
-    fill(m.ProcessRatesKg);
-    fill(m.DValues);
-    fill(m.ResponseTimesWaterH);
-    fill(m.ResponseTimesWaterD);
-    fill(m.ResponseTimesWaterY);
-    fill(m.ResponseTimesSedimentH);
-    fill(m.ResponseTimesSedimentD);
-    fill(m.ResponseTimesSedimentY);
-}
-
 namespace {
 
 // "RESULTS" is printed at 12 points; everything after it at 10.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DistinctModelValues.h"
 #include "model/FormatValue.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
@@ -43,7 +44,7 @@ protected:
         ModelState.SuperscriptThree = "\xB3";
         ModelState.SuperscriptTwo = "\xB2";
         ModelState.ChemicalType = 1;
-        fillDistinct(100);
+        fillDistinctResults(100);
     }
 
     // The section as the report job prints it: page 3 already begun, the
@@ -60,21 +61,4 @@ protected:
     static QString cube(const char *before) { return QString::fromLatin1(before) + u'\u00B3'; }
 
     platform::PrinterRecorder printer;
-
-private:
-    void fillDistinct(float start);
-    float next() { return ++m_next; }
-    template <class T, size_t N> void fill(T (&array)[N])
-    {
-        for (size_t i = 1; i < N; ++i)
-            array[i] = next();
-    }
-    template <class T, size_t N, size_t M> void fill(T (&array)[N][M])
-    {
-        for (size_t i = 1; i < N; ++i)
-            for (size_t j = 1; j < M; ++j)
-                array[i][j] = next();
-    }
-
-    float m_next = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DistinctModelValues.h"
 #include "model/FormatValue.h"
 #include "model/ModelState.h"
 #include "platform/Form.h"
@@ -82,58 +83,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void fillDistinct(float start)
-    {
-        m_next = start;
-        ModelStateRecord &m = ModelState;
-        for (float *x :
-            { &m.EmissionKg, &m.EmissionMol, &m.RainConcentrationKg, &m.RainConcentrationMol,
-                &m.RainConcentrationNg, &m.TotalAmountMol, &m.TotalAmountKg, &m.TotalAmountPercent,
-                &m.VolatilizationDAir, &m.VolatilizationDWater })
-            *x = next();
-        for (float *x : { &m.AirToWaterKg, &m.AirToWaterMol, &m.WaterToAirKg, &m.WaterToAirMol,
-                 &m.WaterToSedimentKg, &m.WaterToSedimentMol, &m.SedimentToWaterKg,
-                 &m.SedimentToWaterMol, &m.InflowKg, &m.InflowMol, &m.OutflowKg, &m.OutflowMol,
-                 &m.TotalTransformationKg, &m.TotalTransformationMol, &m.SystemInputsKg,
-                 &m.SystemInputsMol, &m.SystemLossesKg, &m.SystemLossesMol, &m.WaterInputsKg,
-                 &m.WaterInputsMol, &m.WaterLossesKg, &m.WaterLossesMol, &m.SedimentInputsKg,
-                 &m.SedimentInputsMol, &m.SedimentLossesKg, &m.SedimentLossesMol })
-            *x = next();
-        for (float *x : { &m.ResidenceTimeWaterH, &m.ResidenceTimeWaterD, &m.ResidenceTimeWaterY,
-                 &m.ResidenceTimeSedimentH, &m.ResidenceTimeSedimentD, &m.ResidenceTimeSedimentY,
-                 &m.ResidenceTimeWaterNoExchangeH, &m.ResidenceTimeWaterNoExchangeD,
-                 &m.ResidenceTimeWaterNoExchangeY, &m.ResidenceTimeSedimentNoExchangeH,
-                 &m.ResidenceTimeSedimentNoExchangeD, &m.ResidenceTimeSedimentNoExchangeY,
-                 &m.ResidenceTimeSystemNoExchangeH, &m.ResidenceTimeSystemNoExchangeD,
-                 &m.ResidenceTimeSystemNoExchangeY })
-            *x = next();
-        fill(m.BulkConcentrationsNg);
-        fill(m.Fugacities);
-        fill(m.BulkZValues);
-        fill(m.ZValues);
-        fill(m.BulkConcentrationsKg);
-        fill(m.BulkConcentrationsMol);
-        fill(m.PhaseConcentrationsKg);
-        fill(m.PhaseConcentrationsMol);
-        fill(m.PhaseConcentrationsNg);
-        fill(m.SorbedConcentrations);
-        fill(m.AmountsMol);
-        fill(m.AmountsKg);
-        fill(m.AmountsPercent);
-        fill(m.PhaseAmountsMol);
-        fill(m.PhaseAmountsKg);
-        fill(m.PhaseAmountsPercent);
-        fill(m.SorbedPercents);
-        fill(m.ProcessRatesMol);
-        fill(m.ProcessRatesKg);
-        fill(m.DValues);
-        fill(m.ResponseTimesWaterH);
-        fill(m.ResponseTimesWaterD);
-        fill(m.ResponseTimesWaterY);
-        fill(m.ResponseTimesSedimentH);
-        fill(m.ResponseTimesSedimentD);
-        fill(m.ResponseTimesSedimentY);
-    }
+    void fillDistinct(float start) { fillDistinctResults(start); }
 
     struct HelpRequest
     {
@@ -141,20 +91,4 @@ protected:
         std::string topic;
     };
     std::vector<HelpRequest> helpShown;
-
-private:
-    float next() { return ++m_next; }
-    template <class T, size_t N> void fill(T (&array)[N])
-    {
-        for (size_t i = 1; i < N; ++i)
-            array[i] = next();
-    }
-    template <class T, size_t N, size_t M> void fill(T (&array)[N][M])
-    {
-        for (size_t i = 1; i < N; ++i)
-            for (size_t j = 1; j < M; ++j)
-                array[i][j] = next();
-    }
-
-    float m_next = 0;
 };
