@@ -22,7 +22,8 @@ CommonTestResult commonFieldTests(const QString &text)
     if (!std::isfinite(read) || std::fabs(read) > FLT_MAX)
         return {CommonFault::OutOfRange, 0};
     const float value = static_cast<float>(read);
-    if (!inAcceptedRange(value))
+    // a value that vanishes in single precision is too small, not zero
+    if (!inAcceptedRange(value) || (value == 0 && !namesZero(text)))
         return {CommonFault::OutOfRange, 0};
     return {CommonFault::None, value == 0 ? 0.0f : value};
 }

@@ -19,7 +19,8 @@ struct CommonTestResult
 
 // Empty (exactly ""), not numeric, unreadable or outside the accepted range
 // (0, or a magnitude from 3E-38 to 3E+38 in single precision). A value beyond
-// the float range is refused before it is narrowed.
+// the float range is refused before it is narrowed; a text that is not zero
+// but vanishes in single precision ("1E-46") is out of range too.
 CommonTestResult commonFieldTests(const QString &text);
 bool inAcceptedRange(float value);
 

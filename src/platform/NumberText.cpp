@@ -192,6 +192,21 @@ double leadingNumber(const QString &text)
     return leadingNumber(text.toStdString());
 }
 
+bool namesZero(std::string_view text)
+{
+    size_t start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    const std::string_view number = text.substr(start, numberLength(text, start));
+    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+    return mantissa.find_first_of("123456789") == std::string_view::npos;
+}
+
+bool namesZero(const QString &text)
+{
+    return namesZero(text.toStdString());
+}
+
 bool isNumeric(std::string_view text)
 {
     size_t start = 0;

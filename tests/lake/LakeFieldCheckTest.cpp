@@ -33,7 +33,8 @@ TEST_F(LakeTest, FieldCheckReportsTheFirstFailingBox)
         {0, "3.1E+38", &OutsideBoundsTitle, &OutsideBoundsText, ""},
         {24, "1E+39", &OutsideBoundsTitle, &OutsideBoundsText, ""},
         {0, "1E-38", &OutsideBoundsTitle, &OutsideBoundsText, ""},
-        {0, "1E-50", &ZeroNotPermittedTitle, &ZeroNotPermittedText, ""},
+        {0, "1E-50", &OutsideBoundsTitle, &OutsideBoundsText, ""},
+        {6, "1E-46", &OutsideBoundsTitle, &OutsideBoundsText, ""},
         {11, "0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, ""},
         {11, "-0.1", &OutsideBoundsTitle, &OrganicCarbonRangeText, ""},
         {13, "1.01", &OutsideBoundsTitle, &OrganicCarbonRangeText, ""},
@@ -70,7 +71,7 @@ TEST_F(LakeTest, FieldCheckReportsTheFirstFailingBox)
 TEST_F(LakeTest, FieldCheckBoundsThatPass)
 {
     struct Case { int column; const char *text; };
-    const Case cases[] = {{0, "3E+38"}, {0, "3E-38"}, {6, "0"}, {6, "1"}, {6, "1E-50"},
+    const Case cases[] = {{0, "3E+38"}, {0, "3E-38"}, {6, "0"}, {6, "1"}, {6, "0E5"},
                           {11, "1"}, {22, " 5 "}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "column " << c.column << " '" << c.text << "'");

@@ -16,8 +16,12 @@ TEST(FieldCheckTest, CommonTestsInOrder)
         {"abc", CommonFault::NonNumeric, 0},  {"1,5", CommonFault::NonNumeric, 0},
         {"3E+38", CommonFault::None, 3e38f},  {"3E-38", CommonFault::None, 3e-38f},
         {"3.1E+38", CommonFault::OutOfRange, 0}, {"1E+39", CommonFault::OutOfRange, 0},
-        {"1E-38", CommonFault::OutOfRange, 0},  {"1E-50", CommonFault::None, 0},
-        {"-0", CommonFault::None, 0},         {"-40", CommonFault::None, -40},
+        {"1E-38", CommonFault::OutOfRange, 0},  {"-40", CommonFault::None, -40},
+        // zero in single precision, but not zero as typed: too small
+        {"1E-46", CommonFault::OutOfRange, 0}, {"-1E-50", CommonFault::OutOfRange, 0},
+        {"1e-400", CommonFault::OutOfRange, 0}, {"0.0000001E-45", CommonFault::OutOfRange, 0},
+        {"0", CommonFault::None, 0},          {"0.0", CommonFault::None, 0},
+        {"-0", CommonFault::None, 0},         {"0E5", CommonFault::None, 0},
         {"1e400", CommonFault::OutOfRange, 0}, {"1.00E+11", CommonFault::None, 1e11f},
     };
     for (const Case &c : cases) {

@@ -55,6 +55,19 @@ TEST(NumberTextTest, LeadingNumberAndNumericTest)
     }
 }
 
+TEST(NumberTextTest, NamesZeroByItsDigits)
+{
+    struct Case { const char *text; bool zero; };
+    const Case cases[] = {
+        {"0", true},      {" -0.0 ", true}, {"0E5", true},     {".000e-9", true},
+        {"1E-46", false}, {"1e-400", false}, {"0.0001", false}, {"-10", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::namesZero(c.text), c.zero);
+    }
+}
+
 TEST(NumberTextTest, IgnoresTheLocale)
 {
     // A decimal comma in the environment must not change how numbers read or write.

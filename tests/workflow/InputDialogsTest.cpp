@@ -76,6 +76,7 @@ TEST_F(InputDialogsTest, EmissionsFieldCheckReportsTheFirstFailingBox)
         {"1,5", "1", "1", 0, true, &NonNumericTitle, &NonNumericText},
         {"1", "$5", "1", 1, true, &NonNumericTitle, &NonNumericText},
         {"1E-39", "1", "1", 0, true, &OutsideBoundsTitle, &OutsideBoundsText},
+        {"1E-46", "0", "0", 0, true, &OutsideBoundsTitle, &OutsideBoundsText},
         {"1", "3.1E+38", "1", 1, true, &OutsideBoundsTitle, &OutsideBoundsText},
         {"1", "1", "1E+39", 2, true, &OutsideBoundsTitle, &OutsideBoundsText},
         {"-1", "", "abc", 0, true, &NegativeValueTitle, &NegativeValueText},
