@@ -115,7 +115,7 @@ std::string format(T value, int significant)
 {
     const Pattern pattern = bandOf(static_cast<double>(value));
     if (pattern == Pattern::None)
-        return {};
+        return NotFiniteText;
     if (pattern == Pattern::Zero)
         return "0";
     const Decimal d = decimalForm(std::fabs(value), significant);

@@ -1,6 +1,9 @@
 #include "reports/CsvWriter.h"
 
+#include "model/FormatValue.h"
 #include "platform/NumberText.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,9 +27,15 @@ void CsvWriter::emptyLines(int count)
         line();
 }
 
-std::string CsvWriter::num(float value) { return framed(platform::plainText(value)); }
+std::string CsvWriter::num(float value)
+{
+    return framed(std::isfinite(value) ? platform::plainText(value) : NotFiniteText);
+}
 
-std::string CsvWriter::num(double value) { return framed(platform::plainText(value)); }
+std::string CsvWriter::num(double value)
+{
+    return framed(std::isfinite(value) ? platform::plainText(value) : NotFiniteText);
+}
 
 std::string CsvWriter::num(int16_t value) { return framed(std::to_string(value)); }
 

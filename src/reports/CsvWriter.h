@@ -17,7 +17,7 @@ public:
     int lineCount() const { return m_lines; }
 
     // A number cell: a blank (or the minus sign) before the plain text, one
-    // blank after it.
+    // blank after it. A value that is not finite is written as NotFiniteText.
     static std::string num(float value);
     static std::string num(double value);
     static std::string num(int16_t value);

@@ -6,6 +6,7 @@
 #include "model/InputCheck.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "model/ShownResults.h"
 #include "platform/AppPath.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -202,6 +203,11 @@ void Main::Compute_Button_Click()
     }
     enableOutputs();
     ComputeModel();
+    // the outputs stay open: what is finite is still worth reading
+    const std::string notFinite = NonFiniteResultsMessage();
+    if (!notFinite.empty())
+        ModelState.MessageAnswer = platform::showMessage("Results Cannot Be Shown", notFinite,
+                                                         platform::ExclamationOkStyle);
     Chemical_Parameters->setFocus();
 }
 

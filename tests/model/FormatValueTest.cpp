@@ -102,13 +102,13 @@ TEST(FormatValue, ArgumentPrecisionDecidesTheDigits)
     EXPECT_EQ(FormatValue(static_cast<double>(f)), " 1.00");
 }
 
-TEST(FormatValue, NonFiniteGivesEmptyText)
+TEST(FormatValue, NonFiniteGivesNotAvailable)
 {
     for (const double v : {std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(FormatValue(v), "") << v;
-        EXPECT_EQ(FormatValue(static_cast<float>(v)), "") << v;
+        EXPECT_EQ(FormatValue(v), "n/a") << v;
+        EXPECT_EQ(FormatValue(static_cast<float>(v)), "n/a") << v;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
 QString fv(float member)
@@ -152,6 +154,15 @@ TEST_F(ReportPagesTest, ChemicalParametersOfType1)
     EXPECT_EQ(find(0, "Rate Constant").x, columnX(42));
     EXPECT_TRUE(find(0, "Half-lives").font.underline);
     EXPECT_EQ(find(0, "Half-lives").y, find(0, "Organic Carbon-Water (Koc)").y + 2 * 230);
+}
+
+TEST_F(ReportPagesTest, ResultsThatAreNotFinitePrintAsNotAvailable)
+{
+    ModelState.SubCooledVapourPressure = INFINITY;
+    ModelState.HenrysLawConstant = std::nanf("");
+    printTables();
+    expectLine(0, "   Sub-cooled Liquid V.P.", {"   Sub-cooled Liquid V.P.", "n/a", "  Pa"});
+    expectLine(0, "Henry's Law Constant", {"Henry's Law Constant", "n/a", "  Pa m³/mol"});
 }
 
 TEST_F(ReportPagesTest, ChemicalParametersOfType2)

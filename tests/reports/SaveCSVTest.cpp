@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -149,6 +150,24 @@ TEST_F(SaveCSVTest, QuotesTextCellsThatWouldBreakTheLayout)
         EXPECT_EQ(lines.size(), 227u);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
     }
+}
+
+// A result that is not finite is written as the windows show it, never as
+// "inf" or "nan", which a spreadsheet would read as text of its own.
+TEST_F(SaveCSVTest, ResultsThatAreNotFiniteAreWrittenAsNotAvailable)
+{
+    fillExportValues(1);
+    ModelState.SubCooledVapourPressure = INFINITY;
+    ModelState.Fugacities[1] = std::nanf("");
+    ModelState.BulkZValues[1] = -HUGE_VAL;
+    ASSERT_TRUE(SaveCSV(target()));
+    const std::vector<std::string> lines = records(readBytes(target()));
+    const std::string expected[] = {
+        "   Sub-cooled Liquid V.P., n/a ,Pa",
+        "Bulk Water, n/a , n/a , 106.3 , 106.4 , 106.5 ,ng/L",
+    };
+    for (const std::string &line : expected)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
 // A folder that refuses new files even to root where the file system allows

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -145,6 +146,17 @@ TEST_F(DiagramTest, ZeroFlowAndTinyOrHugeValuesShowAsFormatValueGivesThem)
     EXPECT_EQ(text(f.Flux9Label), "0");
     EXPECT_EQ(text(f.Flux8Label), "2.35E-03");
     EXPECT_EQ(text(f.FluxNetLabel), "1.00E+11");
+}
+
+TEST_F(DiagramTest, ResultsThatAreNotFiniteShowAsNotAvailable)
+{
+    ModelState.AmountsKg[1] = INFINITY;
+    ModelState.OutflowKg = std::nanf("");
+    ModelState.ResidenceTimeSystemY = -INFINITY;
+    Diagram_Display &f = openDiagram();
+    EXPECT_EQ(text(f.FluxNetLabel), "n/a");
+    EXPECT_EQ(text(f.WaterLabel1).substr(0, 7), "n/a kg\n");
+    EXPECT_NE(text(f.lblSysTotals[1]).find(" n/a y"), std::string::npos);
 }
 
 TEST_F(DiagramTest, NamesShowInTheirCodePageAndLongOnesWrapWithinTheirWidth)

@@ -5,6 +5,8 @@
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
 #include "platform/HelpService.h"
+#include "platform/OutputGrid.h"
+#include "results/Chemical_Properties_Results.h"
 #include "results/Results_Form.h"
 #include "workflow/About.h"
 #include "workflow/Display_Calculations.h"
@@ -114,6 +116,33 @@ TEST_F(WorkflowTest, ComputeRefusesMeaninglessInputsWithAMessage)
     for (QPushButton *output : outputs(m))
         EXPECT_FALSE(output->isEnabled());
     EXPECT_EQ(ModelState.TotalAmountMol, 0);
+}
+
+TEST_F(WorkflowTest, ComputeAnnouncesResultsThatCannotBeShownAndKeepsTheOutputs)
+{
+    giveAllInputs();
+    setComputableInputs();
+    ModelState.MeltingPointC = 5000;
+    Main &m = main();
+    m.Compute_Button->click();
+
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Results Cannot Be Shown");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_NE(messages.recorded()[0].text.find("Sub-cooled Liquid Vapour Pressure"),
+              std::string::npos);
+    EXPECT_EQ(ModelState.MessageAnswer, "1");
+    for (QPushButton *output : outputs(m))
+        EXPECT_TRUE(output->isEnabled()) << output->text().toStdString();
+    EXPECT_EQ(focused(), m.Chemical_Parameters);
+
+    QString shown;
+    modals.on<Chemical_Properties_Results>([&](Chemical_Properties_Results &f) {
+        shown = f.Grid1->text(9, 1);
+        f.OK_Chemical->click();
+    });
+    m.Chemical_Parameters->click();
+    EXPECT_EQ(shown, "n/a");
 }
 
 TEST_F(WorkflowTest, AnInputStepAfterComputeDisablesTheOutputsUntilComputeAgain)
