@@ -331,8 +331,8 @@ std::string inputsToCheck(ResultSource source, int chemicalType)
     switch (source) {
     case ResultSource::Chemical:
         if (chemicalType == 1)
-            return "Please check the chemical's temperature, melting point, vapour pressure," + CrLf
-                + "solubility and log Kow.";
+            return "Please check the chemical's temperature, melting point," + CrLf
+                + "vapour pressure, solubility and log Kow.";
         return "Please check the chemical's temperature, half-lives and" + CrLf
             + "partition coefficients.";
     case ResultSource::Lake:

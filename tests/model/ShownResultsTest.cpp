@@ -48,8 +48,9 @@ TEST_F(ShownResultsTest, FiniteResultsGiveNoMessage)
 {
     for (const int type : { 1, 2 }) {
         SCOPED_TRACE(type);
+        // Kaw = 0: no volatilization, whose response time stays finite
         if (type == 2)
-            setType2Chemical(m, 0.01f);
+            setType2Chemical(m, 0);
         ComputeModel();
         EXPECT_TRUE(NonFiniteResults().empty());
         EXPECT_EQ(NonFiniteResultsMessage(), "");
