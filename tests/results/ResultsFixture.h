@@ -40,6 +40,28 @@ inline void expectCells(const std::vector<Cell> &cells)
     }
 }
 
+// Every text of a grid, row by row: what a page must show, written out.
+using Table = std::vector<std::vector<QString>>;
+
+inline void expectGrid(const platform::OutputGrid *grid, const Table &expected)
+{
+    ASSERT_EQ(grid->rowCount(), int(expected.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        ASSERT_EQ(grid->columnCount(), int(expected[r].size())) << "row " << r;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            EXPECT_EQ(grid->text(r, c).toStdString(), expected[r][c].toStdString())
+                << "at (" << r << ", " << c << ")";
+    }
+}
+
+// The table with one column replaced, for a unit switch.
+inline Table withColumn(Table table, int column, const std::vector<QString> &texts)
+{
+    for (size_t r = 0; r < table.size(); ++r)
+        table[r][column] = texts.at(r);
+    return table;
+}
+
 // Every text of a grid, to compare before and after a switch.
 inline std::vector<QString> snapshot(const platform::OutputGrid *grid)
 {
@@ -51,8 +73,9 @@ inline std::vector<QString> snapshot(const platform::OutputGrid *grid)
 }
 
 // A computed case set straight into ModelState: every member the pages read
-// gets a value of its own (101, 102, ...), so a wrong member, unit or row
-// shows as a different text. Element 0 of each array stays 0.
+// gets a value of its own (see DistinctModelValues.h), so a wrong member,
+// unit, row or precision shows as a different text. Element 0 of each array
+// stays 0.
 class ResultsTest : public ::testing::Test
 {
 protected:
@@ -83,7 +106,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void fillDistinct(float start) { fillDistinctResults(start); }
+    void fillDistinct(int start) { fillDistinctResults(start); }
 
     struct HelpRequest
     {
