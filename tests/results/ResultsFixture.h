@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -60,6 +62,17 @@ inline Table withColumn(Table table, int column, const std::vector<QString> &tex
     for (size_t r = 0; r < table.size(); ++r)
         table[r][column] = texts.at(r);
     return table;
+}
+
+// The captions of an option array, and which one is chosen.
+template <size_t N>
+void expectOptions(const std::array<QRadioButton *, N> &options,
+    const std::array<const char *, N> &captions, size_t chosen)
+{
+    for (size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(options[i]->text().toStdString(), captions[i]) << "option " << i;
+        EXPECT_EQ(options[i]->isChecked(), i == chosen) << captions[i];
+    }
 }
 
 // Every text of a grid, to compare before and after a switch.

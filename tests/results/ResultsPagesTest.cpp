@@ -88,16 +88,19 @@ TEST_P(ResultsPageTest, FandCPageInBothConcentrationUnits)
             " 24.20", "0.2430", "0.2030", " 23.70", "0.2380", "", "1.04E-03" });
     {
         SCOPED_TRACE("kg/m3 on opening");
+        expectOptions(f.optUnits, { "kg/m\u00B3", "mol/m\u00B3" }, 0);
         expectGrid(g, kg);
     }
     f.optUnits[1]->click();
     {
         SCOPED_TRACE("mol/m3");
+        expectOptions(f.optUnits, { "kg/m\u00B3", "mol/m\u00B3" }, 1);
         expectGrid(g, mol);
     }
     f.optUnits[0]->click();
     {
         SCOPED_TRACE("kg/m3 again");
+        expectOptions(f.optUnits, { "kg/m\u00B3", "mol/m\u00B3" }, 0);
         expectGrid(g, kg);
     }
 }
@@ -214,6 +217,7 @@ TEST_F(ResultsTest, MassBalanceSwitchShowsOneEnvelope)
     for (const Case c : { Case { 0, 1 }, Case { 2, 3 }, Case { 1, 2 }, Case { 0, 1 } }) {
         SCOPED_TRACE(testing::Message() << "option " << c.option);
         f.optMassBalance[c.option]->click();
+        expectOptions(f.optMassBalance, { "System", "Water", "Sediment" }, c.option);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(f.lblMassBalance[i]->isHidden(), i != c.shown) << "label " << i;
             EXPECT_EQ(f.GridMassBalances[i]->isHidden(), i != c.shown) << "grid " << i;
@@ -255,16 +259,19 @@ TEST_P(ResultsPageTest, RateDetailsInBothUnits)
     const Table mol = withColumn(withColumn(kg, 1, leftMol), 4, rightMol);
     {
         SCOPED_TRACE("kg/year on opening");
+        expectOptions(f.OptProcessUnits, { "kg/year", "mol/h" }, 0);
         expectGrid(g, kg);
     }
     f.OptProcessUnits[1]->click();
     {
         SCOPED_TRACE("mol/h");
+        expectOptions(f.OptProcessUnits, { "kg/year", "mol/h" }, 1);
         expectGrid(g, mol);
     }
     f.OptProcessUnits[0]->click();
     {
         SCOPED_TRACE("kg/year again");
+        expectOptions(f.OptProcessUnits, { "kg/year", "mol/h" }, 0);
         expectGrid(g, kg);
     }
 }
@@ -312,21 +319,25 @@ TEST_P(ResultsPageTest, DValuesAndResponseTimesInEachUnit)
     const Table days = withColumn(withColumn(years, 2, waterDays), 3, sedimentDays);
     {
         SCOPED_TRACE("years on opening");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 2);
         expectGrid(g, years);
     }
     f.OptResponse[0]->click();
     {
         SCOPED_TRACE("hours");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 0);
         expectGrid(g, hours);
     }
     f.OptResponse[1]->click();
     {
         SCOPED_TRACE("days");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 1);
         expectGrid(g, days);
     }
     f.OptResponse[2]->click();
     {
         SCOPED_TRACE("years again");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 2);
         expectGrid(g, years);
     }
 }
