@@ -3,43 +3,74 @@
 #include "model/ModelState.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 namespace {
 
 class Counter
 {
 public:
-    explicit Counter(float start) : m_next(start) { }
-    float next() { return ++m_next; }
+    explicit Counter(int start)
+        : m_n(start)
+    {
+    }
+
+    float next() { return static_cast<float>(value(step(), 0)); }
+    // Just below the rounding edge of the last shown digit, which a float
+    // cannot hold: narrowed, the value rounds the other way.
+    double nextNearEdge() { return value(step(), 0.4999999); }
+
     template <class T, std::size_t N> void fill(T (&array)[N])
     {
         for (std::size_t i = 1; i < N; ++i)
-            array[i] = next();
+            array[i] = take(array[i]);
     }
     template <class T, std::size_t N, std::size_t M> void fill(T (&array)[N][M])
     {
         for (std::size_t i = 1; i < N; ++i)
             for (std::size_t j = 1; j < M; ++j)
-                array[i][j] = next();
+                array[i][j] = take(array[i][j]);
     }
 
 private:
-    float m_next;
+    int step()
+    {
+        if (++m_n > 999)
+            throw std::out_of_range("distinct results need three digits");
+        return m_n;
+    }
+    float take(float) { return next(); }
+    double take(double) { return nextNearEdge(); }
+
+    // The value of n in its band; nudge is in units of the last shown digit.
+    static double value(int n, double nudge)
+    {
+        struct Band
+        {
+            double scale;
+            double lastDigit;
+        };
+        static const Band bands[]
+            = { { 1, 1 }, { 1000, 1000 }, { 0.1, 0.01 }, { 0.001, 0.0001 }, { 0.00001, 0.00001 } };
+        const Band &b = bands[n % 5];
+        return n * b.scale + nudge * b.lastDigit;
+    }
+
+    int m_n;
 };
 
 }
 
-void fillDistinctResults(float start)
+void fillDistinctResults(int start)
 {
     Counter counter(start);
     auto next = [&counter] { return counter.next(); };
     auto fill = [&counter](auto &array) { counter.fill(array); };
     ModelStateRecord &m = ModelState;
 
-    for (float *x :
-        { &m.EmissionKg, &m.EmissionMol, &m.RainConcentrationKg, &m.RainConcentrationMol,
-            &m.RainConcentrationNg, &m.TotalAmountMol, &m.TotalAmountKg, &m.TotalAmountPercent,
-            &m.VolatilizationDAir, &m.VolatilizationDWater })
+    for (float *x : { &m.EmissionKg, &m.EmissionMol, &m.RainConcentrationKg,
+             &m.RainConcentrationMol, &m.RainConcentrationNg, &m.TotalAmountMol, &m.TotalAmountKg,
+             &m.TotalAmountPercent, &m.VolatilizationDAir, &m.VolatilizationDWater })
         *x = next();
     for (float *x : { &m.AirToWaterKg, &m.AirToWaterMol, &m.WaterToAirKg, &m.WaterToAirMol,
              &m.WaterToSedimentKg, &m.WaterToSedimentMol, &m.SedimentToWaterKg,
@@ -86,4 +117,8 @@ void fillDistinctResults(float start)
     // read by the printed report only
     m.ResidenceTimeSystemH = next();
     m.ResidenceTimeSystemY = next();
+
+    // The band edge: a float 0.01 widens to just below it.
+    m.BulkZValues[1] = 0.01;
+    m.RainConcentrationNg = 0;
 }

@@ -134,6 +134,39 @@ TEST_F(ReportResultsTest, Page3RowsCarryTheirMembersAtTheirColumns)
     }
 }
 
+// The Z values are doubles, each just short of a rounding edge that its
+// single-precision form crosses (BulkZValues(1) is 0.01): written out from
+// DistinctModelValues.h, so a value narrowed before printing shows otherwise.
+TEST_F(ReportResultsTest, Page3ZValuesKeepTheirDoublePrecision)
+{
+    printSection();
+    struct Case
+    {
+        QString row;
+        QString z;
+    };
+    const Case cases[] = {
+        { "Bulk Air", " 165" },
+        { "  Air vapour", "0.1880" },
+        { "  Aerosols", "1.86E+05" },
+        { "Bulk Water", "0.0100" },
+        { "  Water Solution", " 16.70" },
+        { "  Water Particles", "0.1680" },
+        { "Bulk Inflow", "1.64E-03" },
+        { "  Inflow Particles", " 180" },
+        { "Bulk Sediment", "0.1630" },
+        { "  Sediment Solids", "1.74E-03" },
+        { "  Resuspended Solids", "1.71E+05" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        const std::vector<Placed> onLine = lineOf(0, c.row);
+        const Placed z = line({ { 44, c.z } })[0];
+        EXPECT_NE(std::find(onLine.begin(), onLine.end(), z), onLine.end())
+            << "expected " << z << " on the line";
+    }
+}
+
 TEST_F(ReportResultsTest, Page3LinesKeepTheirPlaceAndFont)
 {
     printSection();

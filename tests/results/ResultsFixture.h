@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -40,6 +42,39 @@ inline void expectCells(const std::vector<Cell> &cells)
     }
 }
 
+// Every text of a grid, row by row: what a page must show, written out.
+using Table = std::vector<std::vector<QString>>;
+
+inline void expectGrid(const platform::OutputGrid *grid, const Table &expected)
+{
+    ASSERT_EQ(grid->rowCount(), int(expected.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        ASSERT_EQ(grid->columnCount(), int(expected[r].size())) << "row " << r;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            EXPECT_EQ(grid->text(r, c).toStdString(), expected[r][c].toStdString())
+                << "at (" << r << ", " << c << ")";
+    }
+}
+
+// The table with one column replaced, for a unit switch.
+inline Table withColumn(Table table, int column, const std::vector<QString> &texts)
+{
+    for (size_t r = 0; r < table.size(); ++r)
+        table[r][column] = texts.at(r);
+    return table;
+}
+
+// The captions of an option array, and which one is chosen.
+template <size_t N>
+void expectOptions(const std::array<QRadioButton *, N> &options,
+    const std::array<const char *, N> &captions, size_t chosen)
+{
+    for (size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(options[i]->text().toStdString(), captions[i]) << "option " << i;
+        EXPECT_EQ(options[i]->isChecked(), i == chosen) << captions[i];
+    }
+}
+
 // Every text of a grid, to compare before and after a switch.
 inline std::vector<QString> snapshot(const platform::OutputGrid *grid)
 {
@@ -51,8 +86,9 @@ inline std::vector<QString> snapshot(const platform::OutputGrid *grid)
 }
 
 // A computed case set straight into ModelState: every member the pages read
-// gets a value of its own (101, 102, ...), so a wrong member, unit or row
-// shows as a different text. Element 0 of each array stays 0.
+// gets a value of its own (see DistinctModelValues.h), so a wrong member,
+// unit, row or precision shows as a different text. Element 0 of each array
+// stays 0.
 class ResultsTest : public ::testing::Test
 {
 protected:
@@ -83,7 +119,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void fillDistinct(float start) { fillDistinctResults(start); }
+    void fillDistinct(int start) { fillDistinctResults(start); }
 
     struct HelpRequest
     {

@@ -21,18 +21,6 @@ TEST_F(ResultsTest, OpensWithNamesChemicalInputAndFirstChoices)
     EXPECT_EQ(f.optUnits[0]->text(), "kg/m\u00B3");
     EXPECT_EQ(f.optUnits[1]->text(), "mol/m\u00B3");
 
-    const ModelStateRecord &m = ModelState;
-    expectCells({
-        { f.GridEmission, 0, 0, "Emission", "label" },
-        { f.GridEmission, 1, 0, "Chemical Concentration in Inflow Water", "label" },
-        { f.GridEmission, 2, 0, "Chemical Concentration in Air", "label" },
-        { f.GridEmission, 0, 1, fv(m.EmissionKg), "emission" },
-        { f.GridEmission, 1, 1, fv(m.BulkConcentrationsNg[3]), "inflow water" },
-        { f.GridEmission, 2, 1, fv(m.BulkConcentrationsNg[4]), "air" },
-        { f.GridEmission, 0, 2, "   kg/year", "unit" },
-        { f.GridEmission, 1, 2, "   ng/L", "unit" },
-        { f.GridEmission, 2, 2, "   ng/m\u00B3", "unit" },
-    });
     EXPECT_EQ(f.GridEmission->rowCount(), 4);
     EXPECT_EQ(f.GridEmission->heightTwips(), 850);
     EXPECT_EQ(f.GridEmission->topTwips(), (4935 - 850) / 2);
@@ -75,7 +63,7 @@ TEST_F(ResultsTest, OkUnloadsAndTheNextOpeningStartsAfresh)
 
     ModelState.ChemicalName = "Toluene";
     ModelState.LakeName = "Lake Erie";
-    fillDistinct(2000);
+    fillDistinct(500);
     Results_Form &f = open();
     EXPECT_EQ(f.Label3->text(), "Toluene");
     EXPECT_EQ(f.Label17->text(), "Lake Erie");

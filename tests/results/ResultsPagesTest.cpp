@@ -3,211 +3,206 @@
 #include <QLabel>
 #include <QRadioButton>
 
+// The tables below are written out from the values DistinctModelValues.h
+// gives with start 100: the n of each member and its band, never read back
+// from the window.
+
 namespace {
+
 const QString Cube = QStringLiteral("\u00B3");
-}
 
-TEST_F(ResultsTest, FandCPageForAFugacityChemical)
+// The few texts that change with the chemical type.
+struct TypeTexts
 {
-    const ModelStateRecord &m = ModelState;
-    Results_Form &f = open();
-    const platform::OutputGrid *g = f.Grid2;
-    EXPECT_EQ(f.lblGrid2[0]->text(), "Fugacity");
-    EXPECT_EQ(g->topTwips(), (4935 - 3600) / 2 + 250);
-    expectCells({
-        { g, 0, 1, "   Pa", "fugacity unit" },
-        { g, 0, 2, " mol/m" + Cube + "Pa", "Z unit" },
-        { g, 0, 3, "kg/m" + Cube, "concentration unit" },
-        { g, 0, 6, "mol/(m" + Cube + " of bulk)", "sorbed unit" },
-        { g, 2, 0, "   Air vapour", "label" },
-        { g, 13, 0, "   Resuspended Solids", "label" },
-        { g, 1, 1, fv(m.Fugacities[4]), "air fugacity" },
-        { g, 4, 1, fv(m.Fugacities[1]), "water fugacity" },
-        { g, 7, 1, fv(m.Fugacities[3]), "inflow fugacity" },
-        { g, 10, 1, fv(m.Fugacities[2]), "sediment fugacity" },
-        { g, 14, 1, fv(m.Fugacities[4]), "rain repeats the air" },
-        { g, 1, 2, fv(m.BulkZValues[4]), "bulk air Z" },
-        { g, 2, 2, fv(m.ZValues[4][4]), "vapour Z" },
-        { g, 3, 2, fv(m.ZValues[4][2]), "aerosol Z" },
-        { g, 6, 2, fv(m.ZValues[1][2]), "water particles Z" },
-        { g, 9, 2, fv(m.ZValues[3][2]), "inflow particles Z" },
-        { g, 13, 2, fv(m.ZValues[1][5]), "resuspended Z" },
-        { g, 8, 2, "", "inflow water has no Z" },
-        { g, 11, 2, "", "pore water has no Z" },
-        { g, 14, 2, "", "rain has no Z" },
-        { g, 1, 3, fv(m.BulkConcentrationsKg[4]), "bulk air kg" },
-        { g, 8, 3, fv(m.PhaseConcentrationsKg[3][1]), "inflow water kg" },
-        { g, 11, 3, fv(m.PhaseConcentrationsKg[2][1]), "pore water kg" },
-        { g, 14, 3, fv(m.RainConcentrationKg), "rain kg" },
-        { g, 13, 3, "", "resuspended has no concentration" },
-        { g, 1, 4, fv(m.BulkConcentrationsNg[4]), "air ng" },
-        { g, 1, 5, " ng/m" + Cube, "air ng unit" },
-        { g, 6, 4, fv(m.PhaseConcentrationsNg[1][2]), "water particles ng" },
-        { g, 6, 5, " ng/g", "ng/g unit" },
-        { g, 10, 4, fv(m.BulkConcentrationsNg[2]), "sediment ng" },
-        { g, 11, 4, fv(m.PhaseConcentrationsNg[2][1]), "pore water ng" },
-        { g, 11, 5, " ng/L", "ng/L unit" },
-        { g, 14, 4, fv(m.RainConcentrationNg), "rain ng" },
-        { g, 3, 6, fv(m.SorbedConcentrations[4]), "air sorbed" },
-        { g, 9, 6, fv(m.SorbedConcentrations[3]), "inflow sorbed" },
-        { g, 12, 6, fv(m.SorbedConcentrations[2]), "sediment sorbed" },
-    });
-}
+    int16_t type;
+    QString quantity;
+    QString fugacityUnit;
+    QString zUnit;
+    QString dUnit;
+};
 
-TEST_F(ResultsTest, ConcentrationSwitchRewritesColumnThreeOnly)
+void PrintTo(const TypeTexts &t, std::ostream *os) { *os << "chemical type " << t.type; }
+
+const TypeTexts Fugacity { 1, "Fugacity", "   Pa", " mol/m\u00B3Pa", "mol/Pa.h" };
+const TypeTexts Aquivalence { 2, "Aquivalence", "   mol/m\u00B3", "", "m\u00B3/h" };
+
+class ResultsPageTest : public ResultsTest, public testing::WithParamInterface<TypeTexts>
 {
-    const ModelStateRecord &m = ModelState;
-    Results_Form &f = open();
-    const platform::OutputGrid *g = f.Grid2;
-    const auto opened = snapshot(g);
-
-    f.optUnits[1]->click();
-    expectCells({
-        { g, 0, 3, "mol/m" + Cube, "unit" },
-        { g, 1, 3, fv(m.BulkConcentrationsMol[4]), "bulk air" },
-        { g, 3, 3, fv(m.PhaseConcentrationsMol[4][2]), "aerosols" },
-        { g, 5, 3, fv(m.PhaseConcentrationsMol[1][1]), "water solution" },
-        { g, 10, 3, fv(m.BulkConcentrationsMol[2]), "bulk sediment" },
-        { g, 12, 3, fv(m.PhaseConcentrationsMol[2][2]), "sediment solids" },
-        { g, 14, 3, fv(m.RainConcentrationMol), "rain" },
-        { g, 13, 3, "", "resuspended" },
-        { g, 12, 6, fv(m.SorbedConcentrations[2]), "sorbed stays per m3 of bulk" },
-    });
-    auto changed = snapshot(g);
-    for (size_t i = 0; i < opened.size(); ++i) {
-        if (static_cast<int>(i) % g->columnCount() != 3) {
-            EXPECT_EQ(changed[i], opened[i]) << "cell " << i << " is not in column 3";
-        }
-    }
-
-    f.optUnits[0]->click();
-    EXPECT_EQ(snapshot(g), opened);
-}
-
-TEST_F(ResultsTest, ChemicalTypeTextsOnFandCAndDValues)
-{
-    struct Case
+protected:
+    void SetUp() override
     {
-        int16_t type;
-        QString label;
-        QString fugacityUnit;
-        QString zUnit;
-        QString dUnit;
-    };
-    const Case cases[] = {
-        { 1, "Fugacity", "   Pa", " mol/m" + Cube + "Pa", "mol/Pa.h" },
-        { 2, "Aquivalence", "   mol/m" + Cube, "", "m" + Cube + "/h" },
-        { 3, "Fugacity", "   Pa", " mol/m" + Cube + "Pa", "mol/Pa.h" },
-        { 7, "Fugacity", "", "", "" },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "chemical type " << c.type);
-        ModelState.ChemicalType = c.type;
-        fillDistinct(c.type * 1000);
-        Results_Form &f = open();
-        EXPECT_EQ(f.lblGrid2[0]->text(), c.label);
-        expectCells({
-            { f.Grid2, 0, 1, c.fugacityUnit, "fugacity unit" },
-            { f.Grid2, 0, 2, c.zUnit, "Z unit" },
-            { f.Grid2, 4, 1, fv(ModelState.Fugacities[1]), "values whatever the type" },
-            { f.Grid2, 4, 2, fv(ModelState.BulkZValues[1]), "Z value" },
-            { f.Grid6, 2, 1, c.dUnit, "D unit" },
-            { f.Grid6, 9, 1, fv(ModelState.DValues[8]), "D value" },
-            { f.Grid6, 2, 2, "years", "response unit" },
-            { f.GridMassBalances[1], 0, 1, "mol/h", "mass balance heading" },
-            { f.Grid5[0], 0, 1, "mol ", "amount heading" },
-            { f.Grid3, 0, 0, "Emission to Water", "rate label" },
+        ResultsTest::SetUp();
+        ModelState.ChemicalType = GetParam().type;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ChemicalType, ResultsPageTest, testing::Values(Fugacity, Aquivalence),
+    [](const testing::TestParamInfo<TypeTexts> &info) {
+        return "Type" + std::to_string(info.param.type);
+    });
+
+}
+
+TEST_P(ResultsPageTest, ChemicalInputPage)
+{
+    Results_Form &f = open();
+    expectGrid(f.GridEmission,
+        {
+            { "Emission", "1.01E+05", "   kg/year" },
+            { "Chemical Concentration in Inflow Water", "1.54E-03", "   ng/L" },
+            { "Chemical Concentration in Air", " 155", "   ng/m\u00B3" },
+            { "", "", "" },
         });
-        closeWithOk(f);
+}
+
+TEST_P(ResultsPageTest, FandCPageInBothConcentrationUnits)
+{
+    const TypeTexts &t = GetParam();
+    Results_Form &f = open();
+    const platform::OutputGrid *g = f.Grid2;
+    EXPECT_EQ(f.lblGrid2[0]->text(), t.quantity);
+    EXPECT_EQ(f.lblGrid2[1]->text(), "Z Values");
+    EXPECT_EQ(f.lblGrid2[2]->text(), "Concentrations");
+    EXPECT_EQ(g->topTwips(), (4935 - 3600) / 2 + 250);
+
+    // Column 2 holds the double-precision Z values: BulkZValues(1) is 0.01.
+    const Table kg = {
+        { "", t.fugacityUnit, t.zUnit, "kg/m\u00B3", "", "", "mol/(m\u00B3 of bulk)", "" },
+        { "Bulk Air", " 160", " 165", " 200", " 155", " ng/m\u00B3", "", "" },
+        { "   Air vapour", "", "0.1880", " 225", "", "", "", "" },
+        { "   Aerosols", "", "1.86E+05", "0.2230", "", "", "2.69E-03", "" },
+        { "Bulk Water", " 15.70", "0.0100", " 19.70", " 15.20", " ng/L", "", "" },
+        { "   Water Solution", "", " 16.70", " 20.70", "", "", "", "" },
+        { "   Water Particles", "", "0.1680", "0.2080", "0.2580", " ng/g", "2.66E+05", "" },
+        { "Bulk Inflow", "1.59E-03", "1.64E-03", "1.99E-03", "1.54E-03", " ng/L", "", "" },
+        { "   Inflow Water", "", "", " 21.70", "", "", "", "" },
+        { "   Inflow Particles", "", " 180", "0.2180", "", "", "0.2680", "" },
+        { "Bulk Sediment", "0.1580", "0.1630", "0.1980", "0.1530", " ng/m\u00B3", "", "" },
+        { "   Sediment Pore Water", "", "", " 21.20", " 260", " ng/L", "", "" },
+        { "   Sediment Solids", "", "1.74E-03", "0.2130", "2.61E+05", " ng/g", " 26.70", "" },
+        { "   Resuspended Solids", "", "1.71E+05", "", "", "", "", "" },
+        { "Rain", " 160", "", "0.1030", "0", " ng/L", "", "" },
+    };
+    const Table mol = withColumn(kg, 3,
+        { "mol/m\u00B3", " 205", " 250", "0.2480", " 20.20", " 23.20", "0.2330", "2.04E-03",
+            " 24.20", "0.2430", "0.2030", " 23.70", "0.2380", "", "1.04E-03" });
+    {
+        SCOPED_TRACE("kg/m3 on opening");
+        expectOptions(f.optUnits, { "kg/m\u00B3", "mol/m\u00B3" }, 0);
+        expectGrid(g, kg);
+    }
+    f.optUnits[1]->click();
+    {
+        SCOPED_TRACE("mol/m3");
+        expectOptions(f.optUnits, { "kg/m\u00B3", "mol/m\u00B3" }, 1);
+        expectGrid(g, mol);
+    }
+    f.optUnits[0]->click();
+    {
+        SCOPED_TRACE("kg/m3 again");
+        expectOptions(f.optUnits, { "kg/m\u00B3", "mol/m\u00B3" }, 0);
+        expectGrid(g, kg);
     }
 }
 
-TEST_F(ResultsTest, AmountsPage)
+TEST_P(ResultsPageTest, AmountsPage)
 {
-    const ModelStateRecord &m = ModelState;
     Results_Form &f = open();
-    const platform::OutputGrid *a = f.Grid5[0];
-    const platform::OutputGrid *s = f.Grid5[1];
-    EXPECT_EQ(a->widthTwips(), 4690);
-    EXPECT_EQ(a->heightTwips(), 2150);
-    EXPECT_EQ(s->heightTwips(), 1200);
-    expectCells({
-        { a, 0, 0, "", "corner" },
-        { a, 0, 1, "mol ", "heading" },
-        { a, 0, 2, "kg  ", "heading" },
-        { a, 0, 3, "%  ", "heading" },
-        { a, 3, 0, "   Water Particles", "label" },
-        { a, 1, 1, fv(m.AmountsMol[1]), "bulk water mol" },
-        { a, 2, 2, fv(m.PhaseAmountsKg[1][1]), "water solution kg" },
-        { a, 3, 3, fv(m.PhaseAmountsPercent[1][2]), "water particles %" },
-        { a, 4, 2, fv(m.AmountsKg[2]), "bulk sediment kg" },
-        { a, 5, 1, fv(m.PhaseAmountsMol[2][1]), "pore water mol" },
-        { a, 6, 3, fv(m.PhaseAmountsPercent[2][2]), "sediment solids %" },
-        { a, 7, 0, "", "spacer" },
-        { a, 7, 1, "", "spacer" },
-        { a, 8, 0, "System Total", "label" },
-        { a, 8, 1, fv(m.TotalAmountMol), "total mol" },
-        { a, 8, 2, fv(m.TotalAmountKg), "total kg" },
-        { a, 8, 3, fv(m.TotalAmountPercent), "total %" },
-        { s, 0, 0, "", "corner" },
-        { s, 0, 1, "%  ", "heading" },
-        { s, 2, 0, "Sediment", "label" },
-        { s, 1, 1, fv(m.SorbedPercents[1]), "water" },
-        { s, 3, 1, fv(m.SorbedPercents[3]), "inflow" },
-        { s, 4, 1, fv(m.SorbedPercents[4]), "air" },
-    });
+    EXPECT_EQ(f.Grid5[0]->widthTwips(), 4690);
+    EXPECT_EQ(f.Grid5[0]->heightTwips(), 2150);
+    EXPECT_EQ(f.Grid5[1]->heightTwips(), 1200);
+    expectGrid(f.Grid5[0],
+        {
+            { "", "mol ", "kg  ", "%  " },
+            { "Bulk Water", "2.71E+05", "2.74E-03", " 27.70" },
+            { "   Water Solution", " 280", "2.89E-03", "0.2980" },
+            { "   Water Particles", "2.81E+05", " 290", "2.99E-03" },
+            { "Bulk Sediment", " 27.20", " 275", "0.2780" },
+            { "   Sediment Pore Water", "0.2830", " 29.20", "3.01E+05" },
+            { "   Sediment Solids", "2.84E-03", "0.2930", " 30.20" },
+            { "", "", "", "" },
+            { "System Total", "1.06E+05", " 10.70", "0.1080" },
+        });
+    expectGrid(f.Grid5[1],
+        {
+            { "", "%  " },
+            { "Water", " 30.70" },
+            { "Sediment", "0.3080" },
+            { "Inflow", "3.09E-03" },
+            { "Air", " 310" },
+        });
 }
 
-TEST_F(ResultsTest, MassBalanceGrids)
+TEST_P(ResultsPageTest, MassBalanceGrids)
 {
-    const ModelStateRecord &m = ModelState;
     Results_Form &f = open();
     const platform::OutputGrid *sys = f.GridMassBalances[1];
-    const platform::OutputGrid *wat = f.GridMassBalances[2];
-    const platform::OutputGrid *sed = f.GridMassBalances[3];
-    EXPECT_EQ(sys->rowCount(), 16);
-    EXPECT_EQ(wat->rowCount(), 14);
-    EXPECT_EQ(sed->rowCount(), 11);
     EXPECT_EQ(sys->widthTwips(), 5850);
     EXPECT_EQ(sys->heightTwips(), 3830);
-    EXPECT_EQ(sed->heightTwips(), 2600);
+    EXPECT_EQ(f.GridMassBalances[3]->heightTwips(), 2600);
     const QString heading = "Residence Time (not including water-sediment exchange as a loss)";
-    expectCells({
-        { sys, 0, 1, "mol/h", "heading" },
-        { sys, 0, 2, "kg/year", "heading" },
-        { sys, 1, 1, fv(m.SystemInputsMol), "system inputs mol" },
-        { sys, 1, 2, fv(m.SystemInputsKg), "system inputs kg" },
-        { sys, 2, 0, "     Emission", "label" },
-        { sys, 2, 1, fv(m.EmissionMol), "emission mol" },
-        { sys, 4, 2, fv(m.AirToWaterKg), "air to water kg" },
-        { sys, 5, 0, "", "spacer" },
-        { sys, 6, 1, fv(m.SystemLossesMol), "system losses" },
-        { sys, 9, 2, fv(m.TotalTransformationKg), "transformation" },
-        { sys, 10, 1, fv(m.ProcessRatesMol[1]), "burial" },
-        { sys, 12, 0, heading, "merged heading" },
-        { sys, 12, 3, heading, "merged heading" },
-        { sys, 13, 1, fv(m.ResidenceTimeWaterNoExchangeH) + "  h", "water hours" },
-        { sys, 14, 2, fv(m.ResidenceTimeSedimentNoExchangeD) + "  d", "sediment days" },
-        { sys, 15, 3, fv(m.ResidenceTimeSystemNoExchangeY) + "  y", "system years" },
-        { wat, 1, 1, fv(m.WaterInputsMol), "water inputs" },
-        { wat, 5, 2, fv(m.SedimentToWaterKg), "sediment to water" },
-        { wat, 6, 0, "", "spacer" },
-        { wat, 7, 2, fv(m.WaterLossesKg), "water losses" },
-        { wat, 10, 1, fv(m.WaterToSedimentMol), "water to sediment" },
-        { wat, 11, 0, "     Transformation in water", "label" },
-        { wat, 11, 2, fv(m.ProcessRatesKg[7]), "water transformation" },
-        { wat, 13, 0, "Residence Time", "label" },
-        { wat, 13, 1, fv(m.ResidenceTimeWaterH) + "  h", "water hours" },
-        { wat, 13, 3, fv(m.ResidenceTimeWaterY) + "  y", "water years" },
-        { sed, 1, 2, fv(m.SedimentInputsKg), "sediment inputs" },
-        { sed, 4, 1, fv(m.SedimentLossesMol), "sediment losses" },
-        { sed, 6, 1, fv(m.ProcessRatesMol[2]), "sediment transformation" },
-        { sed, 7, 2, fv(m.ProcessRatesKg[1]), "burial" },
-        { sed, 9, 2, fv(m.ResidenceTimeSedimentD) + "  d", "sediment days" },
-        { sed, 10, 0, "", "spacer" },
-    });
+    const std::vector<QString> empty(4);
+    {
+        SCOPED_TRACE("system");
+        expectGrid(sys,
+            {
+                { "", "mol/h", "kg/year", "" },
+                { "Total Chemical Inputs", "1.26E+05", " 125", "" },
+                { "     Emission", " 10.20", "1.01E+05", "" },
+                { "     Inflow", " 120", "1.19E-03", "" },
+                { "     Air to water transfer", " 11.20", "1.11E+05", "" },
+                empty,
+                { "Total Chemical Losses", "0.1280", " 12.70", "" },
+                { "     Outflow", " 12.20", "1.21E+05", "" },
+                { "     Water to air transfer", "1.14E-03", "0.1130", "" },
+                { "     Total Transformation", "1.24E-03", "0.1230", "" },
+                { "     Sediment Burial", " 31.20", "3.29E-03", "" },
+                empty,
+                { heading, heading, heading, heading },
+                { "     Water", "0.1430  h", "1.44E-03  d", " 145  y" },
+                { "     Sediment", "1.46E+05  h", " 14.70  d", "0.1480  y" },
+                { "     System", "1.49E-03  h", " 150  d", "1.51E+05  y" },
+            });
+    }
+    {
+        SCOPED_TRACE("water");
+        expectGrid(f.GridMassBalances[2],
+            {
+                { "", "mol/h", "kg/year", "" },
+                { "Total Chemical Inputs", " 130", "1.29E-03", "" },
+                { "     Emission", " 10.20", "1.01E+05", "" },
+                { "     Inflow", " 120", "1.19E-03", "" },
+                { "     Air to water transfer", " 11.20", "1.11E+05", "" },
+                { "     Sediment to water transfer", "0.1180", " 11.70", "" },
+                empty,
+                { "Total Chemical Losses", " 13.20", "1.31E+05", "" },
+                { "     Outflow", " 12.20", "1.21E+05", "" },
+                { "     Water to air transfer", "1.14E-03", "0.1130", "" },
+                { "     Water to sediment transfer", "1.16E+05", " 115", "" },
+                { "     Transformation in water", "0.3180", " 335", "" },
+                empty,
+                { "Residence Time", " 13.70  h", "0.1380  d", "1.39E-03  y" },
+            });
+    }
+    {
+        SCOPED_TRACE("sediment");
+        expectGrid(f.GridMassBalances[3],
+            {
+                { "", "mol/h", "kg/year", "" },
+                { "Total Chemical Inputs", "1.34E-03", "0.1330", "" },
+                { "     Water to sediment transfer", "1.16E+05", " 115", "" },
+                empty,
+                { "Total Chemical Losses", "1.36E+05", " 135", "" },
+                { "     Sediment to water transfer", "0.1180", " 11.70", "" },
+                { "     Transformation in sediment", "0.3130", " 330", "" },
+                { "     Sediment Burial", " 31.20", "3.29E-03", "" },
+                empty,
+                { "Residence Time", " 140  h", "1.41E+05  d", " 14.20  y" },
+                empty,
+            });
+    }
     EXPECT_EQ(sys->columnSpan(12, 0), 4);
-    EXPECT_EQ(wat->columnSpan(13, 1), 1);
+    EXPECT_EQ(f.GridMassBalances[2]->columnSpan(13, 1), 1);
 }
 
 TEST_F(ResultsTest, MassBalanceSwitchShowsOneEnvelope)
@@ -222,116 +217,165 @@ TEST_F(ResultsTest, MassBalanceSwitchShowsOneEnvelope)
     for (const Case c : { Case { 0, 1 }, Case { 2, 3 }, Case { 1, 2 }, Case { 0, 1 } }) {
         SCOPED_TRACE(testing::Message() << "option " << c.option);
         f.optMassBalance[c.option]->click();
+        expectOptions(f.optMassBalance, { "System", "Water", "Sediment" }, c.option);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(f.lblMassBalance[i]->isHidden(), i != c.shown) << "label " << i;
             EXPECT_EQ(f.GridMassBalances[i]->isHidden(), i != c.shown) << "grid " << i;
         }
     }
+    EXPECT_EQ(f.lblMassBalance[1]->text(), "In the System");
+    EXPECT_EQ(f.lblMassBalance[2]->text(), "In the Water");
     EXPECT_EQ(f.lblMassBalance[3]->text(), "In the Sediment");
     EXPECT_EQ(snapshot(f.GridMassBalances[1]), system);
 }
 
-TEST_F(ResultsTest, RateDetailsInBothUnits)
+TEST_P(ResultsPageTest, RateDetailsInBothUnits)
 {
-    const ModelStateRecord &m = ModelState;
     Results_Form &f = open();
     const platform::OutputGrid *g = f.Grid3;
     EXPECT_EQ(g->widthTwips(), 7000);
     EXPECT_EQ(g->topTwips(), (4935 - 3100) / 2);
-    struct Rate
+    const std::vector<QString> empty(5);
+    const Table kg = {
+        { "Emission to Water", "1.01E+05", "", "Water to Sediment Diffusion", " 33.20" },
+        { "Water Inflow", "0.3430", "", "Sediment to Water Diffusion", "0.3330" },
+        { "Particle Inflow", "3.44E-03", "", "", "" },
+        { "", "", "", "Water Transformation", " 335" },
+        { "Rain Dissolution", " 340", "", "Sediment Transformation", " 330" },
+        { "Aerosol Deposition - Wet", "3.41E+05", "", "", "" },
+        { "Aerosol Deposition - Dry", " 34.20", "", "Sediment Burial", "3.29E-03" },
+        empty,
+        { "Absorption", " 33.70", "", "Water Outflow", "0.3380" },
+        { "Volatilization", "3.36E+05", "", "Particle Outflow", "3.39E-03" },
+        empty,
+        { "Sediment Deposition", "3.34E-03", "", "", "" },
+        { "Sediment Resuspension", "3.31E+05", "", "", "" },
+    };
+    // Rows 0 to 12 of the value columns 1 and 4 in mol/h.
+    const std::vector<QString> leftMol = { " 10.20", "3.26E+05", " 32.70", "", "0.3230", "3.24E-03",
+        " 325", "", " 320", "3.19E-03", "", " 31.70", "3.14E-03" };
+    const std::vector<QString> rightMol = { " 315", "3.16E+05", "", "0.3180", "0.3130", "",
+        " 31.20", "", "3.21E+05", " 32.20", "", "", "" };
+    const Table mol = withColumn(withColumn(kg, 1, leftMol), 4, rightMol);
     {
-        int row;
-        int column;
-        const char *label;
-        int process; // 0: the emission
-    };
-    const Rate rates[] = {
-        { 0, 0, "Emission to Water", 0 },
-        { 1, 0, "Water Inflow", 15 },
-        { 5, 0, "Aerosol Deposition - Wet", 13 },
-        { 8, 0, "Absorption", 9 },
-        { 12, 0, "Sediment Resuspension", 3 },
-        { 1, 3, "Sediment to Water Diffusion", 5 },
-        { 4, 3, "Sediment Transformation", 2 },
-        { 9, 3, "Particle Outflow", 11 },
-    };
-    const auto opened = snapshot(g);
-    for (int unit : { 0, 1, 0 }) {
-        SCOPED_TRACE(unit == 0 ? "kg/year" : "mol/h");
-        f.OptProcessUnits[unit]->click();
-        const auto &values = unit == 0 ? m.ProcessRatesKg : m.ProcessRatesMol;
-        const float emission = unit == 0 ? m.EmissionKg : m.EmissionMol;
-        for (const Rate &r : rates) {
-            SCOPED_TRACE(r.label);
-            EXPECT_EQ(g->text(r.row, r.column), r.label);
-            EXPECT_EQ(g->text(r.row, r.column + 1), fv(r.process ? values[r.process] : emission));
-        }
-        for (int row : { 3, 7, 10 })
-            EXPECT_EQ(g->text(row, 1), "") << "row " << row;
-        for (int row : { 2, 5, 7, 10, 11, 12 })
-            EXPECT_EQ(g->text(row, 4), "") << "row " << row;
-        for (int row = 0; row < 13; ++row)
-            EXPECT_EQ(g->text(row, 2), "") << "row " << row;
+        SCOPED_TRACE("kg/year on opening");
+        expectOptions(f.OptProcessUnits, { "kg/year", "mol/h" }, 0);
+        expectGrid(g, kg);
     }
-    EXPECT_EQ(snapshot(g), opened);
+    f.OptProcessUnits[1]->click();
+    {
+        SCOPED_TRACE("mol/h");
+        expectOptions(f.OptProcessUnits, { "kg/year", "mol/h" }, 1);
+        expectGrid(g, mol);
+    }
+    f.OptProcessUnits[0]->click();
+    {
+        SCOPED_TRACE("kg/year again");
+        expectOptions(f.OptProcessUnits, { "kg/year", "mol/h" }, 0);
+        expectGrid(g, kg);
+    }
 }
 
-TEST_F(ResultsTest, DValuesAndResponseTimesInEachUnit)
+TEST_P(ResultsPageTest, DValuesAndResponseTimesInEachUnit)
 {
-    const ModelStateRecord &m = ModelState;
     Results_Form &f = open();
     const platform::OutputGrid *g = f.Grid6;
     EXPECT_EQ(g->heightTwips(), 4520);
     EXPECT_EQ(g->topTwips(), (4935 - 4520) / 2 + 100);
-    expectCells({
-        { g, 1, 1, "D Value", "heading" },
-        { g, 2, 1, "mol/Pa.h", "D unit" },
-        { g, 3, 0, "Burial", "label" },
-        { g, 6, 0, "Water To Sediment Diffusion", "label" },
-        { g, 10, 0, "    Volat. (air side)", "label" },
-        { g, 18, 0, "Water Particle Inflow", "label" },
-        { g, 3, 1, fv(m.DValues[1]), "burial D" },
-        { g, 7, 1, fv(m.DValues[6]), "deposition D" },
-        { g, 10, 1, fv(m.VolatilizationDAir), "air side D" },
-        { g, 11, 1, fv(m.VolatilizationDWater), "water side D" },
-        { g, 12, 1, fv(m.DValues[10]), "outflow D" },
-        { g, 18, 1, fv(m.DValues[16]), "particle inflow D" },
-    });
-
-    struct Unit
+    const Table years = {
+        { "", "", "Response Time", "Response Time" },
+        { "", "D Value", "of Water", "of Sediment" },
+        { "", GetParam().dUnit, "years", "years" },
+        { "Burial", "3.46E+05", "", "0.4480" },
+        { "Sediment Transformation", " 34.70", "", "4.49E-03" },
+        { "Sediment Resuspension", "0.3480", "3.99E-03", " 450" },
+        { "Water To Sediment Diffusion", "3.49E-03", " 400", "4.51E+05" },
+        { "Sediment Deposition", "3.51E+05", " 40.20", "0.4530" },
+        { "Water Transformation", " 35.20", "0.4030", "" },
+        { "Volatilization", "0.3530", "4.04E-03", "" },
+        { "    Volat. (air side)", "1.09E-03", "", "" },
+        { "    Volat. (water side)", " 110", "", "" },
+        { "Water Outflow", " 355", "4.06E+05", "" },
+        { "Water Particle Outflow", "3.56E+05", " 40.70", "" },
+        { "Rain Dissolution", " 35.70", "0.4080", "" },
+        { "Wet Particle Deposition", "0.3580", "4.09E-03", "" },
+        { "Dry Particle Deposition", "3.59E-03", " 410", "" },
+        { "Water Inflow", " 360", "4.11E+05", "" },
+        { "Water Particle Inflow", "3.61E+05", " 41.20", "" },
+    };
+    // Rows 0 to 18 of the water and sediment columns in hours and in days.
+    const std::vector<QString> waterHours = { "Response Time", "of Water", "hours", "", "", " 365",
+        "3.66E+05", "0.3680", "3.69E-03", " 370", "", "", " 37.20", "0.3730", "3.74E-03", " 375",
+        "3.76E+05", " 37.70", "0.3780" };
+    const std::vector<QString> sedimentHours
+        = { "Response Time", "of Sediment", "hours", "4.14E-03", " 415", "4.16E+05", " 41.70",
+              "4.19E-03", "", "", "", "", "", "", "", "", "", "", "" };
+    const std::vector<QString> waterDays = { "Response Time", "of Water", "days", "", "", " 38.20",
+        "0.3830", " 385", "3.86E+05", " 38.70", "", "", "3.89E-03", " 390", "3.91E+05", " 39.20",
+        "0.3930", "3.94E-03", " 395" };
+    const std::vector<QString> sedimentDays = { "Response Time", "of Sediment", "days", "4.31E+05",
+        " 43.20", "0.4330", "4.34E-03", "4.36E+05", "", "", "", "", "", "", "", "", "", "", "" };
+    const Table hours = withColumn(withColumn(years, 2, waterHours), 3, sedimentHours);
+    const Table days = withColumn(withColumn(years, 2, waterDays), 3, sedimentDays);
     {
-        int option;
-        const char *text;
-        const float *water;
-        const float *sediment;
-    };
-    const Unit units[] = {
-        { 0, "hours", m.ResponseTimesWaterH, m.ResponseTimesSedimentH },
-        { 1, "days", m.ResponseTimesWaterD, m.ResponseTimesSedimentD },
-        { 2, "years", m.ResponseTimesWaterY, m.ResponseTimesSedimentY },
-    };
-    const auto opened = snapshot(g);
-    for (const Unit &u : units) {
-        SCOPED_TRACE(u.text);
-        f.OptResponse[u.option]->click();
-        expectCells({
-            { g, 0, 2, "Response Time", "heading" },
-            { g, 1, 3, "of Sediment", "heading" },
-            { g, 2, 2, u.text, "unit" },
-            { g, 2, 3, u.text, "unit" },
-            { g, 5, 2, fv(u.water[3]), "water resuspension" },
-            { g, 9, 2, fv(u.water[8]), "water volatilization" },
-            { g, 12, 2, fv(u.water[10]), "water outflow" },
-            { g, 18, 2, fv(u.water[16]), "water particle inflow" },
-            { g, 3, 3, fv(u.sediment[1]), "sediment burial" },
-            { g, 7, 3, fv(u.sediment[6]), "sediment deposition" },
-        });
-        for (int row : { 3, 4, 10, 11 })
-            EXPECT_EQ(g->text(row, 2), "") << "row " << row;
-        for (int row = 8; row <= 18; ++row)
-            EXPECT_EQ(g->text(row, 3), "") << "row " << row;
+        SCOPED_TRACE("years on opening");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 2);
+        expectGrid(g, years);
     }
-    EXPECT_EQ(snapshot(g), opened) << "years again gives the opening texts";
+    f.OptResponse[0]->click();
+    {
+        SCOPED_TRACE("hours");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 0);
+        expectGrid(g, hours);
+    }
+    f.OptResponse[1]->click();
+    {
+        SCOPED_TRACE("days");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 1);
+        expectGrid(g, days);
+    }
+    f.OptResponse[2]->click();
+    {
+        SCOPED_TRACE("years again");
+        expectOptions(f.OptResponse, { "hours", "days", "years" }, 2);
+        expectGrid(g, years);
+    }
+}
+
+// Type 3 reads as type 1; any other type leaves the headings unwritten.
+TEST_F(ResultsTest, OtherChemicalTypesOnFandCAndDValues)
+{
+    struct Case
+    {
+        int16_t type;
+        QString label;
+        QString fugacityUnit;
+        QString zUnit;
+        QString dUnit;
+    };
+    const Case cases[] = {
+        { 3, "Fugacity", "   Pa", " mol/m" + Cube + "Pa", "mol/Pa.h" },
+        { 7, "Fugacity", "", "", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "chemical type " << c.type);
+        ModelState.ChemicalType = c.type;
+        Results_Form &f = open();
+        EXPECT_EQ(f.lblGrid2[0]->text(), c.label);
+        expectCells({
+            { f.Grid2, 0, 1, c.fugacityUnit, "fugacity unit" },
+            { f.Grid2, 0, 2, c.zUnit, "Z unit" },
+            { f.Grid2, 4, 1, " 15.70", "values whatever the type" },
+            { f.Grid2, 1, 2, " 165", "Z value" },
+            { f.Grid6, 2, 1, c.dUnit, "D unit" },
+            { f.Grid6, 9, 1, "0.3530", "D value" },
+            { f.Grid6, 2, 2, "years", "response unit" },
+            { f.GridMassBalances[1], 0, 1, "mol/h", "mass balance heading" },
+            { f.Grid5[0], 0, 1, "mol ", "amount heading" },
+            { f.Grid3, 0, 0, "Emission to Water", "rate label" },
+        });
+        closeWithOk(f);
+    }
 }
 
 // What the engine stores for a volatilization D value of 0, by its digits.

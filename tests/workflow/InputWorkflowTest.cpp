@@ -72,14 +72,32 @@ TEST_F(WorkflowTest, EachAcceptedStepShowsItsCheckAndMovesToTheNextButton)
 
 TEST_F(WorkflowTest, CancelledDialogsLeaveTheStepsAsTheyWere)
 {
-    modals.on<Chemical_Properties_Form>([](Chemical_Properties_Form &f) { f.Cancel_Chemical->click(); });
-    emissionsScript = [](Emissions_and_Inflows_Form &f) { f.Emissions_Cancel->click(); };
+    bool cancelChemical = true;
+    modals.on<Chemical_Properties_Form>([&cancelChemical](Chemical_Properties_Form &f) {
+        if (cancelChemical)
+            f.Cancel_Chemical->click();
+    });
+    emissionsScript = [](Emissions_and_Inflows_Form &f) {
+        f.txtEmiss->setText("5");
+        f.Emissions_Cancel->click();
+    };
     Main &m = main();
     m.ID_Button->click();
     m.Chemical_Properties_Button->click();
     EXPECT_TRUE(m.ChemicalPropertiesCheck->isHidden());
     EXPECT_FALSE(m.Environmental_Properties_Button->isEnabled());
     EXPECT_FALSE(platform::isLoaded<Chemical_Properties_Form>());
+
+    cancelChemical = false;
+    m.Chemical_Properties_Button->click();
+    m.Environmental_Properties_Button->click();
+    ASSERT_TRUE(m.Emissions_Inflows_Button->isEnabled());
+    m.Emissions_Inflows_Button->click();
+    EXPECT_EQ(modals.timesShown(typeid(Emissions_and_Inflows_Form)), 1);
+    EXPECT_TRUE(m.EmissionsCheck->isHidden());
+    EXPECT_FALSE(m.Compute_Button->isEnabled());
+    EXPECT_FALSE(platform::isLoaded<Emissions_and_Inflows_Form>());
+    EXPECT_EQ(ModelState.EmissionKg, 0) << "a cancelled emission is not kept";
 }
 
 TEST_F(WorkflowTest, ComputeEnablesTheOutputsAndRunsTheCalculation)

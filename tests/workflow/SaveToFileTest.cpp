@@ -23,13 +23,6 @@ protected:
         main().Save_To_File->setFocus();
     }
 
-    // Whether the export writes files yet; the success paths need it.
-    bool exportWrites()
-    {
-        QTemporaryDir probe;
-        return SaveCSV(probe.filePath("probe.csv"));
-    }
-
     QTemporaryDir out;
 };
 
@@ -77,8 +70,6 @@ TEST_F(SaveToFileTest, FailedSaveReportsTheFileAndKeepsCountAndFocus)
 
 TEST_F(SaveToFileTest, CompletedSaveCountsAndMovesTheFocusToAbout)
 {
-    if (!exportWrites())
-        GTEST_SKIP() << "the export does not write files yet";
     saveDialog.answerNext(out.filePath("Sim1.csv"));
     main().Save_To_File->click();
     EXPECT_TRUE(messages.recorded().empty());
@@ -92,8 +83,6 @@ TEST_F(SaveToFileTest, CompletedSaveCountsAndMovesTheFocusToAbout)
 
 TEST_F(SaveToFileTest, CounterStopsAtItsLimitAndTheSaveStillCounts)
 {
-    if (!exportWrites())
-        GTEST_SKIP() << "the export does not write files yet";
     ModelState.SaveCount = std::numeric_limits<int16_t>::max();
     saveDialog.answerNext(out.filePath("last.csv"));
     main().Save_To_File->click();
