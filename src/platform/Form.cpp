@@ -51,9 +51,6 @@ Form::Form(QWidget *parent)
     // fixed border, no close box, no help button
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(dialogFont());
-    // The button that the program gives the focus shows its focus mark at
-    // once, not only after the first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::showOnTaskBar()
@@ -67,6 +64,10 @@ void Form::setVisible(bool visible)
     if (visible && !m_onTaskBar && windowType() == Qt::Dialog)
         keepOffTaskBar(*this);
     QDialog::setVisible(visible);
+    // The button that the program gives the focus shows its focus mark at
+    // once, not only after the first Tab; showing clears the mark's flag.
+    if (visible)
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::load()

@@ -90,6 +90,9 @@ TEST_F(FormTest, AButtonGivenTheFocusShowsItsMarkBeforeAnyTab)
     CountingForm &form = platform::form<CountingForm>();
     auto *other = new QPushButton("Other", &form);
     other->move(0, 60);
+    // as the program's buttons are: focus alone makes none the default
+    form.OK->setAutoDefault(false);
+    other->setAutoDefault(false);
     modals.on<CountingForm>([&](CountingForm &f) {
         f.OK->setFocus();
         ASSERT_TRUE(f.OK->hasFocus());
