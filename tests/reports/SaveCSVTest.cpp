@@ -207,15 +207,21 @@ TEST_F(SaveCSVTest, AMissingFolderFailsWithAReasonAndWritesNothing)
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
 
+// A folder holding the export of an earlier save, and values for a new one.
+void previousExportIn(const QString &folder, const QString &path)
+{
+    fillExportValues(1);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeBytes(path, "the previous export\r\n");
+}
+
 TEST_F(SaveCSVTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "run as root, which folder permissions do not stop";
-    fillExportValues(1);
     const QString folder = dir.filePath(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/Sim1.csv");
-    writeBytes(path, "the previous export\r\n");
+    ASSERT_NO_FATAL_FAILURE(previousExportIn(folder, path));
     LockedFolder lock(folder);
     ASSERT_TRUE(lock.locked());
 
@@ -227,11 +233,9 @@ TEST_F(SaveCSVTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace)
 
 TEST_F(SaveCSVTest, AFolderAndFileThatCannotBeWrittenLeaveTheOldFileAsItWas)
 {
-    fillExportValues(1);
     const QString folder = dir.filePath(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/Sim1.csv");
-    writeBytes(path, "the previous export\r\n");
+    ASSERT_NO_FATAL_FAILURE(previousExportIn(folder, path));
     LockedFolder lock(folder);
     if (!lock.locked())
         GTEST_SKIP() << "no way to make a folder unwritable here";
