@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowOwner.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,6 +51,23 @@ Form::Form(QWidget *parent)
     // fixed border, no close box, no help button
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(dialogFont());
+}
+
+void Form::showOnTaskBar()
+{
+    m_onTaskBar = true;
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !m_onTaskBar && windowType() == Qt::Dialog)
+        keepOffTaskBar(*this);
+    QDialog::setVisible(visible);
+    // The button that the program gives the focus shows its focus mark at
+    // once, not only after the first Tab; showing clears the mark's flag.
+    if (visible)
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::load()

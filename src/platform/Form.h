@@ -43,6 +43,12 @@ public:
     // Runs Form_Load once; form<T>() calls it.
     void load();
 
+    // A dialog stays off the task bar, transient for the window it is shown
+    // over; this one shows on it, as a window of its own.
+    void showOnTaskBar();
+
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -55,6 +61,7 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_closableByFrame = false;
+    bool m_onTaskBar = false;
 };
 
 namespace detail {

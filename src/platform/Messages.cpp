@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
+#include "platform/WaitCursor.h"
+#include "platform/WindowOwner.h"
 
 #include <QMessageBox>
 
@@ -32,11 +34,29 @@ public:
             box.setStandardButtons(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Ok);
         }
+        keepOffTaskBar(box);
         return box.exec() == QMessageBox::Cancel ? AnswerCancel : AnswerOk;
     }
 };
 
 MessageService *g_service = nullptr;
+
+MessageService &installedService()
+{
+    static BoxMessageService real;
+    return g_service ? *g_service : real;
+}
+
+// Every box, the real one and a test's, waits under the normal pointer.
+class PromptingMessageService : public MessageService
+{
+public:
+    int show(const QString &title, const QString &text, int style) override
+    {
+        PromptPointer pointer;
+        return installedService().show(title, text, style);
+    }
+};
 }
 
 void setMessageService(MessageService *service)
@@ -46,8 +66,8 @@ void setMessageService(MessageService *service)
 
 MessageService &messages()
 {
-    static BoxMessageService real;
-    return g_service ? *g_service : real;
+    static PromptingMessageService prompting;
+    return prompting;
 }
 
 std::string showMessage(const std::string &title, const std::string &text, int style)

@@ -1,6 +1,7 @@
 #include "platform/Modal.h"
 
 #include "platform/Form.h"
+#include "platform/WaitCursor.h"
 
 #include <QPointer>
 
@@ -32,6 +33,7 @@ void setModalService(ModalService *service)
 void showModal(Form &form)
 {
     g_stack.emplace_back(&form);
+    PromptPointer pointer; // the window waits for the user
     service().run(form);
     g_stack.pop_back();
 }

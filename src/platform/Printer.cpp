@@ -35,10 +35,12 @@ void Printer::newPage()
 bool Printer::endDoc()
 {
     m_error.clear();
-    const bool printed = finishJob(m_error);
+    const JobEnd end = finishJob(m_error);
+    m_cancelled = end == JobEnd::Cancelled;
+    m_documentName = defaultDocumentName();
     m_x = 0;
     m_y = 0;
-    return printed;
+    return end == JobEnd::Printed;
 }
 
 void Printer::printWindow(QWidget &window)
@@ -118,6 +120,8 @@ bool endPrintJob(Printer &printer)
 {
     if (printer.endDoc())
         return true;
+    if (printer.cancelled())
+        return false;
     const QString text = QStringLiteral("Printing on %1 did not succeed.\r\n%2")
                              .arg(printer.deviceName(), printer.errorText());
     showMessage(toCp1252(QStringLiteral("Print")), toCp1252(text), ExclamationOkStyle);

@@ -32,6 +32,9 @@ struct PrintItem
     QString text;
 };
 
+// How a print job ended.
+enum class JobEnd { Printed, Cancelled, Failed };
+
 // What the program prints on: a page scaled in twips (1440 an inch) from the
 // top left of the printable area, with a current position and font. A job
 // starts with the first thing printed and ends with endDoc().
@@ -41,8 +44,15 @@ public:
     virtual ~Printer() = default;
 
     virtual QString deviceName() const = 0;
-    // Where the device sends its pages, for the message that names it.
+    // Where the device sends its pages, for the message that names it; empty
+    // when the system gives no such place.
     virtual QString port() const = 0;
+
+    // The name of the job under way, from which a PDF file's name is
+    // proposed; endDoc() puts back the default.
+    void setDocumentName(const QString &name) { m_documentName = name; }
+    const QString &documentName() const { return m_documentName; }
+    static QString defaultDocumentName() { return QStringLiteral("TARNO"); }
 
     int currentX() const { return m_x; }
     int currentY() const { return m_y; }
@@ -68,8 +78,10 @@ public:
     void printLine(const std::vector<PrintItem> &items);
     // Ends the page; the position goes back to the top left.
     void newPage();
-    // Ends the job. False when nothing could be printed; errorText() says why.
+    // Ends the job. False when nothing was printed: cancelled() when the user
+    // chose not to print, else errorText() says why.
     bool endDoc();
+    bool cancelled() const { return m_cancelled; }
     QString errorText() const { return m_error; }
 
     // A picture at the given place and size, in twips.
@@ -83,14 +95,16 @@ public:
 protected:
     virtual void drawText(int x, int y, const QString &text) = 0;
     virtual void endPage() = 0;
-    // Finishes the job; false with the reason when it failed.
-    virtual bool finishJob(QString &error) = 0;
+    // Finishes the job; gives the reason when it failed.
+    virtual JobEnd finishJob(QString &error) = 0;
 
 private:
     int m_x = 0;
     int m_y = 0;
     PrintFont m_font;
+    QString m_documentName = defaultDocumentName();
     QString m_error;
+    bool m_cancelled = false;
 };
 
 // The name under which a PDF file is offered as one more printer; where no
@@ -111,7 +125,8 @@ Printer &currentPrinter();
 void installTestPrinters(const std::vector<Printer *> &printers);
 
 // Ends the job; when it failed, one message box says that nothing (or not
-// everything) was printed and why. Returns whether the job was printed.
+// everything) was printed and why; a job the user cancelled ends silently.
+// Returns whether the job was printed.
 bool endPrintJob(Printer &printer);
 
 }

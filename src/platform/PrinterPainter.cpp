@@ -43,9 +43,8 @@ PainterPrinter::~PainterPrinter()
 QString PainterPrinter::port() const
 {
     if (m_pdf)
-        return QStringLiteral("FILE:");
-    const QString location = QPrinterInfo::printerInfo(m_name).location();
-    return location.isEmpty() ? m_name : location;
+        return QString(); // the file is named when the job starts
+    return QPrinterInfo::printerInfo(m_name).location();
 }
 
 int PainterPrinter::pageWidth() const
@@ -89,7 +88,7 @@ void PainterPrinter::fail(const QString &reason)
 
 bool PainterPrinter::begin()
 {
-    if (m_failed)
+    if (m_failed || m_cancelled)
         return false;
     if (m_started)
         return true;
@@ -99,14 +98,15 @@ bool PainterPrinter::begin()
         request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
         request.defaultExtension = QStringLiteral("pdf");
         request.initialFolder = QDir::homePath();
-        request.fileName = QStringLiteral("TARNO.pdf");
+        request.fileName = documentName() + QStringLiteral(".pdf");
         const QString file = saveFileDialog().askSaveFileName(request);
         if (file.isEmpty()) {
-            fail(QStringLiteral("No PDF file was chosen, so nothing was printed."));
+            m_cancelled = true; // the user chose not to print
             return false;
         }
         m_printer.setOutputFileName(file);
     }
+    m_printer.setDocName(documentName());
     if (!m_painter.begin(&m_printer)) {
         fail(m_pdf ? QStringLiteral("The file %1 could not be written.")
                          .arg(QDir::toNativeSeparators(m_printer.outputFileName()))
@@ -177,24 +177,26 @@ void PainterPrinter::endPage()
     m_pageUsed = false;
 }
 
-bool PainterPrinter::finishJob(QString &error)
+JobEnd PainterPrinter::finishJob(QString &error)
 {
-    bool printed = !m_failed;
+    JobEnd end = m_cancelled ? JobEnd::Cancelled : m_failed ? JobEnd::Failed : JobEnd::Printed;
     error = m_failure;
-    if (m_painter.isActive() && !m_painter.end() && printed) {
-        printed = false;
+    if (m_painter.isActive() && !m_painter.end() && end == JobEnd::Printed) {
+        end = JobEnd::Failed;
         error = QStringLiteral("The printer did not take the job.");
     }
-    if (printed && m_started && m_pdf && QFileInfo(m_printer.outputFileName()).size() == 0) {
-        printed = false;
+    if (end == JobEnd::Printed && m_started && m_pdf
+        && QFileInfo(m_printer.outputFileName()).size() == 0) {
+        end = JobEnd::Failed;
         error = QStringLiteral("The file %1 could not be written.")
                     .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
     }
     m_started = false;
     m_failed = false;
+    m_cancelled = false;
     m_pageUsed = false;
     m_failure.clear();
-    return printed;
+    return end;
 }
 
 }

@@ -28,7 +28,7 @@ public:
 protected:
     void drawText(int x, int y, const QString &text) override;
     void endPage() override;
-    bool finishJob(QString &error) override;
+    JobEnd finishJob(QString &error) override;
 
 private:
     bool begin();
@@ -41,6 +41,7 @@ private:
     QPainter m_painter;
     bool m_started = false;
     bool m_failed = false;
+    bool m_cancelled = false; // the user cancelled the PDF file dialog
     bool m_pageUsed = false;
     QString m_failure;
 };

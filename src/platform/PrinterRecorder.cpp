@@ -6,8 +6,9 @@
 
 namespace platform {
 
-PrinterRecorder::PrinterRecorder(const QString &name)
+PrinterRecorder::PrinterRecorder(const QString &name, const QString &port)
     : m_name(name)
+    , m_port(port)
 {
 }
 
@@ -53,24 +54,29 @@ void PrinterRecorder::endPage()
     m_pageEnded = true;
 }
 
-bool PrinterRecorder::finishJob(QString &error)
+JobEnd PrinterRecorder::finishJob(QString &error)
 {
     std::vector<Page> job;
     job.swap(m_open);
     m_pageEnded = false;
+    if (m_cancelNext) {
+        m_cancelNext = false;
+        return JobEnd::Cancelled;
+    }
     if (!m_failNext.isEmpty()) {
         error = m_failNext;
         m_failNext.clear();
-        return false;
+        return JobEnd::Failed;
     }
     if (job.empty())
-        return true;
+        return JobEnd::Printed;
     ++m_jobs;
+    m_jobNames.append(documentName());
     for (Page &p : job) {
         p.job = m_jobs;
         m_pages.push_back(std::move(p));
     }
-    return true;
+    return JobEnd::Printed;
 }
 
 }

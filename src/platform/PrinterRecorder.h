@@ -37,16 +37,21 @@ public:
         bool empty() const { return texts.empty() && images.empty() && documents.empty(); }
     };
 
-    explicit PrinterRecorder(const QString &name = QStringLiteral("Recorder"));
+    explicit PrinterRecorder(const QString &name = QStringLiteral("Recorder"),
+                             const QString &port = QStringLiteral("TEST:"));
 
     // The pages of the finished jobs, in order.
     const std::vector<Page> &pages() const { return m_pages; }
     int jobs() const { return m_jobs; }
+    // The document name of each finished job, in order.
+    const QStringList &jobNames() const { return m_jobNames; }
     // The next endDoc() fails with this reason and its pages are lost.
     void failNextJob(const QString &reason) { m_failNext = reason; }
+    // The next endDoc() ends a job that the user cancelled: its pages are lost.
+    void cancelNextJob() { m_cancelNext = true; }
 
     QString deviceName() const override { return m_name; }
-    QString port() const override { return QStringLiteral("TEST:"); }
+    QString port() const override { return m_port; }
     // A Letter page with quarter-inch margins.
     int pageWidth() const override { return 11520; }
     int pageHeight() const override { return 15120; }
@@ -60,17 +65,20 @@ public:
 protected:
     void drawText(int x, int y, const QString &text) override;
     void endPage() override;
-    bool finishJob(QString &error) override;
+    JobEnd finishJob(QString &error) override;
 
 private:
     Page &page();
 
     QString m_name;
+    QString m_port;
     std::vector<Page> m_pages;
+    QStringList m_jobNames;
     std::vector<Page> m_open; // the job under way
     bool m_pageEnded = false; // the next drawing starts a new page
     int m_jobs = 0;
     QString m_failNext;
+    bool m_cancelNext = false;
 };
 
 }

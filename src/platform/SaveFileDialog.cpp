@@ -1,32 +1,82 @@
 #include "platform/SaveFileDialog.h"
 
+#include "platform/WaitCursor.h"
+#include "platform/WindowOwner.h"
+
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <QStyle>
 
 namespace platform {
 
 namespace {
+
+// Icons and type names from the name alone. Qt's own provider guesses a
+// file's type from its contents, and a read of a special file (a device, or
+// one under /proc) may never return, so the dialog would hang.
+class NameOnlyIconProvider : public QAbstractFileIconProvider
+{
+public:
+    NameOnlyIconProvider()
+        : m_folder(QApplication::style()->standardIcon(QStyle::SP_DirIcon))
+        , m_file(QApplication::style()->standardIcon(QStyle::SP_FileIcon))
+    {
+    }
+
+    QIcon icon(IconType type) const override { return type == File ? m_file : m_folder; }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return info.isDir() ? m_folder : m_file;
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Folder");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("File") : suffix.toUpper() + QStringLiteral(" File");
+    }
+
+private:
+    // made once on the GUI thread; the dialog's lister thread only copies them
+    QIcon m_folder;
+    QIcon m_file;
+};
 
 class QtSaveFileDialogService : public SaveFileDialogService
 {
 public:
     QString askSaveFileName(const SaveFileRequest &request) override
     {
-        QFileDialog dialog(nullptr, request.title, request.initialFolder, qtNameFilter(request.filter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(request.defaultExtension);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-        dialog.selectFile(request.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> dialog = makeSaveFileDialog(request);
+        keepOffTaskBar(*dialog);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return QString();
-        return QDir::toNativeSeparators(dialog.selectedFiles().first());
+        return QDir::toNativeSeparators(dialog->selectedFiles().first());
     }
 };
 
 SaveFileDialogService *g_service = nullptr;
+
+SaveFileDialogService &installedService()
+{
+    static QtSaveFileDialogService real;
+    return g_service ? *g_service : real;
+}
+
+// The dialog, the real one and a test's, waits under the normal pointer.
+class PromptingSaveFileDialogService : public SaveFileDialogService
+{
+public:
+    QString askSaveFileName(const SaveFileRequest &request) override
+    {
+        PromptPointer pointer;
+        return installedService().askSaveFileName(request);
+    }
+};
 }
 
 void setSaveFileDialogService(SaveFileDialogService *service)
@@ -36,8 +86,26 @@ void setSaveFileDialogService(SaveFileDialogService *service)
 
 SaveFileDialogService &saveFileDialog()
 {
-    static QtSaveFileDialogService real;
-    return g_service ? *g_service : real;
+    static PromptingSaveFileDialogService prompting;
+    return prompting;
+}
+
+std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
+{
+    // Qt's own dialog, whose listing is in our hands, and no file opened
+    // before the user accepts.
+    static NameOnlyIconProvider icons;
+    auto dialog = std::make_unique<QFileDialog>(
+        nullptr, request.title, request.initialFolder, qtNameFilter(request.filter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontResolveSymlinks);
+    dialog->setIconProvider(&icons);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(request.defaultExtension);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    dialog->selectFile(request.fileName);
+    return dialog;
 }
 
 QString qtNameFilter(const QString &filter)

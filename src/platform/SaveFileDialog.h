@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
+
 namespace platform {
 
 // What a caller asks of the save-file dialog. The filter is given as the
@@ -27,6 +31,10 @@ public:
 
 void setSaveFileDialogService(SaveFileDialogService *service);
 SaveFileDialogService &saveFileDialog();
+
+// The dialog that the real service shows, set up for the request; it guesses
+// no file's type from its contents.
+std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request);
 
 // "Comma Separated Value (*.csv)|*.csv" as a Qt name filter.
 QString qtNameFilter(const QString &filter);

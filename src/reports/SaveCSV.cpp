@@ -69,10 +69,12 @@ bool SaveCSV(const QString &SimFileName, QString *error)
     writeDValuesAndResponseTimes(out);
 
     // Through a temporary file beside the target: a failed save leaves the
-    // file that was there before, never a half-written one. Unbuffered, and
-    // written until done: a short write (a full disk) is an error that commit
-    // would not see.
+    // file that was there before, never a half-written one. A folder that
+    // takes no new file still lets a writable file there be replaced, written
+    // in place. Unbuffered, and written until done: a short write (a full
+    // disk) is an error that commit would not see.
     QSaveFile file(SimFileName);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(error, file.errorString());
     const QByteArray bytes = QByteArray::fromStdString(out.bytes());

@@ -79,7 +79,8 @@ void frmPrint::cmdOKPrint_Click()
         return;
     ModelState.SimulationID = platform::toCp1252(txtSimID->text());
     ModelState.SimulationComments = platform::toCp1252(txtComments->text());
-    // A failed job has told the user why; the dialog stays open for another try.
+    // A failed or cancelled job leaves the dialog open for another try; a
+    // failure has told the user why.
     if (!printChosenItems())
         return;
     hide();
@@ -114,22 +115,39 @@ void frmPrint::chooseListedPrinter()
 
 bool frmPrint::confirmPrinter()
 {
-    platform::Printer &printer = platform::currentPrinter();
-    const QString text = QStringLiteral("All printing for this application will be sent to the ")
-        + printer.deviceName() + QStringLiteral(" printer on ") + printer.port();
-    return platform::messages().show(QStringLiteral("Print"), text, OkCancelStyle)
+    return platform::messages().show(QStringLiteral("Print"), printerConfirmationText(),
+               OkCancelStyle)
         == platform::AnswerOk;
+}
+
+// The printer's place is named only where the system gives one.
+QString frmPrint::printerConfirmationText()
+{
+    const platform::Printer &printer = platform::currentPrinter();
+    QString destination;
+    if (printer.deviceName() == platform::pdfPrinterName())
+        destination = QStringLiteral("a PDF file");
+    else if (printer.port().isEmpty())
+        destination = QStringLiteral("the ") + printer.deviceName() + QStringLiteral(" printer");
+    else
+        destination = QStringLiteral("the ") + printer.deviceName() + QStringLiteral(" printer on ")
+            + printer.port();
+    return QStringLiteral("All printing for this application will be sent to ") + destination;
 }
 
 bool frmPrint::printChosenItems()
 {
     platform::Printer &printer = platform::currentPrinter();
+    // Each job has a name of its own, so a second PDF file is not proposed
+    // over the first.
     if (chkPrint[0]->isChecked()) {
+        printer.setDocumentName(QStringLiteral("TARNO Report"));
         PrintSim();
         if (!platform::endPrintJob(printer))
             return false;
     }
     if (chkPrint[1]->isChecked()) {
+        printer.setDocumentName(QStringLiteral("TARNO Diagram"));
         PrintDiagram(printer, chkDate->isChecked());
         if (!platform::endPrintJob(printer))
             return false;

@@ -47,6 +47,7 @@ private:
     void setNameLabels();
     void fillPrinterList();
     bool confirmPrinter();
+    static QString printerConfirmationText();
     void chooseListedPrinter();
     bool printChosenItems();
     void printHeading();

@@ -31,6 +31,7 @@ Simulation_ID_Form::Simulation_ID_Form(QWidget *parent)
 void Simulation_ID_Form::createControls()
 {
     setWindowTitle(QStringLiteral("Simulation ID"));
+    showOnTaskBar();
     setClientSizeTwips(5445, 3030);
 
     lblTitle = platform::titleLabel(this, QStringLiteral("Simulation ID"), 0, 0, 5415, 255);

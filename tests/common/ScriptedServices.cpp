@@ -1,6 +1,7 @@
 #include "common/ScriptedServices.h"
 
 #include "platform/Cp1252.h"
+#include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +19,7 @@ void ScriptedModals::run(platform::Form &form)
 {
     m_shown.push_back(typeid(form).name());
     m_shownTypes.emplace_back(typeid(form));
+    m_hourglass.push_back(platform::WaitCursor::isHourglassUp());
     form.show();
     form.activateWindow();
     QCoreApplication::processEvents();
@@ -55,7 +57,8 @@ ScriptedMessages::~ScriptedMessages()
 
 int ScriptedMessages::show(const QString &title, const QString &text, int style)
 {
-    m_boxes.push_back({platform::toCp1252(title), platform::toCp1252(text), style});
+    m_boxes.push_back({platform::toCp1252(title), platform::toCp1252(text), style,
+                       platform::WaitCursor::isHourglassUp()});
     if (m_answers.empty())
         return platform::AnswerOk;
     const int answer = m_answers.front();
@@ -84,6 +87,7 @@ ScriptedSaveDialog::~ScriptedSaveDialog()
 QString ScriptedSaveDialog::askSaveFileName(const platform::SaveFileRequest &request)
 {
     m_requests.push_back(request);
+    m_hourglass.push_back(platform::WaitCursor::isHourglassUp());
     if (m_answers.empty())
         return QString();
     const QString answer = m_answers.front();

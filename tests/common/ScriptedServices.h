@@ -33,11 +33,14 @@ public:
     // Class names of the windows shown, in order.
     const std::vector<std::string> &shown() const { return m_shown; }
     int timesShown(const std::type_info &type) const;
+    // For each show, whether the hourglass was up as the window came up.
+    const std::vector<bool> &hourglassWhenShown() const { return m_hourglass; }
 
 private:
     std::map<std::type_index, std::deque<std::function<void(platform::Form &)>>> m_scripts;
     std::vector<std::string> m_shown;
     std::vector<std::type_index> m_shownTypes;
+    std::vector<bool> m_hourglass;
 };
 
 // Records each message box and gives the planned answers (OK when none is
@@ -50,6 +53,7 @@ public:
         std::string title; // code page 1252, as the windows give them
         std::string text;
         int style = 0;
+        bool hourglassUp = false; // the pointer while the box waited
     };
 
     ScriptedMessages();
@@ -77,8 +81,11 @@ public:
     void answerNext(const QString &fileName) { m_answers.push_back(fileName); }
     QString askSaveFileName(const platform::SaveFileRequest &request) override;
     const std::vector<platform::SaveFileRequest> &requests() const { return m_requests; }
+    // For each request, whether the hourglass was up while the dialog waited.
+    const std::vector<bool> &hourglassWhenAsked() const { return m_hourglass; }
 
 private:
     std::deque<QString> m_answers;
     std::vector<platform::SaveFileRequest> m_requests;
+    std::vector<bool> m_hourglass;
 };

@@ -3,7 +3,9 @@
 #include "platform/Modal.h"
 #include "platform/Twips.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QWindow>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,12 @@ public:
 
 class OtherForm : public platform::Form
 {
+};
+
+class TaskBarForm : public platform::Form
+{
+public:
+    TaskBarForm() { showOnTaskBar(); }
 };
 
 class FormTest : public testing::Test
@@ -73,6 +81,55 @@ TEST_F(FormTest, NestedShowsKnowTheirOpener)
     EXPECT_EQ(openerSeen, &platform::form<CountingForm>());
     EXPECT_TRUE(platform::modalStack().empty());
     EXPECT_EQ(modals.shown().size(), 2u);
+}
+
+// The program moves the focus with setFocus(), never by Tab: the mark must
+// show all the same.
+TEST_F(FormTest, AButtonGivenTheFocusShowsItsMarkBeforeAnyTab)
+{
+    CountingForm &form = platform::form<CountingForm>();
+    auto *other = new QPushButton("Other", &form);
+    other->move(0, 60);
+    // as the program's buttons are: focus alone makes none the default
+    form.OK->setAutoDefault(false);
+    other->setAutoDefault(false);
+    modals.on<CountingForm>([&](CountingForm &f) {
+        f.OK->setFocus();
+        ASSERT_TRUE(f.OK->hasFocus());
+        const QImage focused = f.OK->grab().toImage();
+        other->setFocus();
+        const QImage unfocused = f.OK->grab().toImage();
+        EXPECT_NE(focused, unfocused);
+    });
+    platform::showModal(form);
+}
+
+// Dialogs stay off the task bar, transient for the window they show over;
+// a window that shows on it has no such owner.
+TEST_F(FormTest, DialogsBelongToTheWindowBelowThemAndATaskBarWindowToNone)
+{
+    QWidget main;
+    main.setWindowFlags(Qt::Window);
+    main.show();
+    QWindow *ownerOfCounting = nullptr;
+    QWindow *ownerOfOther = nullptr;
+    modals.on<OtherForm>([&](OtherForm &f) { ownerOfOther = f.windowHandle()->transientParent(); });
+    modals.on<CountingForm>([&](CountingForm &f) {
+        ownerOfCounting = f.windowHandle()->transientParent();
+        platform::showModal(platform::form<OtherForm>());
+    });
+    platform::showModal(platform::form<CountingForm>());
+    EXPECT_EQ(ownerOfCounting, main.windowHandle());
+    EXPECT_EQ(ownerOfOther, platform::form<CountingForm>().windowHandle());
+
+    TaskBarForm &own = platform::form<TaskBarForm>();
+    bool ownerless = false;
+    modals.on<TaskBarForm>([&](TaskBarForm &f) {
+        ownerless = f.windowHandle()->transientParent() == nullptr;
+    });
+    platform::showModal(own);
+    EXPECT_TRUE(ownerless);
+    EXPECT_EQ(own.windowType(), Qt::Window);
 }
 
 TEST(TwipsTest, ConvertsAtTheGivenDpi)

@@ -155,11 +155,11 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         const char *name;
         QString answer; // of the save dialog
         bool printed;
-        QString reason;
+        QString reason; // empty: no message at all
     };
     const Case cases[] = {
         {"file chosen", pdf, true, ""},
-        {"dialog cancelled", "", false, "No PDF file was chosen, so nothing was printed."},
+        {"dialog cancelled", "", false, ""},
         {"folder missing", dir.filePath("none/out.pdf"), false,
          "The file " + dir.filePath("none/out.pdf") + " could not be written."},
     };
@@ -167,7 +167,9 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         SCOPED_TRACE(c.name);
         messages.clear();
         saveDialog.answerNext(c.answer);
+        const size_t asked = saveDialog.requests().size();
         platform::PainterPrinter printer(platform::pdfPrinterName());
+        printer.setDocumentName("Lake Report");
         printer.setFontName("Liberation Sans");
         printer.printLine({{720, "Report"}, {4000, "1.5"}});
         printer.newPage();
@@ -175,10 +177,15 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         document.setPlainText("Second page");
         printer.printDocument(document);
         EXPECT_EQ(platform::endPrintJob(printer), c.printed);
+        EXPECT_EQ(saveDialog.requests().size(), asked + 1); // once a job
+        EXPECT_EQ(saveDialog.requests().back().fileName, "Lake Report.pdf");
+        EXPECT_EQ(printer.cancelled(), c.answer.isEmpty());
         if (c.printed) {
             QFile file(pdf);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(file.read(5) == "%PDF-");
+        }
+        if (c.reason.isEmpty()) {
             EXPECT_TRUE(messages.recorded().empty());
         } else {
             ASSERT_EQ(messages.recorded().size(), 1u);
@@ -187,4 +194,13 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         }
     }
     EXPECT_EQ(saveDialog.requests().back().defaultExtension, "pdf");
+
+    // the name was for that job; the next one proposes the default again
+    platform::PainterPrinter printer(platform::pdfPrinterName());
+    printer.setDocumentName("Lake Report");
+    printer.printLine({{0, "first"}});
+    EXPECT_FALSE(printer.endDoc());
+    printer.printLine({{0, "second"}});
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(saveDialog.requests().back().fileName, "TARNO.pdf");
 }

@@ -47,6 +47,7 @@ TEST_F(PrintTest, NothingTickedWarnsAndStaysOpenWithItsEntries)
         f.Command2->click();
     });
     ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_FALSE(messages.recorded()[0].hourglassUp); // Print works under the hourglass
     EXPECT_EQ(messages.recorded()[0].title, "Print Selection Required");
     EXPECT_EQ(messages.recorded()[0].text, "Please select the information to be printed.");
     EXPECT_EQ(messages.recorded()[0].style, 48);
@@ -112,8 +113,7 @@ TEST_F(PrintTest, AListedPrinterChosenStaysTheProgramsPrinter)
         print(f, true, false);
     });
     EXPECT_EQ(messages.recorded().at(0).text,
-              "All printing for this application will be sent to the Second Recorder printer on "
-              "TEST:");
+              "All printing for this application will be sent to the Second Recorder printer");
     EXPECT_EQ(printer.jobs(), 0);
     EXPECT_EQ(other.jobs(), 1);
     EXPECT_EQ(platform::currentPrinterName(), "Second Recorder");
@@ -126,10 +126,22 @@ TEST_F(PrintTest, AListedPrinterChosenStaysTheProgramsPrinter)
     EXPECT_EQ(other.jobs(), 2);
 }
 
+TEST_F(PrintTest, ThePdfFileIsConfirmedInPlainWords)
+{
+    platform::PrinterRecorder pdf(platform::pdfPrinterName(), QString());
+    platform::installTestPrinters({&pdf});
+    showDialog([](frmPrint &f) { print(f, true, false); });
+    EXPECT_EQ(messages.recorded().at(0).text,
+              "All printing for this application will be sent to a PDF file");
+    EXPECT_EQ(pdf.jobs(), 1);
+}
+
 TEST_F(PrintTest, TablesAndDiagramPrintAsTwoJobsReportFirst)
 {
     showDialog([this](frmPrint &f) { print(f, true, true); });
     ASSERT_EQ(printer.jobs(), 2);
+    // named apart, so that two PDF files are proposed under two names
+    EXPECT_EQ(printer.jobNames(), QStringList({"TARNO Report", "TARNO Diagram"}));
     ASSERT_GE(printer.pages().size(), 6u);
     EXPECT_EQ(printer.pages()[0].job, 1);
     EXPECT_EQ(printer.pages()[4].job, 1);
@@ -141,6 +153,19 @@ TEST_F(PrintTest, DiagramAlonePrintsOneJobWithoutTheReport)
     showDialog([this](frmPrint &f) { print(f, false, true); });
     ASSERT_EQ(printer.jobs(), 1);
     EXPECT_FALSE(has(0, "TARNO MODEL"));
+}
+
+TEST_F(PrintTest, ACancelledJobPrintsNothingSaysNothingAndStaysOpen)
+{
+    printer.cancelNextJob();
+    showDialog([this](frmPrint &f) {
+        print(f, true, true);
+        EXPECT_TRUE(f.isVisible());
+        f.Command2->click();
+    });
+    EXPECT_EQ(printer.jobs(), 0); // nor the diagram after it
+    ASSERT_EQ(messages.recorded().size(), 1u); // the printer alone
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
 }
 
 TEST_F(PrintTest, AFailedReportJobIsReportedAndTheDialogStaysOpen)

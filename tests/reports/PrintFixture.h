@@ -35,7 +35,8 @@ protected:
     static int columnX(int column, double size = 10);
 
     platform::PrinterRecorder printer {QStringLiteral("Recorder")};
-    platform::PrinterRecorder other {QStringLiteral("Second Recorder")};
+    // a printer for which the system gives no place
+    platform::PrinterRecorder other {QStringLiteral("Second Recorder"), QString()};
     ScriptedModals modals;
     ScriptedMessages messages;
     std::vector<std::string> helpTopics;

@@ -207,16 +207,40 @@ TEST_F(SaveCSVTest, AMissingFolderFailsWithAReasonAndWritesNothing)
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
 
-TEST_F(SaveCSVTest, AFolderThatCannotBeWrittenLeavesTheOldFileAsItWas)
+// A folder holding the export of an earlier save, and values for a new one.
+void previousExportIn(const QString &folder, const QString &path)
 {
     fillExportValues(1);
-    const QString folder = dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const QString path = folder + QStringLiteral("/Sim1.csv");
     writeBytes(path, "the previous export\r\n");
+}
+
+TEST_F(SaveCSVTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "run as root, which folder permissions do not stop";
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    const QString path = folder + QStringLiteral("/Sim1.csv");
+    ASSERT_NO_FATAL_FAILURE(previousExportIn(folder, path));
+    LockedFolder lock(folder);
+    ASSERT_TRUE(lock.locked());
+
+    QString error;
+    EXPECT_TRUE(SaveCSV(path, &error)) << error.toStdString();
+    EXPECT_EQ(records(readBytes(path)).size(), 227u);
+    EXPECT_EQ(filesIn(folder), QStringList { QStringLiteral("Sim1.csv") });
+}
+
+TEST_F(SaveCSVTest, AFolderAndFileThatCannotBeWrittenLeaveTheOldFileAsItWas)
+{
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    const QString path = folder + QStringLiteral("/Sim1.csv");
+    ASSERT_NO_FATAL_FAILURE(previousExportIn(folder, path));
     LockedFolder lock(folder);
     if (!lock.locked())
         GTEST_SKIP() << "no way to make a folder unwritable here";
+    // as root only the folder's lock holds; permissions of the file do not
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
 
     QString error;
     EXPECT_FALSE(SaveCSV(path, &error));

@@ -1,0 +1,90 @@
+#include "common/ScriptedServices.h"
+#include "platform/Form.h"
+#include "platform/Messages.h"
+#include "platform/Modal.h"
+#include "platform/SaveFileDialog.h"
+#include "platform/WaitCursor.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class PromptForm : public platform::Form
+{
+};
+
+class PointerTest : public testing::Test
+{
+protected:
+    void TearDown() override { platform::unloadAllForms(); }
+
+    // Whether the hourglass was up while the prompt of each kind waited.
+    struct Prompt
+    {
+        const char *name;
+        std::function<void()> show;
+        std::function<bool()> hourglassSeen;
+    };
+    std::vector<Prompt> prompts()
+    {
+        return {
+            {"message box", [] { platform::showMessage("T", "text", platform::ExclamationOkStyle); },
+             [this] { return messages.recorded().back().hourglassUp; }},
+            {"save dialog", [] { platform::saveFileDialog().askSaveFileName({}); },
+             [this] { return saveDialog.hourglassWhenAsked().back(); }},
+            {"modal window", [] { platform::showModal(platform::form<PromptForm>()); },
+             [this] { return modals.hourglassWhenShown().back(); }},
+        };
+    }
+
+    ScriptedModals modals;
+    ScriptedMessages messages;
+    ScriptedSaveDialog saveDialog;
+};
+
+}
+
+TEST_F(PointerTest, EveryPromptWaitsUnderTheNormalPointerAndTheHourglassComesBack)
+{
+    for (const Prompt &prompt : prompts()) {
+        SCOPED_TRACE(prompt.name);
+        {
+            platform::WaitCursor outer;
+            platform::WaitCursor inner;
+            ASSERT_TRUE(platform::WaitCursor::isHourglassUp());
+            prompt.show();
+            EXPECT_FALSE(prompt.hourglassSeen());
+            EXPECT_TRUE(platform::WaitCursor::isHourglassUp());
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        prompt.show(); // with no guard alive the pointer stays normal
+        EXPECT_FALSE(prompt.hourglassSeen());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(PointerTest, AWindowsOwnWorkShowsTheHourglassAndItsPromptsDoNot)
+{
+    bool busyInWindow = false;
+    modals.on<PromptForm>([&](PromptForm &) {
+        EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+        platform::WaitCursor work; // a handler of the window at work
+        busyInWindow = platform::WaitCursor::isHourglassUp();
+        platform::showMessage("T", "inner", platform::ExclamationOkStyle);
+        EXPECT_TRUE(platform::WaitCursor::isHourglassUp());
+    });
+    {
+        platform::WaitCursor opener;
+        platform::showModal(platform::form<PromptForm>());
+        EXPECT_TRUE(platform::WaitCursor::isHourglassUp());
+    }
+    EXPECT_TRUE(busyInWindow);
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_FALSE(messages.recorded()[0].hourglassUp);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
