@@ -1,7 +1,6 @@
 #include "chemical/ChemicalRecords.h"
 
 #include "platform/AppPath.h"
-#include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 #include "platform/Recordset.h"
 
@@ -65,20 +64,20 @@ const std::string DatabaseTitle = "Chemical Database";
 std::string databaseUnavailableText(const platform::Recordset &data)
 {
     return "The chemical database is not available:\r\n"
-        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile())) + "\r\n"
-        + platform::toCp1252(data.lastError());
+        + QDir::toNativeSeparators(data.databaseFile()).toStdString() + "\r\n"
+        + data.lastError().toStdString();
 }
 
 std::string databaseEmptyText(const platform::Recordset &data)
 {
     return "The chemical database\r\n"
-        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile()))
+        + QDir::toNativeSeparators(data.databaseFile()).toStdString()
         + "\r\nholds no chemicals.";
 }
 
 std::string databaseNotChangedText(const QString &why)
 {
-    return "The chemical database could not be changed:\r\n" + platform::toCp1252(why)
+    return "The chemical database could not be changed:\r\n" + why.toStdString()
         + "\r\nNothing has been written.";
 }
 

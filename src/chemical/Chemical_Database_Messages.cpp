@@ -8,7 +8,6 @@
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
-#include "platform/Cp1252.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
 #include "platform/Modal.h"
@@ -139,7 +138,7 @@ void Chemical_Database_Messages::cmdDBMess2_Click()
         return;
     }
     ModelState.ChemicalDatabaseOperation = "ADD_R";
-    ModelState.NewChemicalName = platform::toCp1252(txtNewChemNm->text());
+    ModelState.NewChemicalName = txtNewChemNm->text().toStdString();
     openConfirmation();
 }
 

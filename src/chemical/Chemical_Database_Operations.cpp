@@ -5,7 +5,6 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
-#include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -104,7 +103,7 @@ void Chemical_Database_Operations::FormSettings()
         Label13->setText(checkEntries.arg(QStringLiteral("Delete")));
         OK_Database->setText(QStringLiteral("D&elete"));
     }
-    Label14->setText(mode == "ADD_R" ? platform::fromCp1252(ModelState.NewChemicalName)
+    Label14->setText(mode == "ADD_R" ? QString::fromStdString(ModelState.NewChemicalName)
                                      : properties().ChemicalCombo->currentText());
     SetChemicalDatabaseLabels();
 }

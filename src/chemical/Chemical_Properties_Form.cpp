@@ -8,7 +8,6 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
-#include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -273,7 +272,7 @@ void Chemical_Properties_Form::OK_Chemical_Click()
 void Chemical_Properties_Form::commitChemical()
 {
     ModelState.ChemicalType = static_cast<int16_t>(workingType());
-    ModelState.ChemicalName = platform::toCp1252(ChemicalCombo->currentText());
+    ModelState.ChemicalName = ChemicalCombo->currentText().toStdString();
     ModelState.TemperatureC = singleIn(Temperature_TxtBox);
     ModelState.MolarMass = singleIn(Molecular_Mass_TxtBox);
     ModelState.HalfLives[2] = singleIn(Degradation_Sediment_TxtBox);

@@ -7,7 +7,6 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
-#include "platform/Cp1252.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -118,7 +117,7 @@ void Environment_Database_Messages::cmdDBMess2_Click()
         return;
     }
     ModelState.EnvironmentDatabaseOperation = "ADD_R";
-    ModelState.NewEnvironmentName = platform::toCp1252(txtNewEnvironmentNm->text());
+    ModelState.NewEnvironmentName = txtNewEnvironmentNm->text().toStdString();
     openConfirmation();
 }
 

@@ -3,7 +3,6 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
-#include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Pictures.h"
 #include "platform/WaitCursor.h"
@@ -88,7 +87,7 @@ void Environment_Database_Operations::Form_Load()
 {
     centreOnScreen();
     platform::setPicture(Image1, platform::appFile(QStringLiteral("/Images/W95Info.ico")));
-    Volume_Fraction_Particles->setText(platform::fromCp1252(
+    Volume_Fraction_Particles->setText(QString::fromStdString(
         "in Sediment (m" + ModelState.SuperscriptThree + "/m" + ModelState.SuperscriptThree + ")"));
     SSTab1->setCurrentIndex(0);
     FormSettings();
@@ -104,7 +103,7 @@ void Environment_Database_Operations::FormSettings()
     Label13->setText(QString::fromLatin1(texts.howToProceed));
     OK_Database->setText(QString::fromLatin1(texts.okCaption));
     if (operation == "ADD_R")
-        Label14->setText(platform::fromCp1252(ModelState.NewEnvironmentName));
+        Label14->setText(QString::fromStdString(ModelState.NewEnvironmentName));
     else
         Label14->setText(platform::form<Environmental_Properties_Form>().EnvironmentCombo->currentText());
     SetEnvironmentDatabaseLabels();

@@ -10,7 +10,6 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
-#include "platform/Cp1252.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -45,7 +44,7 @@ double numberIn(const QLineEdit *box)
 std::string databaseEmptyText(const platform::Recordset &data)
 {
     return "The Environment Database holds no lake:\r\n"
-        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile()));
+        + QDir::toNativeSeparators(data.databaseFile()).toStdString();
 }
 
 }
@@ -109,7 +108,7 @@ void Environmental_Properties_Form::Form_Load()
 {
     centreOnScreen();
     SSTab1->setCurrentIndex(0);
-    const QString cubed = platform::fromCp1252(ModelState.SuperscriptThree);
+    const QString cubed = QString::fromStdString(ModelState.SuperscriptThree);
     Volume_Fraction_Particles->setText(QStringLiteral("in Sediment (m") + cubed
                                        + QStringLiteral("/m") + cubed + QStringLiteral(")"));
     Environmental_OK->setFocus();
@@ -263,7 +262,7 @@ void Environmental_Properties_Form::commitLake()
         &ModelState.RateParameters[14], &ModelState.ScavengingRatio, &ModelState.RateParameters[12],
         &ModelState.VolatilizationMTCAir, &ModelState.VolatilizationMTCWater,
         &ModelState.RateParameters[4]};
-    ModelState.LakeName = platform::toCp1252(EnvironmentCombo->currentText());
+    ModelState.LakeName = EnvironmentCombo->currentText().toStdString();
     const auto boxes = valueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         *members[i] = static_cast<float>(numberIn(boxes[i]));
@@ -306,7 +305,7 @@ bool Environmental_Properties_Form::refuseBuiltInRecord()
     applyBuiltInLakeRule();
     ModelState.MessageAnswer = platform::showMessage(
         lake::EnvironmentDatabaseTitle,
-        "\"" + platform::toCp1252(name) + "\" is a built-in lake:\r\nit cannot be saved over or deleted.",
+        "\"" + name.toStdString() + "\" is a built-in lake:\r\nit cannot be saved over or deleted.",
         ExclamationStyle);
     return true;
 }

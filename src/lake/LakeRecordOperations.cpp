@@ -5,7 +5,6 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Recordset.h"
@@ -25,13 +24,13 @@ const std::string EnvironmentDatabaseTitle = "Environment Database";
 std::string databaseUnreadableText(const platform::Recordset &data)
 {
     return "The Environment Database cannot be read:\r\n"
-        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile())) + "\r\n"
-        + platform::toCp1252(data.lastError());
+        + QDir::toNativeSeparators(data.databaseFile()).toStdString() + "\r\n"
+        + data.lastError().toStdString();
 }
 
 std::string databaseNotChangedText(const QString &why)
 {
-    return "The Environment Database could not be changed:\r\n" + platform::toCp1252(why)
+    return "The Environment Database could not be changed:\r\n" + why.toStdString()
         + "\r\nNothing has been written.";
 }
 

@@ -6,8 +6,7 @@
 namespace {
 
 const std::string CrLf = "\r\n";
-const std::string DegreesC = "\xB0"
-                             "C"; // code page 1252
+const std::string DegreesC = "°C";
 
 // The volume fractions as the calculation derives them, rounded at the same stores.
 float waterParticleVolumeFraction()

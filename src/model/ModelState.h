@@ -6,7 +6,8 @@
 // The one record of the simulation: inputs, every derived quantity and the
 // texts that windows hand to each other. Arrays are indexed from 1 by the
 // compartment, phase, particle and process numberings; element 0 is unused
-// except in DValueSums. Texts hold code page 1252 bytes.
+// except in DValueSums. Texts hold UTF-8, kept as the user typed them; only
+// the comma-separated export narrows them to code page 1252.
 struct ModelStateRecord
 {
     // Texts passed between windows and start-up values

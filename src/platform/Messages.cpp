@@ -1,6 +1,5 @@
 #include "platform/Messages.h"
 
-#include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowOwner.h"
@@ -72,7 +71,7 @@ MessageService &messages()
 
 std::string showMessage(const std::string &title, const std::string &text, int style)
 {
-    const int answer = messages().show(fromCp1252(title), fromCp1252(text), style);
+    const int answer = messages().show(QString::fromStdString(title), QString::fromStdString(text), style);
     return std::to_string(answer);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/Printer.h"
 
-#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/PrinterPainter.h"
 #include "platform/Twips.h"
@@ -124,7 +123,7 @@ bool endPrintJob(Printer &printer)
         return false;
     const QString text = QStringLiteral("Printing on %1 did not succeed.\r\n%2")
                              .arg(printer.deviceName(), printer.errorText());
-    showMessage(toCp1252(QStringLiteral("Print")), toCp1252(text), ExclamationOkStyle);
+    showMessage("Print", text.toStdString(), ExclamationOkStyle);
     return false;
 }
 

@@ -1,7 +1,10 @@
 #include "reports/CsvWriter.h"
 
 #include "model/FormatValue.h"
+#include "platform/Cp1252.h"
 #include "platform/NumberText.h"
+
+#include <QString>
 
 #include <cmath>
 
@@ -16,7 +19,8 @@ std::string framed(const std::string &plain)
 
 void CsvWriter::line(std::string_view content)
 {
-    m_bytes.append(content);
+    m_bytes.append(platform::toCp1252(
+        QString::fromUtf8(content.data(), static_cast<qsizetype>(content.size()))));
     m_bytes.append("\r\n");
     ++m_lines;
 }
@@ -39,12 +43,12 @@ std::string CsvWriter::num(double value)
 
 std::string CsvWriter::num(int16_t value) { return framed(std::to_string(value)); }
 
-std::string CsvWriter::text(const std::string &cp1252)
+std::string CsvWriter::text(const std::string &utf8)
 {
-    if (cp1252.find_first_of(",\"\r\n") == std::string::npos)
-        return cp1252;
+    if (utf8.find_first_of(",\"\r\n") == std::string::npos)
+        return utf8;
     std::string quoted = "\"";
-    for (const char c : cp1252) {
+    for (const char c : utf8) {
         if (c == '"')
             quoted += '"';
         quoted += c;

@@ -2,7 +2,6 @@
 
 #include "model/ModelState.h"
 #include "platform/Controls.h"
-#include "platform/Cp1252.h"
 
 #include <QLabel>
 
@@ -77,9 +76,9 @@ void Diagram_Print::Form_Load()
 {
     loadPicture();
     setNameLabels();
-    lblSimID->setText(QStringLiteral("Simulation Id.: \n") + platform::fromCp1252(ModelState.SimulationID));
+    lblSimID->setText(QStringLiteral("Simulation Id.: \n") + QString::fromStdString(ModelState.SimulationID));
     lblAddComments->setText(
-        QStringLiteral("Additional Comments:\n") + platform::fromCp1252(ModelState.SimulationComments));
+        QStringLiteral("Additional Comments:\n") + QString::fromStdString(ModelState.SimulationComments));
     setFlowLabels();
     setCompartmentLabels();
     setTransferAndTotals(QStringLiteral("Residence Time"));

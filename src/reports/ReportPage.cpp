@@ -1,7 +1,6 @@
 #include "reports/ReportPage.h"
 
 #include "model/FormatValue.h"
-#include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 
 #include <QDate>
@@ -144,9 +143,9 @@ void ReportWriter::pageBreak(int page)
     endLine();
 }
 
-QString modelText(const std::string &cp1252)
+QString modelText(const std::string &text)
 {
-    return platform::fromCp1252(cp1252);
+    return QString::fromStdString(text);
 }
 
 QString numberText(float value)

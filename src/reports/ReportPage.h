@@ -67,9 +67,9 @@ private:
     platform::Printer &m_printer;
 };
 
-// Texts for the report: a model text (code page 1252) as it prints, the plain
+// Texts for the report: a model text as it prints, the plain
 // number with its two blanks, and "m" with a superscript from ModelState.
-QString modelText(const std::string &cp1252);
+QString modelText(const std::string &text);
 QString numberText(float value);
 QString plainNumber(float value); // no blanks added
 QString formatted(float value);   // FormatValue's text

@@ -4,7 +4,6 @@
 #include "reports/SaveCSVSections.h"
 
 #include "model/ModelState.h"
-#include "platform/Cp1252.h"
 #include "platform/WaitCursor.h"
 
 #include <QDate>
@@ -17,8 +16,7 @@ namespace {
 
 std::string currentDateText()
 {
-    return platform::toCp1252(
-        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
 // The regional time format with its seconds; Qt's long format also names the
@@ -27,7 +25,7 @@ std::string currentTimeText()
 {
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return platform::toCp1252(QLocale::system().toString(QTime::currentTime(), format.trimmed()));
+    return QLocale::system().toString(QTime::currentTime(), format.trimmed()).toStdString();
 }
 
 bool fail(QString *error, const QString &reason)

@@ -5,10 +5,8 @@
 
 namespace {
 
-// Code page 1252 degree and micro signs; kept apart so that a letter after
-// them is not read into the hex escape.
-const std::string Degree = "\xB0";
-const std::string Micro = "\xB5";
+const std::string Degree = "°";
+const std::string Micro = "µ";
 
 std::string n(float value) { return CsvWriter::num(value); }
 

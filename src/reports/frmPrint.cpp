@@ -3,7 +3,6 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
-#include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -28,8 +27,8 @@ void frmPrint::Form_Load()
     platform::WaitCursor wait;
     centreOnScreen();
     setNameLabels();
-    txtSimID->setText(platform::fromCp1252(ModelState.SimulationID));
-    txtComments->setText(platform::fromCp1252(ModelState.SimulationComments));
+    txtSimID->setText(QString::fromStdString(ModelState.SimulationID));
+    txtComments->setText(QString::fromStdString(ModelState.SimulationComments));
     chkDate->setText(QStringLiteral("Print Date and Time Stamp   (") + report::dateText()
                      + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
     fillPrinterList();
@@ -51,8 +50,8 @@ void frmPrint::Form_Activate()
 
 void frmPrint::setNameLabels()
 {
-    lblName[0]->setText(platform::fromCp1252(ModelState.ChemicalName));
-    lblName[1]->setText(platform::fromCp1252(ModelState.LakeName));
+    lblName[0]->setText(QString::fromStdString(ModelState.ChemicalName));
+    lblName[1]->setText(QString::fromStdString(ModelState.LakeName));
 }
 
 void frmPrint::fillPrinterList()
@@ -77,8 +76,8 @@ void frmPrint::cmdOKPrint_Click()
     chooseListedPrinter();
     if (!confirmPrinter())
         return;
-    ModelState.SimulationID = platform::toCp1252(txtSimID->text());
-    ModelState.SimulationComments = platform::toCp1252(txtComments->text());
+    ModelState.SimulationID = txtSimID->text().toStdString();
+    ModelState.SimulationComments = txtComments->text().toStdString();
     // A failed or cancelled job leaves the dialog open for another try; a
     // failure has told the user why.
     if (!printChosenItems())

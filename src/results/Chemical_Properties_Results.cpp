@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 using platform::CellAlignment;
-using results::cp;
+using results::modelText;
 using results::value;
 
 namespace {
@@ -33,7 +33,7 @@ void Chemical_Properties_Results::Form_Load()
 {
     centreOnScreen();
     SSTab2->setCurrentIndex(0);
-    Label3->setText(cp(ModelState.ChemicalName));
+    Label3->setText(modelText(ModelState.ChemicalName));
     GrdProps();
     PopulateGrid1();
     PopulateGrid2();
@@ -79,7 +79,7 @@ void Chemical_Properties_Results::GrdProps()
 void Chemical_Properties_Results::PopulateGrid1()
 {
     const ModelStateRecord &m = ModelState;
-    const QString cubed = cp(m.SuperscriptThree);
+    const QString cubed = modelText(m.SuperscriptThree);
     Grid1->setText(0, 0, QStringLiteral("Chemical Type"));
     Grid1->setText(1, 0, QStringLiteral("Molar Mass"));
     Grid1->setText(2, 0, QStringLiteral("Temperature"));

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-using results::cp;
+using results::modelText;
 using results::value;
 
 namespace {
@@ -44,7 +44,7 @@ void setSized(QLabel *label, const QString &text)
 QString fugacityUnit()
 {
     if (ModelState.ChemicalType == 2)
-        return QStringLiteral(" mol/m") + cp(ModelState.SuperscriptThree);
+        return QStringLiteral(" mol/m") + modelText(ModelState.SuperscriptThree);
     return QStringLiteral(" Pa");
 }
 
@@ -129,9 +129,9 @@ void DiagramLabels::loadPicture()
 
 void DiagramLabels::setNameLabels()
 {
-    setSized(version, cp(ModelState.VersionText));
+    setSized(version, modelText(ModelState.VersionText));
     lblChemicalInLake->setText(
-        cp(ModelState.ChemicalName) + QStringLiteral("  in  ") + cp(ModelState.LakeName));
+        modelText(ModelState.ChemicalName) + QStringLiteral("  in  ") + modelText(ModelState.LakeName));
     wrapDownwards(lblChemicalInLake);
 }
 
@@ -155,7 +155,7 @@ void DiagramLabels::setCompartmentLabels()
     if (type != 1 && type != 2 && type != 3)
         return;
     const QString unit = fugacityUnit();
-    const QString perCubicMetre = QStringLiteral(" ng/m") + cp(ModelState.SuperscriptThree);
+    const QString perCubicMetre = QStringLiteral(" ng/m") + modelText(ModelState.SuperscriptThree);
     const ModelStateRecord &m = ModelState;
     setSized(AirLabel1,
         line(value(m.Fugacities[4]) + unit) + value(m.BulkConcentrationsNg[4]) + perCubicMetre);

@@ -2,18 +2,17 @@
 
 #include "model/FormatValue.h"
 #include "platform/Controls.h"
-#include "platform/Cp1252.h"
 #include "platform/Twips.h"
 
 #include <QRadioButton>
 
 namespace results {
 
-QString cp(const std::string &text) { return platform::fromCp1252(text); }
+QString modelText(const std::string &text) { return QString::fromStdString(text); }
 
-QString value(float member) { return cp(FormatValue(member)); }
+QString value(float member) { return modelText(FormatValue(member)); }
 
-QString value(double member) { return cp(FormatValue(member)); }
+QString value(double member) { return modelText(FormatValue(member)); }
 
 QLabel *label(
     QWidget *parent, const QString &text, int left, int top, int width, int height, int parentTop)

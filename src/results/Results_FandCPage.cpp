@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 using platform::CellAlignment;
-using results::cp;
+using results::modelText;
 using results::value;
 
 void Results_Form::createFandCPage(QWidget *page)
@@ -30,7 +30,7 @@ void Results_Form::createFandCPage(QWidget *page)
 void Results_Form::LoadFandC()
 {
     const ModelStateRecord &m = ModelState;
-    const QString cube = cp(m.SuperscriptThree);
+    const QString cube = modelText(m.SuperscriptThree);
     const bool fugacity = m.ChemicalType == 1 || m.ChemicalType == 3;
     const bool aquivalence = m.ChemicalType == 2;
     if (fugacity)
@@ -92,11 +92,11 @@ void Results_Form::LoadFandC()
         const char *unit;
     };
     const NgCell ngCells[] = {
-        { 1, m.BulkConcentrationsNg[4], " ng/m\xB3" },
+        { 1, m.BulkConcentrationsNg[4], " ng/m³" },
         { 4, m.BulkConcentrationsNg[1], " ng/L" },
         { 6, m.PhaseConcentrationsNg[1][2], " ng/g" },
         { 7, m.BulkConcentrationsNg[3], " ng/L" },
-        { 10, m.BulkConcentrationsNg[2], " ng/m\xB3" },
+        { 10, m.BulkConcentrationsNg[2], " ng/m³" },
         { 11, m.PhaseConcentrationsNg[2][1], " ng/L" },
         { 12, m.PhaseConcentrationsNg[2][2], " ng/g" },
         { 14, m.RainConcentrationNg, " ng/L" },
@@ -106,7 +106,7 @@ void Results_Form::LoadFandC()
         Grid2->setText(c.row, 4, value(c.member));
     Grid2->setText(0, 5, QString());
     for (const NgCell &c : ngCells)
-        Grid2->setText(c.row, 5, cp(c.unit));
+        Grid2->setText(c.row, 5, modelText(c.unit));
 
     Grid2->setText(0, 6, QStringLiteral("mol/(m") + cube + QStringLiteral(" of bulk)"));
     Grid2->setText(3, 6, value(m.SorbedConcentrations[4]));
@@ -130,7 +130,7 @@ void Results_Form::writeConcentrations(bool inKg)
     const auto &phase = inKg ? m.PhaseConcentrationsKg : m.PhaseConcentrationsMol;
     const float rain = inKg ? m.RainConcentrationKg : m.RainConcentrationMol;
     const QString unit = inKg ? QStringLiteral("kg/m") : QStringLiteral("mol/m");
-    Grid2->setText(0, 3, unit + cp(m.SuperscriptThree));
+    Grid2->setText(0, 3, unit + modelText(m.SuperscriptThree));
     Grid2->setText(1, 3, value(bulk[4]));
     Grid2->setText(2, 3, value(phase[4][4]));
     Grid2->setText(3, 3, value(phase[4][2]));

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 using platform::CellAlignment;
-using results::cp;
+using results::modelText;
 using results::value;
 
 Results_Form::Results_Form(QWidget *parent)
@@ -23,8 +23,8 @@ Results_Form::Results_Form(QWidget *parent)
 void Results_Form::Form_Load()
 {
     centreOnScreen();
-    Label3->setText(cp(ModelState.ChemicalName));
-    Label17->setText(cp(ModelState.LakeName));
+    Label3->setText(modelText(ModelState.ChemicalName));
+    Label17->setText(modelText(ModelState.LakeName));
     GridProps();
     LoadSummary();
     LoadFandC();
@@ -32,8 +32,8 @@ void Results_Form::Form_Load()
     LoadMassBalance();
     LoadRateDetails();
     LoadD();
-    optUnits[0]->setText(QStringLiteral("kg/m") + cp(ModelState.SuperscriptThree));
-    optUnits[1]->setText(QStringLiteral("mol/m") + cp(ModelState.SuperscriptThree));
+    optUnits[0]->setText(QStringLiteral("kg/m") + modelText(ModelState.SuperscriptThree));
+    optUnits[1]->setText(QStringLiteral("mol/m") + modelText(ModelState.SuperscriptThree));
     // direct calls: these options are the selected ones from the start
     optUnits_Click(0);
     OptProcessUnits_Click(0);
@@ -76,7 +76,7 @@ void Results_Form::LoadSummary()
     GridEmission->setText(2, 1, value(ModelState.BulkConcentrationsNg[4]));
     GridEmission->setText(0, 2, QStringLiteral("   kg/year"));
     GridEmission->setText(1, 2, QStringLiteral("   ng/L"));
-    GridEmission->setText(2, 2, QStringLiteral("   ng/m") + cp(ModelState.SuperscriptThree));
+    GridEmission->setText(2, 2, QStringLiteral("   ng/m") + modelText(ModelState.SuperscriptThree));
 }
 
 void Results_Form::Help_Results_Click()

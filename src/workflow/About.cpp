@@ -2,7 +2,6 @@
 
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
-#include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -71,7 +70,7 @@ void About::Form_Load()
     platform::WaitCursor wait;
     centreOnScreen();
     loadPicture();
-    Label7->setText(platform::fromCp1252(ModelState.VersionText));
+    Label7->setText(QString::fromStdString(ModelState.VersionText));
 }
 
 void About::loadPicture()

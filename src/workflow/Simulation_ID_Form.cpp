@@ -3,7 +3,6 @@
 #include "model/ModelState.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
-#include "platform/Cp1252.h"
 #include "platform/HelpService.h"
 #include "platform/Twips.h"
 
@@ -62,14 +61,14 @@ void Simulation_ID_Form::connectHandlers()
 void Simulation_ID_Form::Form_Load()
 {
     centreOnScreen();
-    SimID->setText(platform::fromCp1252(ModelState.SimulationID));
-    Text1->setText(platform::fromCp1252(ModelState.SimulationComments));
+    SimID->setText(QString::fromStdString(ModelState.SimulationID));
+    Text1->setText(QString::fromStdString(ModelState.SimulationComments));
 }
 
 void Simulation_ID_Form::Simulation_ID_OK_Click()
 {
-    ModelState.SimulationID = platform::toCp1252(SimID->text());
-    ModelState.SimulationComments = platform::toCp1252(Text1->text());
+    ModelState.SimulationID = SimID->text().toStdString();
+    ModelState.SimulationComments = Text1->text().toStdString();
     unload();
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
-#include "platform/Cp1252.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "workflow/Main.h"
@@ -55,10 +54,10 @@ void Splash::Form_Load()
 {
     centreOnScreen();
     ModelState.VersionText = "Version 3.10";
-    lblVersion->setText(platform::fromCp1252(ModelState.VersionText));
+    lblVersion->setText(QString::fromStdString(ModelState.VersionText));
     platform::setPicture(Picture1, platform::appFile("/images/tarno.ico"));
-    ModelState.SuperscriptThree = "\xB3";
-    ModelState.SuperscriptTwo = "\xB2";
+    ModelState.SuperscriptThree = "³";
+    ModelState.SuperscriptTwo = "²";
     ModelState.SaveCount = 1;
     Timer1->start();
 }

@@ -201,3 +201,77 @@ TEST_F(ChemicalTest, NewChemicalOfEachTypeHandedOverAndSaved)
     EXPECT_EQ(f.Resuspended_TxtBox->text(), "3.5");
     EXPECT_EQ(modals.timesShown(typeid(Conflict)), 1);
 }
+
+// Names outside code page 1252 are stored, listed and handed over whole. In
+// that code page both Greek names below read "?-HCH", so a narrowed name would
+// pass the duplicate check and store a second "?-HCH".
+TEST_F(ChemicalTest, RenamesKeepNamesOutsideCodePage1252Whole)
+{
+    struct Rename
+    {
+        QString name, meltingPoint;
+    };
+    const Rename renames[] = {{"γ-HCH", "112.5"}, {"α-HCH", "158"}};
+    Chemical_Properties_Form &f = openDialog();
+    pick(f, "Benzene");
+    QString newName;
+    modals.on<Conflict>([&newName](Conflict &c) {
+        c.txtNewChemNm->setText(newName);
+        c.cmdDBMess2->click();
+    });
+    modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
+    for (const Rename &r : renames) {
+        SCOPED_TRACE(r.name.toStdString());
+        newName = r.name;
+        f.Melting_Point_TxtBox->setText(r.meltingPoint);
+        f.Save_Chemical->click();
+        EXPECT_EQ(names().last(), r.name);
+        EXPECT_EQ(f.ChemicalCombo->currentText(), r.name);
+    }
+    EXPECT_EQ(names().size(), 14u);
+    EXPECT_TRUE(messages.recorded().empty());
+
+    // the same name in capitals is the same chemical
+    newName = "Γ-HCH";
+    f.Melting_Point_TxtBox->setText("1");
+    f.Save_Chemical->click();
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{"Duplicate Chemical Name"});
+    EXPECT_EQ(names().size(), 14u);
+
+    platform::unloadAllForms();
+    Chemical_Properties_Form &reopened = openDialog();
+    for (const Rename &r : renames) {
+        SCOPED_TRACE(r.name.toStdString());
+        pick(reopened, r.name);
+        EXPECT_EQ(reopened.Melting_Point_TxtBox->text(), r.meltingPoint);
+        reopened.OK_Chemical->click();
+        EXPECT_EQ(ModelState.ChemicalName, r.name.toStdString());
+        reopened.show();
+    }
+}
+
+TEST_F(ChemicalTest, NewChemicalNamedOutsideCodePage1252IsAddedWhole)
+{
+    Chemical_Properties_Form &f = openDialog();
+    modals.on<New_Chemical_Form>([](New_Chemical_Form &n) {
+        n.NewChemNameTxtBox->setText("Łódź sample");
+        n.optChemType[1]->click();
+        for (QLineEdit *box : {n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.Degradation_Water_TxtBox,
+                               n.Degradation_Sediment_TxtBox, n.AirWaterKaw_TxtBox, n.AerosolWater_TxtBox,
+                               n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox, n.Resuspended_TxtBox})
+            box->setText("2");
+        n.OK_Chemical->click();
+    });
+    QString confirmed;
+    modals.on<Ops>([&confirmed](Ops &o) {
+        confirmed = o.Label14->text();
+        o.OK_Database->click();
+    });
+    f.New_Chemical_Button->click();
+    f.Save_Chemical->click();
+    EXPECT_EQ(confirmed, "Łódź sample");
+    EXPECT_EQ(names().last(), "Łódź sample");
+    EXPECT_EQ(rowNamed("Łódź sample").at("Type").toInt(), 2);
+    f.OK_Chemical->click();
+    EXPECT_EQ(ModelState.ChemicalName, "Łódź sample");
+}

@@ -1,6 +1,5 @@
 #include "common/ScriptedServices.h"
 
-#include "platform/Cp1252.h"
 #include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
@@ -57,7 +56,7 @@ ScriptedMessages::~ScriptedMessages()
 
 int ScriptedMessages::show(const QString &title, const QString &text, int style)
 {
-    m_boxes.push_back({platform::toCp1252(title), platform::toCp1252(text), style,
+    m_boxes.push_back({title.toStdString(), text.toStdString(), style,
                        platform::WaitCursor::isHourglassUp()});
     if (m_answers.empty())
         return platform::AnswerOk;

@@ -50,7 +50,7 @@ class ScriptedMessages : public platform::MessageService
 public:
     struct Box
     {
-        std::string title; // code page 1252, as the windows give them
+        std::string title; // UTF-8, as the windows give them
         std::string text;
         int style = 0;
         bool hourglassUp = false; // the pointer while the box waited

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(data.isValid());
         LoadErrMsgs();
         ModelState = ModelStateRecord();
-        ModelState.SuperscriptThree = "\xB3";
+        ModelState.SuperscriptThree = "³";
     }
     void TearDown() override { platform::unloadAllForms(); }
 

@@ -217,3 +217,46 @@ TEST_F(LakeDbTest, CancelInEitherDialogChangesNothing)
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "");
     EXPECT_EQ(ModelState.NewEnvironmentName, "");
 }
+
+// A lake named outside code page 1252, added from New Lake and renamed, keeps
+// its name whole in the table, the list and the model.
+TEST_F(LakeDbTest, LakeNamesOutsideCodePage1252AreKeptWhole)
+{
+    Environmental_Properties_Form &f = openDialog();
+    modals.on<New_Environment_Form>([](New_Environment_Form &n) {
+        n.NewEnvironmentNameTxtBox->setText("Lac Ōkōchi");
+        const auto boxes = n.valueBoxes();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(ValidLakeTexts[i]);
+        n.Environmental_OK->click();
+    });
+    modals.on<Environment_Database_Messages>([](Environment_Database_Messages &m) {
+        m.txtNewEnvironmentNm->setText("Łódź");
+        m.cmdDBMess2->click();
+    });
+    QStringList confirmed;
+    modals.on<Environment_Database_Operations>([&confirmed](Environment_Database_Operations &d) {
+        confirmed << d.Label14->text();
+        d.OK_Database->click();
+    });
+    f.New_Environment_Button->click();
+    f.Save_Environment->click();
+    f.Rain_Rate_TxtBox->setText("0.95");
+    f.Save_Environment->click();
+    const QStringList names = {"Lac Ōkōchi", "Łódź"};
+    EXPECT_EQ(confirmed, names);
+    EXPECT_EQ(storedNames().mid(storedNames().size() - 2), names);
+    EXPECT_EQ(stored("Łódź", "Rain_Rate"), 0.95);
+    EXPECT_EQ(messages.titles(), std::vector<std::string>{SaveToDatabaseTitle});
+
+    platform::unloadAllForms();
+    Environmental_Properties_Form &reopened = openDialog();
+    EXPECT_EQ(listed(reopened).mid(listed(reopened).size() - 2), names);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        pick(reopened, name);
+        reopened.Environmental_OK->click();
+        EXPECT_EQ(ModelState.LakeName, name.toStdString());
+        reopened.show();
+    }
+}

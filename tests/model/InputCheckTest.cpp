@@ -92,10 +92,9 @@ TEST_F(InputCheckTest, ChecksInOrderTypeTemperatureParticles)
     EXPECT_NE(MeaninglessInputMessage().find("absolute zero"), std::string::npos);
     m.TemperatureC = 25;
     EXPECT_NE(MeaninglessInputMessage().find("water column"), std::string::npos);
-    // Message lines break with CR LF; the degree sign is code page 1252.
+    // Message lines break with CR LF; the degree sign is UTF-8, as every text.
     m.TemperatureC = -300;
     EXPECT_NE(MeaninglessInputMessage().find("\r\n"), std::string::npos);
-    EXPECT_NE(MeaninglessInputMessage().find("\xB0"
-                                             "C"),
+    EXPECT_NE(MeaninglessInputMessage().find("°C"),
         std::string::npos);
 }

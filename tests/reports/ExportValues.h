@@ -12,13 +12,13 @@ inline void fillExportValues(int16_t chemicalType)
     ModelStateRecord &s = ModelState;
     s = ModelStateRecord();
     s.VersionText = "Version 3.10";
-    s.SuperscriptTwo = "\xB2";
-    s.SuperscriptThree = "\xB3";
+    s.SuperscriptTwo = "²";
+    s.SuperscriptThree = "³";
     s.SaveCount = 1;
     s.SimulationID = "Run 7";
-    s.SimulationComments = "Spring survey near the caf\xE9";
+    s.SimulationComments = "Spring survey near the café";
     s.ChemicalName = chemicalType == 2 ? "Perfluorooctanoic acid" : "Lindane";
-    s.LakeName = "Lac L\xE9man";
+    s.LakeName = "Lac Léman";
 
     s.ChemicalType = chemicalType;
     s.MolarMass = 17.1f;

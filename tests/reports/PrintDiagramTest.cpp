@@ -1,7 +1,6 @@
 #include "reports/PrintDiagram.h"
 
 #include "common/TempDataDir.h"
-#include "platform/Cp1252.h"
 #include "platform/PrinterRecorder.h"
 #include "platform/Twips.h"
 #include "reports/Diagram_Print.h"
@@ -178,11 +177,11 @@ TEST_F(DiagramPrintWindowTest, CarriesTheScreenLabelsWithItsOwnTextsForBothTypes
 TEST_F(DiagramPrintWindowTest, LongIdentifierAndCommentWrapInsideTheirFixedBoxes)
 {
     ModelState.SimulationID = std::string(40, 'x') + " " + std::string(40, 'y');
-    ModelState.SimulationComments = "A comment in T\xE9st words that runs on for far longer than "
+    ModelState.SimulationComments = "A comment in Tést words that runs on for far longer than "
                                     "its box of two short lines can ever hold on the page";
     Diagram_Print &paper = platform::form<Diagram_Print>();
     EXPECT_EQ(paper.lblAddComments->text(),
-        "Additional Comments:\n" + platform::fromCp1252(ModelState.SimulationComments));
+        "Additional Comments:\n" + QString::fromStdString(ModelState.SimulationComments));
     for (QLabel *box : { paper.lblSimID, paper.lblAddComments }) {
         EXPECT_TRUE(box->wordWrap());
         EXPECT_EQ(box->width(), platform::twips(3735));

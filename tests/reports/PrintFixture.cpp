@@ -19,8 +19,8 @@ void fillModel()
 {
     ModelState = ModelStateRecord();
     ModelStateRecord &m = ModelState;
-    m.SuperscriptTwo = "\xB2";
-    m.SuperscriptThree = "\xB3";
+    m.SuperscriptTwo = "²";
+    m.SuperscriptThree = "³";
     m.VersionText = "Version 3.10";
     m.SimulationID = "Run 7";
     m.SimulationComments = "Spring case";

@@ -6,6 +6,7 @@
 #include "reports/frmPrint.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -108,6 +109,26 @@ TEST_F(ReportPagesTest, WithoutTheStampEverythingMovesUpOneLine)
     EXPECT_EQ(lineOf(0, "Simulation ID"), Line {"Simulation ID"});
     for (const auto &t : printer.pages()[0].texts)
         EXPECT_FALSE(t.text.startsWith("Date: "));
+}
+
+// The names and the texts typed into the dialog print as they were typed,
+// characters outside code page 1252 included.
+TEST_F(ReportPagesTest, TextsOutsideCodePage1252PrintWhole)
+{
+    ModelState.ChemicalName = "γ-HCH";
+    ModelState.LakeName = "Lac Ōkōchi";
+    QString shownNames;
+    showDialog([&shownNames](frmPrint &f) {
+        shownNames = f.lblName[0]->text() + '|' + f.lblName[1]->text();
+        f.txtSimID->setText("Łódź run");
+        f.txtComments->setText("α-HCH, β-HCH");
+        print(f, true, false);
+    });
+    EXPECT_EQ(shownNames, "γ-HCH|Lac Ōkōchi");
+    EXPECT_EQ(ModelState.SimulationID, "Łódź run");
+    EXPECT_EQ(ModelState.SimulationComments, "α-HCH, β-HCH");
+    for (const QString text : {"γ-HCH", "Lac Ōkōchi", "Łódź run", "α-HCH, β-HCH"})
+        EXPECT_TRUE(find(0, text).font.italic) << text.toStdString();
 }
 
 TEST_F(ReportPagesTest, ChemicalParametersOfType1)

@@ -4,7 +4,6 @@
 #include "model/FormatValue.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/Cp1252.h"
 #include "platform/PrinterRecorder.h"
 
 #include <QString>
@@ -41,8 +40,8 @@ protected:
     {
         LoadErrMsgs();
         ModelState = ModelStateRecord();
-        ModelState.SuperscriptThree = "\xB3";
-        ModelState.SuperscriptTwo = "\xB2";
+        ModelState.SuperscriptThree = "³";
+        ModelState.SuperscriptTwo = "²";
         ModelState.ChemicalType = 1;
         fillDistinctResults(100);
     }
@@ -57,7 +56,7 @@ protected:
     // Every text on the line of the n-th such text, left to right.
     std::vector<Placed> lineOf(int page, const QString &text, int n = 0) const;
 
-    static QString cp(const std::string &text) { return platform::fromCp1252(text); }
+    static QString modelText(const std::string &text) { return QString::fromStdString(text); }
     static QString cube(const char *before) { return QString::fromLatin1(before) + u'\u00B3'; }
 
     platform::PrinterRecorder printer;

@@ -170,6 +170,34 @@ TEST_F(SaveCSVTest, ResultsThatAreNotFiniteAreWrittenAsNotAvailable)
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
+// The file is code page 1252, as its readers expect: a character of the page
+// is its one byte, any other character one "?".
+TEST_F(SaveCSVTest, WritesCharactersOutsideCodePage1252AsQuestionMarks)
+{
+    struct Case
+    {
+        std::string ModelStateRecord::*member;
+        std::string value;
+        std::string line;
+    };
+    const Case cases[] = {
+        { &ModelStateRecord::ChemicalName, "γ-HCH", "Chemical,?-HCH" },
+        { &ModelStateRecord::LakeName, "Lac Ōkōchi", "Lake,Lac ?k?chi" },
+        { &ModelStateRecord::LakeName, "Łódź", "Lake,?\xF3" "d?" },
+        { &ModelStateRecord::SimulationID, "€ “wet” – 😀", "Simulation ID,\x80 \x93wet\x94 \x96 ?" },
+        { &ModelStateRecord::SimulationComments, "α-, β-HCH", "Additional Comments,\"?-, ?-HCH\"" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        fillExportValues(1);
+        ModelState.*c.member = c.value;
+        ASSERT_TRUE(SaveCSV(target()));
+        const std::vector<std::string> lines = records(readBytes(target()));
+        EXPECT_EQ(lines.size(), 227u);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+    }
+}
+
 // A folder that refuses new files even to root where the file system allows
 // it, else through its permissions; undone when the test ends.
 class LockedFolder

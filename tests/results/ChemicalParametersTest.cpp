@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         ModelState = ModelStateRecord();
-        ModelState.SuperscriptThree = "\xB3";
-        ModelState.SuperscriptTwo = "\xB2";
+        ModelState.SuperscriptThree = "³";
+        ModelState.SuperscriptTwo = "²";
         ModelState.ChemicalName = "Benzene";
         ModelState.ChemicalType = 1;
         ModelStateRecord &m = ModelState;

@@ -1,7 +1,6 @@
 #include "ResultsFixture.h"
 
 #include "common/TempDataDir.h"
-#include "platform/Cp1252.h"
 #include "platform/Twips.h"
 #include "results/Diagram_Display.h"
 
@@ -165,12 +164,12 @@ TEST_F(DiagramTest, NamesShowInTheirCodePageAndLongOnesWrapWithinTheirWidth)
     const int oneLine = shortName.lblChemicalInLake->height();
     closeDiagram(shortName);
 
-    ModelState.ChemicalName = "2,3,7,8-Tetrachlorodibenzo-p-dioxin (T\xE9st chemical of some length)";
+    ModelState.ChemicalName = "2,3,7,8-Tetrachlorodibenzo-p-dioxin (Tést chemical of some length)";
     ModelState.LakeName = "Lake Huron (excluding Georgian Bay) and its long description";
     Diagram_Display &f = openDiagram();
     EXPECT_EQ(f.lblChemicalInLake->text(),
-        platform::fromCp1252(ModelState.ChemicalName) + "  in  "
-            + platform::fromCp1252(ModelState.LakeName));
+        QString::fromStdString(ModelState.ChemicalName) + "  in  "
+            + QString::fromStdString(ModelState.LakeName));
     EXPECT_EQ(f.lblChemicalInLake->width(), platform::twips(5955));
     EXPECT_GT(f.lblChemicalInLake->height(), oneLine);
     EXPECT_EQ(f.lblChemicalInLake->y(), platform::twips(120));

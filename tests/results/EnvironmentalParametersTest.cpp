@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         ModelState = ModelStateRecord();
-        ModelState.SuperscriptThree = "\xB3";
-        ModelState.SuperscriptTwo = "\xB2";
+        ModelState.SuperscriptThree = "³";
+        ModelState.SuperscriptTwo = "²";
         ModelState.LakeName = "Lake Ontario";
         ModelState.ChemicalType = 1;
         ModelStateRecord &m = ModelState;
@@ -81,7 +81,7 @@ private:
 
 TEST_F(EnvironmentalParametersTest, OpensOnLakeDataWithTheLakesNameAndCaptions)
 {
-    ModelState.LakeName = "Lac \xE9t\xE9 <i>&</i>";
+    ModelState.LakeName = "Lac été <i>&</i>";
     Simulation_Parameters_Form &f = open();
     EXPECT_EQ(f.lblTitle->text(), "Environmental Parameters");
     EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);

@@ -95,8 +95,8 @@ protected:
     void SetUp() override
     {
         ModelState = ModelStateRecord();
-        ModelState.SuperscriptThree = "\xB3";
-        ModelState.SuperscriptTwo = "\xB2";
+        ModelState.SuperscriptThree = "³";
+        ModelState.SuperscriptTwo = "²";
         ModelState.ChemicalName = "Benzene";
         ModelState.LakeName = "Lake Ontario";
         ModelState.ChemicalType = 1;

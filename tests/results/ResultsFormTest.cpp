@@ -30,7 +30,7 @@ TEST_F(ResultsTest, OpensWithNamesChemicalInputAndFirstChoices)
 TEST_F(ResultsTest, NamesShowAsPlainText)
 {
     ModelState.ChemicalName = "<b>x";
-    ModelState.LakeName = "Lac \xE9t\xE9 & <i>co</i>";
+    ModelState.LakeName = "Lac été & <i>co</i>";
     Results_Form &f = open();
     EXPECT_EQ(f.Label3->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);

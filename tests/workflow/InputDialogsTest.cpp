@@ -35,17 +35,18 @@ protected:
 
 TEST_F(InputDialogsTest, SimulationIdTakesItsTextsAsTypedAndShowsThemAgain)
 {
-    const QString comment = QString(" a, b ; ") + QChar(0xE9); // é, in code page 1252
+    // Characters inside and outside code page 1252 alike are kept whole.
+    const QString comment = QString::fromUtf8(" a, b ; é γ-HCH, Łódź");
     idScript = [&](Simulation_ID_Form &f) {
         EXPECT_EQ(f.lblTitle->text(), "Simulation ID");
         EXPECT_EQ(f.SimID->text(), "");
-        f.SimID->setText("  Lake run, 1 ");
+        f.SimID->setText("  Lac Ōkōchi run, 1 ");
         f.Text1->setText(comment);
         f.Simulation_ID_OK->click();
     };
     main().ID_Button->click();
-    EXPECT_EQ(ModelState.SimulationID, "  Lake run, 1 ");
-    EXPECT_EQ(ModelState.SimulationComments, " a, b ; \xE9");
+    EXPECT_EQ(ModelState.SimulationID, "  Lac Ōkōchi run, 1 ");
+    EXPECT_EQ(ModelState.SimulationComments, " a, b ; é γ-HCH, Łódź");
     EXPECT_FALSE(platform::isLoaded<Simulation_ID_Form>());
     EXPECT_TRUE(messages.recorded().empty());
 
@@ -55,7 +56,7 @@ TEST_F(InputDialogsTest, SimulationIdTakesItsTextsAsTypedAndShowsThemAgain)
         f.Simulation_ID_OK->click();
     };
     main().ID_Button->click();
-    EXPECT_EQ(shown, "  Lake run, 1 |" + comment);
+    EXPECT_EQ(shown, "  Lac Ōkōchi run, 1 |" + comment);
 }
 
 TEST_F(InputDialogsTest, EmissionsFieldCheckReportsTheFirstFailingBox)

@@ -33,8 +33,8 @@ TEST_F(WorkflowTest, SplashSetsStartValuesAndItsTimerOpensTheMainWindowMaximized
     Splash &splash = platform::form<Splash>();
     EXPECT_EQ(ModelState.VersionText, "Version 3.10");
     EXPECT_EQ(splash.lblVersion->text(), "Version 3.10");
-    EXPECT_EQ(ModelState.SuperscriptThree, "\xB3");
-    EXPECT_EQ(ModelState.SuperscriptTwo, "\xB2");
+    EXPECT_EQ(ModelState.SuperscriptThree, "³");
+    EXPECT_EQ(ModelState.SuperscriptTwo, "²");
     EXPECT_EQ(ModelState.SaveCount, 1);
     EXPECT_FALSE(splash.Picture1->pixmap().isNull());
     EXPECT_TRUE(splash.Timer1->isActive());
