@@ -29,13 +29,13 @@ TEST_F(ResultsTest, OpensWithNamesChemicalInputAndFirstChoices)
 // Names come from the user or a database: they show as typed, never as markup.
 TEST_F(ResultsTest, NamesShowAsPlainText)
 {
-    ModelState.ChemicalName = "<b>x";
-    ModelState.LakeName = "Lac été & <i>co</i>";
+    ModelState.ChemicalName = "<b>γ-HCH";
+    ModelState.LakeName = "Lac Ōkōchi & <i>co</i>";
     Results_Form &f = open();
     EXPECT_EQ(f.Label3->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f.Label3->text(), "<b>x");
-    EXPECT_EQ(f.Label17->text(), "Lac \u00E9t\u00E9 & <i>co</i>");
+    EXPECT_EQ(f.Label3->text(), "<b>\u03B3-HCH");
+    EXPECT_EQ(f.Label17->text(), "Lac \u014Ck\u014Dchi & <i>co</i>");
 }
 
 // Once the formatter stands, a few cells by their digits.
