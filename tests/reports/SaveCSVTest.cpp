@@ -72,6 +72,26 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden);
     }
+    // A text member set to a value, and the line of the file that must hold it.
+    struct TextCell
+    {
+        std::string ModelStateRecord::*member;
+        std::string value;
+        std::string line;
+    };
+    template <size_t N>
+    void expectTextCells(const TextCell (&cells)[N])
+    {
+        for (const TextCell &c : cells) {
+            SCOPED_TRACE(c.value);
+            fillExportValues(1);
+            ModelState.*c.member = c.value;
+            ASSERT_TRUE(SaveCSV(target()));
+            const std::vector<std::string> lines = records(readBytes(target()));
+            EXPECT_EQ(lines.size(), 227u);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+        }
+    }
     QTemporaryDir dir;
 };
 
@@ -119,13 +139,7 @@ TEST_F(SaveCSVTest, WritesTheGoldenFileOfEachChemicalType)
 // shift the cells or split the line; everything else stands as typed.
 TEST_F(SaveCSVTest, QuotesTextCellsThatWouldBreakTheLayout)
 {
-    struct Case
-    {
-        std::string ModelStateRecord::*member;
-        std::string value;
-        std::string line;
-    };
-    const Case cases[] = {
+    const TextCell cases[] = {
         { &ModelStateRecord::ChemicalName, "1,2,4-trichlorobenzene",
             "Chemical,\"1,2,4-trichlorobenzene\"" },
         { &ModelStateRecord::SimulationComments, "the \"wet\" year",
@@ -141,15 +155,7 @@ TEST_F(SaveCSVTest, QuotesTextCellsThatWouldBreakTheLayout)
         { &ModelStateRecord::SimulationID, "", "Simulation ID," },
         { &ModelStateRecord::SimulationComments, "", "Additional Comments," },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.value);
-        fillExportValues(1);
-        ModelState.*c.member = c.value;
-        ASSERT_TRUE(SaveCSV(target()));
-        const std::vector<std::string> lines = records(readBytes(target()));
-        EXPECT_EQ(lines.size(), 227u);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
-    }
+    expectTextCells(cases);
 }
 
 // A result that is not finite is written as the windows show it, never as
@@ -174,28 +180,14 @@ TEST_F(SaveCSVTest, ResultsThatAreNotFiniteAreWrittenAsNotAvailable)
 // is its one byte, any other character one "?".
 TEST_F(SaveCSVTest, WritesCharactersOutsideCodePage1252AsQuestionMarks)
 {
-    struct Case
-    {
-        std::string ModelStateRecord::*member;
-        std::string value;
-        std::string line;
-    };
-    const Case cases[] = {
+    const TextCell cases[] = {
         { &ModelStateRecord::ChemicalName, "γ-HCH", "Chemical,?-HCH" },
         { &ModelStateRecord::LakeName, "Lac Ōkōchi", "Lake,Lac ?k?chi" },
         { &ModelStateRecord::LakeName, "Łódź", "Lake,?\xF3" "d?" },
         { &ModelStateRecord::SimulationID, "€ “wet” – 😀", "Simulation ID,\x80 \x93wet\x94 \x96 ?" },
         { &ModelStateRecord::SimulationComments, "α-, β-HCH", "Additional Comments,\"?-, ?-HCH\"" },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.value);
-        fillExportValues(1);
-        ModelState.*c.member = c.value;
-        ASSERT_TRUE(SaveCSV(target()));
-        const std::vector<std::string> lines = records(readBytes(target()));
-        EXPECT_EQ(lines.size(), 227u);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
-    }
+    expectTextCells(cases);
 }
 
 // A folder that refuses new files even to root where the file system allows
