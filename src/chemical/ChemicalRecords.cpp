@@ -2,10 +2,9 @@
 
 #include "platform/AppPath.h"
 #include "platform/Cp1252.h"
+#include "platform/DatabaseMessages.h"
 #include "platform/NumberText.h"
 #include "platform/Recordset.h"
-
-#include <QDir>
 
 #include <cmath>
 
@@ -47,6 +46,12 @@ QString storedText(const QVariant &value)
     return platform::plainQText(value.toDouble());
 }
 
+QString halfLifeText(const QVariant &value)
+{
+    const QString plain = storedText(value);
+    return platform::leadingNumber(plain) == NegligibleHalfLife ? NegligibleHalfLifeText : plain;
+}
+
 int typeOf(const QString &typeLabelText)
 {
     const double number = platform::leadingNumber(typeLabelText);
@@ -61,25 +66,21 @@ bool isKnownType(int chemicalType)
 }
 
 const std::string DatabaseTitle = "Chemical Database";
+const QString DatabaseName = QStringLiteral("Chemical Database");
 
 std::string databaseUnavailableText(const platform::Recordset &data)
 {
-    return "The chemical database is not available:\r\n"
-        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile())) + "\r\n"
-        + platform::toCp1252(data.lastError());
+    return platform::toCp1252(platform::databaseUnreadableText(DatabaseName, data));
 }
 
 std::string databaseEmptyText(const platform::Recordset &data)
 {
-    return "The chemical database\r\n"
-        + platform::toCp1252(QDir::toNativeSeparators(data.databaseFile()))
-        + "\r\nholds no chemicals.";
+    return platform::toCp1252(platform::databaseEmptyText(DatabaseName, QStringLiteral("chemicals"), data));
 }
 
-std::string databaseNotChangedText(const QString &why)
+std::string databaseNotChangedText(const platform::Recordset &data, const platform::DatabaseFault &fault)
 {
-    return "The chemical database could not be changed:\r\n" + platform::toCp1252(why)
-        + "\r\nNothing has been written.";
+    return platform::toCp1252(platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault));
 }
 
 const std::string UnknownTypeTitle = "Unknown Chemical Type";

@@ -51,14 +51,12 @@ bool runRecordOperation(const std::function<bool(QString &why)> &steps)
     done = done && data.commit();
     if (done)
         return true;
-    if (why.isEmpty())
-        why = data.lastError();
+    const platform::DatabaseFault fault = why.isEmpty() ? data.lastFault() : platform::DatabaseFault{why, {}};
     data.rollback();
     ModelState.MessageAnswer = platform::showMessage(
-        chemical::DatabaseTitle, chemical::databaseNotChangedText(why), ExclamationStyle);
+        chemical::DatabaseTitle, chemical::databaseNotChangedText(data, fault), ExclamationStyle);
     return false;
 }
-
 }
 
 Chemical_Database_Operations::Chemical_Database_Operations(QWidget *parent)
@@ -145,6 +143,7 @@ void Chemical_Database_Operations::OK_Database_Click()
 {
     {
         platform::WaitCursor wait;
+        m_notWritten = false;
         const std::string mode = ModelState.ChemicalDatabaseOperation;
         if (mode == "ADD_R" || mode == "ADD")
             AddChemicalRecord();
@@ -186,7 +185,7 @@ void Chemical_Database_Operations::assignColumns()
 
 void Chemical_Database_Operations::AddChemicalRecord()
 {
-    runRecordOperation([this](QString &) {
+    m_notWritten = !runRecordOperation([this](QString &) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
@@ -207,7 +206,7 @@ bool Chemical_Database_Operations::moveToConfirmedRecord()
 
 void Chemical_Database_Operations::ChangeChemicalRecord()
 {
-    runRecordOperation([this](QString &why) {
+    m_notWritten = !runRecordOperation([this](QString &why) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
@@ -223,7 +222,7 @@ void Chemical_Database_Operations::ChangeChemicalRecord()
 
 void Chemical_Database_Operations::DeleteChemicalRecord()
 {
-    runRecordOperation([this](QString &why) {
+    m_notWritten = !runRecordOperation([this](QString &why) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
@@ -238,6 +237,10 @@ void Chemical_Database_Operations::DeleteChemicalRecord()
 void Chemical_Database_Operations::UpdateChemicalProperties()
 {
     Chemical_Properties_Form &p = properties();
+    if (m_notWritten) {
+        p.keepEntriesAfterFailedWrite();
+        return;
+    }
     platform::Recordset &data = p.ChemicalData;
     p.ChemicalCombo->clear();
     p.ChemicalCombo->setEditText(QString());
@@ -253,12 +256,7 @@ void Chemical_Database_Operations::UpdateChemicalProperties()
         return; // the list holds what the table holds; the values stay as they were
 
     const auto field = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
-    const auto halfLifeText = [](const QVariant &stored) {
-        const QString plain = storedText(stored);
-        return platform::leadingNumber(plain) == chemical::NegligibleHalfLife
-            ? chemical::NegligibleHalfLifeText
-            : plain;
-    };
+    using chemical::halfLifeText;
     p.ChemicalCombo->setEditText(data.field(0).toString());
     p.Type_Label->setText(storedText(field("Type")));
     p.Temperature_TxtBox->setText(storedText(field("Temperature")));
