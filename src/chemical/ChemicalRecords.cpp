@@ -75,12 +75,15 @@ std::string databaseUnavailableText(const platform::Recordset &data)
 
 std::string databaseEmptyText(const platform::Recordset &data)
 {
-    return platform::toCp1252(platform::databaseEmptyText(DatabaseName, QStringLiteral("chemicals"), data));
+    return platform::toCp1252(
+        platform::databaseEmptyText(DatabaseName, QStringLiteral("chemicals"), data));
 }
 
-std::string databaseNotChangedText(const platform::Recordset &data, const platform::DatabaseFault &fault)
+std::string databaseNotChangedText(const platform::Recordset &data,
+                                   const platform::DatabaseFault &fault)
 {
-    return platform::toCp1252(platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault));
+    return platform::toCp1252(
+        platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault));
 }
 
 const std::string UnknownTypeTitle = "Unknown Chemical Type";

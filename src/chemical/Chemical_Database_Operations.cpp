@@ -6,6 +6,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Cp1252.h"
+#include "platform/DatabaseMessages.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -41,22 +42,25 @@ bool isType1(const QString &typeText)
     return platform::leadingNumber(typeText) == 1;
 }
 
-// All or nothing: a failing step undoes the others and is reported once.
-bool runRecordOperation(const std::function<bool(QString &why)> &steps)
+// All or nothing: a failing step undoes the others and is reported once,
+// with the step's own reason where it gives one.
+bool runRecordOperation(const std::function<bool(platform::DatabaseFault &why)> &steps)
 {
     platform::Recordset &data = properties().ChemicalData;
-    QString why;
+    platform::DatabaseFault why;
     bool done = data.beginTransaction();
     done = done && steps(why);
     done = done && data.commit();
     if (done)
         return true;
-    const platform::DatabaseFault fault = why.isEmpty() ? data.lastFault() : platform::DatabaseFault{why, {}};
+    if (why.plain.isEmpty())
+        why = data.lastFault();
     data.rollback();
     ModelState.MessageAnswer = platform::showMessage(
-        chemical::DatabaseTitle, chemical::databaseNotChangedText(data, fault), ExclamationStyle);
+        chemical::DatabaseTitle, chemical::databaseNotChangedText(data, why), ExclamationStyle);
     return false;
 }
+
 }
 
 Chemical_Database_Operations::Chemical_Database_Operations(QWidget *parent)
@@ -185,7 +189,7 @@ void Chemical_Database_Operations::assignColumns()
 
 void Chemical_Database_Operations::AddChemicalRecord()
 {
-    m_notWritten = !runRecordOperation([this](QString &) {
+    m_notWritten = !runRecordOperation([this](platform::DatabaseFault &) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
@@ -206,12 +210,12 @@ bool Chemical_Database_Operations::moveToConfirmedRecord()
 
 void Chemical_Database_Operations::ChangeChemicalRecord()
 {
-    m_notWritten = !runRecordOperation([this](QString &why) {
+    m_notWritten = !runRecordOperation([this](platform::DatabaseFault &why) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
         if (!moveToConfirmedRecord()) {
-            why = QStringLiteral("\"%1\" is no longer in the table.").arg(Label14->text());
+            why = platform::recordGone(Label14->text());
             return false;
         }
         data.edit();
@@ -222,12 +226,12 @@ void Chemical_Database_Operations::ChangeChemicalRecord()
 
 void Chemical_Database_Operations::DeleteChemicalRecord()
 {
-    m_notWritten = !runRecordOperation([this](QString &why) {
+    m_notWritten = !runRecordOperation([this](platform::DatabaseFault &why) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
         if (!moveToConfirmedRecord()) {
-            why = QStringLiteral("\"%1\" is no longer in the table.").arg(Label14->text());
+            why = platform::recordGone(Label14->text());
             return false;
         }
         return data.deleteCurrent();

@@ -117,8 +117,8 @@ void Environmental_Properties_Form::openEnvironmentData()
     if (!opened || EnvironmentData.recordCount() == 0) {
         // the dialog opens empty: a lake can still be typed or made with New Lake
         applyBuiltInLakeRule();
-        const std::string text =
-            opened ? lake::databaseEmptyText(EnvironmentData) : lake::databaseUnreadableText(EnvironmentData);
+        const std::string text = opened ? lake::databaseEmptyText(EnvironmentData)
+                                        : lake::databaseUnreadableText(EnvironmentData);
         ModelState.MessageAnswer =
             platform::showMessage(lake::EnvironmentDatabaseTitle, text, ExclamationStyle);
         return;

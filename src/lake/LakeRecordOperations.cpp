@@ -30,12 +30,15 @@ std::string databaseUnreadableText(const platform::Recordset &data)
 
 std::string databaseEmptyText(const platform::Recordset &data)
 {
-    return platform::toCp1252(platform::databaseEmptyText(DatabaseName, QStringLiteral("lakes"), data));
+    return platform::toCp1252(
+        platform::databaseEmptyText(DatabaseName, QStringLiteral("lakes"), data));
 }
 
-std::string databaseNotChangedText(const platform::Recordset &data, const platform::DatabaseFault &fault)
+std::string databaseNotChangedText(const platform::Recordset &data,
+                                   const platform::DatabaseFault &fault)
 {
-    return platform::toCp1252(platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault));
+    return platform::toCp1252(
+        platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault));
 }
 
 }
@@ -151,7 +154,7 @@ bool Environment_Database_Operations::moveToConfirmedRecord(Environmental_Proper
     NameFound = form.FoundRowId >= 0 && data.moveToRowId(form.FoundRowId)
         && data.field(0).toString() == name;
     if (!NameFound) {
-        reportNotChanged({QStringLiteral("The environment \"%1\" is no longer in the database.").arg(name), {}});
+        reportNotChanged(platform::recordGone(name));
         return false;
     }
     if (lake::isBuiltInLake(name)) {

@@ -17,6 +17,8 @@ namespace {
 
 std::atomic<int> connectionCounter{0};
 
+const QString RecordGone = QStringLiteral("The record is no longer in the table.");
+
 // Table and column names come from the program's own fixed lists, never from
 // the user; quoting still keeps an odd name from being read as SQL. Backticks,
 // because SQLite reads an unknown "name" as a string instead of failing.
@@ -334,8 +336,8 @@ bool Recordset::update()
     if (pending == Pending::None)
         return fail(QStringLiteral("The record could not be written"), QStringLiteral("no new or edited record"));
     if (pending == Pending::Edit && eof())
-        return fail(QStringLiteral("The record could not be written"), QStringLiteral("there is no current record"),
-                    QStringLiteral("The record is no longer in the table."));
+        return fail(QStringLiteral("The record could not be written"),
+                    QStringLiteral("there is no current record"), RecordGone);
 
     QStringList names;
     std::vector<QVariant> values;
@@ -372,15 +374,17 @@ bool Recordset::update()
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                     .arg(quoted(m_table), sets.join(", "));
             if (!query.prepare(sql))
-                return failSql(QStringLiteral("The record could not be changed"), query.lastError());
+                return failSql(QStringLiteral("The record could not be changed"),
+                               query.lastError());
             for (const QVariant &value : values)
                 query.addBindValue(value);
             query.addBindValue(keep);
             if (!query.exec())
-                return failSql(QStringLiteral("The record could not be changed"), query.lastError());
+                return failSql(QStringLiteral("The record could not be changed"),
+                               query.lastError());
             if (query.numRowsAffected() != 1)
-                return fail(QStringLiteral("The record could not be changed"), QStringLiteral("the record is no longer in the table"),
-                        QStringLiteral("The record is no longer in the table."));
+                return fail(QStringLiteral("The record could not be changed"),
+                            QStringLiteral("the record is no longer in the table"), RecordGone);
         }
     }
     // The cached rows must show what was written; the current record stays.
@@ -399,8 +403,8 @@ bool Recordset::deleteCurrent()
     if (!ensureConnected())
         return false;
     if (eof())
-        return fail(QStringLiteral("The record could not be deleted"), QStringLiteral("there is no current record"),
-                    QStringLiteral("The record is no longer in the table."));
+        return fail(QStringLiteral("The record could not be deleted"),
+                    QStringLiteral("there is no current record"), RecordGone);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table))))
         return failSql(QStringLiteral("The record could not be deleted"), query.lastError());
@@ -408,8 +412,8 @@ bool Recordset::deleteCurrent()
     if (!query.exec())
         return failSql(QStringLiteral("The record could not be deleted"), query.lastError());
     if (query.numRowsAffected() != 1)
-        return fail(QStringLiteral("The record could not be deleted"), QStringLiteral("the record is no longer in the table"),
-                        QStringLiteral("The record is no longer in the table."));
+        return fail(QStringLiteral("The record could not be deleted"),
+                    QStringLiteral("the record is no longer in the table"), RecordGone);
     // The record after the deleted one becomes current.
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_current));
     return true;

@@ -48,7 +48,7 @@ TEST_F(ChemicalTest, ARecordGoneBeforeTheConfirmationChangesNothing)
     f.Delete_From_Chemical_Database->click();
     ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
     EXPECT_NE(messages.recorded()[0].text.find("could not be changed"), std::string::npos);
-    EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the table."), std::string::npos);
+    EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the database."), std::string::npos);
     EXPECT_TRUE(names().contains("benzene")) << "not the first name equal in another letter case";
     EXPECT_EQ(names().size(), 12u);
     EXPECT_EQ(f.ChemicalCombo->currentText(), "Benzene") << "nothing written: the entries stay";

@@ -257,8 +257,9 @@ TEST_F(ChemicalTest, FieldCheckOfTheType2Boxes)
         f.CheckChemicalFields();
         EXPECT_EQ(f.FieldError, c.title != nullptr);
         for (const auto &[name, other] : boxes) {
-            if (other != box)
+            if (other != box) {
                 EXPECT_EQ(other->text(), "1.5") << name;
+            }
         }
         if (!c.title) {
             EXPECT_TRUE(messages.recorded().empty());
