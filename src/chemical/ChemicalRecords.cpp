@@ -1,10 +1,9 @@
 #include "chemical/ChemicalRecords.h"
 
 #include "platform/AppPath.h"
+#include "platform/DatabaseMessages.h"
 #include "platform/NumberText.h"
 #include "platform/Recordset.h"
-
-#include <QDir>
 
 #include <cmath>
 
@@ -46,6 +45,12 @@ QString storedText(const QVariant &value)
     return platform::plainQText(value.toDouble());
 }
 
+QString halfLifeText(const QVariant &value)
+{
+    const QString plain = storedText(value);
+    return platform::leadingNumber(plain) == NegligibleHalfLife ? NegligibleHalfLifeText : plain;
+}
+
 int typeOf(const QString &typeLabelText)
 {
     const double number = platform::leadingNumber(typeLabelText);
@@ -60,25 +65,22 @@ bool isKnownType(int chemicalType)
 }
 
 const std::string DatabaseTitle = "Chemical Database";
+const QString DatabaseName = QStringLiteral("Chemical Database");
 
 std::string databaseUnavailableText(const platform::Recordset &data)
 {
-    return "The chemical database is not available:\r\n"
-        + QDir::toNativeSeparators(data.databaseFile()).toStdString() + "\r\n"
-        + data.lastError().toStdString();
+    return platform::databaseUnreadableText(DatabaseName, data).toStdString();
 }
 
 std::string databaseEmptyText(const platform::Recordset &data)
 {
-    return "The chemical database\r\n"
-        + QDir::toNativeSeparators(data.databaseFile()).toStdString()
-        + "\r\nholds no chemicals.";
+    return platform::databaseEmptyText(DatabaseName, QStringLiteral("chemicals"), data).toStdString();
 }
 
-std::string databaseNotChangedText(const QString &why)
+std::string databaseNotChangedText(const platform::Recordset &data,
+                                   const platform::DatabaseFault &fault)
 {
-    return "The chemical database could not be changed:\r\n" + why.toStdString()
-        + "\r\nNothing has been written.";
+    return platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault).toStdString();
 }
 
 const std::string UnknownTypeTitle = "Unknown Chemical Type";

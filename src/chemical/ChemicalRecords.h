@@ -8,6 +8,7 @@
 
 namespace platform {
 class Recordset;
+struct DatabaseFault;
 }
 
 // The chemical table: its file, name and the fixed list of its columns; the
@@ -31,16 +32,21 @@ bool walkForName(platform::Recordset &data, const QString &name, NameMatch manne
 
 // A stored number as its box shows it; an empty column gives the empty text.
 QString storedText(const QVariant &value);
+// A stored half-life as its box shows it: negligible (exactly 1e11) as
+// "1.00E+11" whether or not the Negligible box was ticked before, any other
+// as its plain text.
+QString halfLifeText(const QVariant &value);
 // The chemical type that a type label shows, as a whole number.
 int typeOf(const QString &typeLabelText);
 bool isKnownType(int chemicalType);
 
-// Messages of our own for a database that cannot be used or changed, and
-// for a record of an unknown type (code page 1252).
+// Messages for a database that cannot be used or changed, and for a record
+// of an unknown type (code page 1252).
 extern const std::string DatabaseTitle;
 std::string databaseUnavailableText(const platform::Recordset &data);
 std::string databaseEmptyText(const platform::Recordset &data);
-std::string databaseNotChangedText(const QString &why);
+std::string databaseNotChangedText(const platform::Recordset &data,
+                                   const platform::DatabaseFault &fault);
 extern const std::string UnknownTypeTitle;
 extern const std::string UnknownTypeText;
 

@@ -5,6 +5,7 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
+#include "platform/DatabaseMessages.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -40,21 +41,22 @@ bool isType1(const QString &typeText)
     return platform::leadingNumber(typeText) == 1;
 }
 
-// All or nothing: a failing step undoes the others and is reported once.
-bool runRecordOperation(const std::function<bool(QString &why)> &steps)
+// All or nothing: a failing step undoes the others and is reported once,
+// with the step's own reason where it gives one.
+bool runRecordOperation(const std::function<bool(platform::DatabaseFault &why)> &steps)
 {
     platform::Recordset &data = properties().ChemicalData;
-    QString why;
+    platform::DatabaseFault why;
     bool done = data.beginTransaction();
     done = done && steps(why);
     done = done && data.commit();
     if (done)
         return true;
-    if (why.isEmpty())
-        why = data.lastError();
+    if (why.plain.isEmpty())
+        why = data.lastFault();
     data.rollback();
     ModelState.MessageAnswer = platform::showMessage(
-        chemical::DatabaseTitle, chemical::databaseNotChangedText(why), ExclamationStyle);
+        chemical::DatabaseTitle, chemical::databaseNotChangedText(data, why), ExclamationStyle);
     return false;
 }
 
@@ -144,6 +146,7 @@ void Chemical_Database_Operations::OK_Database_Click()
 {
     {
         platform::WaitCursor wait;
+        m_notWritten = false;
         const std::string mode = ModelState.ChemicalDatabaseOperation;
         if (mode == "ADD_R" || mode == "ADD")
             AddChemicalRecord();
@@ -185,7 +188,7 @@ void Chemical_Database_Operations::assignColumns()
 
 void Chemical_Database_Operations::AddChemicalRecord()
 {
-    runRecordOperation([this](QString &) {
+    m_notWritten = !runRecordOperation([this](platform::DatabaseFault &) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
@@ -206,12 +209,12 @@ bool Chemical_Database_Operations::moveToConfirmedRecord()
 
 void Chemical_Database_Operations::ChangeChemicalRecord()
 {
-    runRecordOperation([this](QString &why) {
+    m_notWritten = !runRecordOperation([this](platform::DatabaseFault &why) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
         if (!moveToConfirmedRecord()) {
-            why = QStringLiteral("\"%1\" is no longer in the table.").arg(Label14->text());
+            why = platform::recordGone(Label14->text());
             return false;
         }
         data.edit();
@@ -222,12 +225,12 @@ void Chemical_Database_Operations::ChangeChemicalRecord()
 
 void Chemical_Database_Operations::DeleteChemicalRecord()
 {
-    runRecordOperation([this](QString &why) {
+    m_notWritten = !runRecordOperation([this](platform::DatabaseFault &why) {
         platform::Recordset &data = properties().ChemicalData;
         if (!data.refresh())
             return false;
         if (!moveToConfirmedRecord()) {
-            why = QStringLiteral("\"%1\" is no longer in the table.").arg(Label14->text());
+            why = platform::recordGone(Label14->text());
             return false;
         }
         return data.deleteCurrent();
@@ -237,6 +240,10 @@ void Chemical_Database_Operations::DeleteChemicalRecord()
 void Chemical_Database_Operations::UpdateChemicalProperties()
 {
     Chemical_Properties_Form &p = properties();
+    if (m_notWritten) {
+        p.keepEntriesAfterFailedWrite();
+        return;
+    }
     platform::Recordset &data = p.ChemicalData;
     p.ChemicalCombo->clear();
     p.ChemicalCombo->setEditText(QString());
@@ -252,12 +259,7 @@ void Chemical_Database_Operations::UpdateChemicalProperties()
         return; // the list holds what the table holds; the values stay as they were
 
     const auto field = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
-    const auto halfLifeText = [](const QVariant &stored) {
-        const QString plain = storedText(stored);
-        return platform::leadingNumber(plain) == chemical::NegligibleHalfLife
-            ? chemical::NegligibleHalfLifeText
-            : plain;
-    };
+    using chemical::halfLifeText;
     p.ChemicalCombo->setEditText(data.field(0).toString());
     p.Type_Label->setText(storedText(field("Type")));
     p.Temperature_TxtBox->setText(storedText(field("Temperature")));

@@ -78,5 +78,7 @@ private:
     void connectHandlers();
     void assignColumns();
     bool moveToConfirmedRecord();
-    void reportNotChanged(const QString &why);
+
+    // The add, change or delete of this OK failed: nothing was written.
+    bool m_notWritten = false;
 };

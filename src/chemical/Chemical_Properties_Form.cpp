@@ -78,6 +78,14 @@ void Chemical_Properties_Form::fillNameList()
     ChemicalCombo->setCurrentIndex(-1);
 }
 
+void Chemical_Properties_Form::keepEntriesAfterFailedWrite()
+{
+    const QString name = ChemicalCombo->currentText();
+    if (ChemicalData.refresh())
+        fillNameList();
+    ChemicalCombo->setEditText(name);
+}
+
 void Chemical_Properties_Form::LoadChemicalRecord()
 {
     if (ChemicalData.eof())
@@ -87,9 +95,10 @@ void Chemical_Properties_Form::LoadChemicalRecord()
     Temperature_TxtBox->setText(storedText(field("Temperature")));
     Molecular_Mass_TxtBox->setText(storedText(field("MolecularMass")));
     // the change handler ticks or unticks the Negligible box before the value is remembered
-    Degradation_Sediment_TxtBox->setText(storedText(field("HLSediment")));
+    // a negligible one as "1.00E+11" even when its box is ticked already
+    Degradation_Sediment_TxtBox->setText(chemical::halfLifeText(field("HLSediment")));
     ModelState.LastHalfLifeSediment = field("HLSediment").toDouble();
-    Degradation_Water_TxtBox->setText(storedText(field("HLWater")));
+    Degradation_Water_TxtBox->setText(chemical::halfLifeText(field("HLWater")));
     ModelState.LastHalfLifeWater = field("HLWater").toDouble();
     const int chemicalType = workingType();
     if (chemicalType == 1) {
@@ -250,7 +259,7 @@ bool Chemical_Properties_Form::refuseUnknownType()
 
 bool Chemical_Properties_Form::databaseAvailable()
 {
-    if (ChemicalData.isOpen() && ChemicalData.refresh())
+    if (ChemicalData.refresh())
         return true;
     ModelState.MessageAnswer = platform::showMessage(
         chemical::DatabaseTitle, chemical::databaseUnavailableText(ChemicalData), ExclamationStyle);

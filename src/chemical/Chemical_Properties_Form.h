@@ -97,6 +97,9 @@ public:
     int workingType() const;
     // Shows the frame of a type; neither for a type other than 1 and 2.
     void showTypeFrame(int chemicalType);
+    // After a failed write: the list shows what the table holds; the name
+    // and the values stay as the user typed them.
+    void keepEntriesAfterFailedWrite();
     // The eleven value boxes but the half-lives, in the order of the table.
     QList<QLineEdit *> otherValueBoxes() const;
 

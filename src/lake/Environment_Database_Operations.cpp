@@ -120,6 +120,7 @@ void Environment_Database_Operations::SetEnvironmentDatabaseLabels()
 void Environment_Database_Operations::OK_Database_Click()
 {
     platform::WaitCursor wait;
+    m_notWritten = false;
     const std::string operation = ModelState.EnvironmentDatabaseOperation;
     if (operation == "ADD" || operation == "ADD_R") {
         AddEnvironmentRecord();

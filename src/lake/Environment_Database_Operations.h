@@ -11,6 +11,9 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class Environmental_Properties_Form;
+namespace platform {
+struct DatabaseFault;
+}
 
 // The lake confirmation dialog: shows the lake concerned and, on OK, adds,
 // changes or deletes its record, then reloads the Environmental Properties
@@ -98,7 +101,10 @@ private:
 
     void writeShownValues();
     bool moveToConfirmedRecord(Environmental_Properties_Form &properties);
-    void reportNotChanged(const QString &why);
+    void reportNotChanged(const platform::DatabaseFault &why);
     void listLakeNames(Environmental_Properties_Form &properties);
     void showCurrentLake(Environmental_Properties_Form &properties);
+
+    // The add, change or delete of this OK failed: nothing was written.
+    bool m_notWritten = false;
 };

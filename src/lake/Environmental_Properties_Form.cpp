@@ -18,7 +18,6 @@
 #include "platform/WaitCursor.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,12 +38,6 @@ QString storedText(const QVariant &value)
 double numberIn(const QLineEdit *box)
 {
     return platform::leadingNumber(box->text());
-}
-
-std::string databaseEmptyText(const platform::Recordset &data)
-{
-    return "The Environment Database holds no lake:\r\n"
-        + QDir::toNativeSeparators(data.databaseFile()).toStdString();
 }
 
 }
@@ -123,8 +116,8 @@ void Environmental_Properties_Form::openEnvironmentData()
     if (!opened || EnvironmentData.recordCount() == 0) {
         // the dialog opens empty: a lake can still be typed or made with New Lake
         applyBuiltInLakeRule();
-        const std::string text =
-            opened ? databaseEmptyText(EnvironmentData) : lake::databaseUnreadableText(EnvironmentData);
+        const std::string text = opened ? lake::databaseEmptyText(EnvironmentData)
+                                        : lake::databaseUnreadableText(EnvironmentData);
         ModelState.MessageAnswer =
             platform::showMessage(lake::EnvironmentDatabaseTitle, text, ExclamationStyle);
         return;
@@ -143,6 +136,15 @@ void Environmental_Properties_Form::fillNameList()
         EnvironmentCombo->addItem(EnvironmentData.field(NameColumn).toString());
     // adding items picks the first; the text is set by the caller
     EnvironmentCombo->setCurrentIndex(-1);
+}
+
+void Environmental_Properties_Form::keepEntriesAfterFailedWrite()
+{
+    const QString name = EnvironmentCombo->currentText();
+    if (EnvironmentData.refresh())
+        fillNameList();
+    EnvironmentCombo->setEditText(name);
+    applyBuiltInLakeRule();
 }
 
 void Environmental_Properties_Form::LoadEnvironmentFields()
@@ -188,7 +190,7 @@ void Environmental_Properties_Form::EnvironmentCombo_LostFocus()
 
 bool Environmental_Properties_Form::databaseReadable()
 {
-    if (EnvironmentData.isOpen() && EnvironmentData.refresh())
+    if (EnvironmentData.refresh())
         return true;
     ModelState.MessageAnswer = platform::showMessage(
         lake::EnvironmentDatabaseTitle, lake::databaseUnreadableText(EnvironmentData), ExclamationStyle);

@@ -129,6 +129,9 @@ public:
     // Save and Delete are enabled exactly when the name shown is no
     // built-in lake's.
     void applyBuiltInLakeRule();
+    // After a failed write: the list shows what the table holds; the name
+    // and the values stay as the user typed them, and the rule above holds.
+    void keepEntriesAfterFailedWrite();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

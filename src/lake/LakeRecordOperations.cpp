@@ -5,12 +5,12 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/DatabaseMessages.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Recordset.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,18 +20,22 @@
 namespace lake {
 
 const std::string EnvironmentDatabaseTitle = "Environment Database";
+const QString DatabaseName = QStringLiteral("Environment Database");
 
 std::string databaseUnreadableText(const platform::Recordset &data)
 {
-    return "The Environment Database cannot be read:\r\n"
-        + QDir::toNativeSeparators(data.databaseFile()).toStdString() + "\r\n"
-        + data.lastError().toStdString();
+    return platform::databaseUnreadableText(DatabaseName, data).toStdString();
 }
 
-std::string databaseNotChangedText(const QString &why)
+std::string databaseEmptyText(const platform::Recordset &data)
 {
-    return "The Environment Database could not be changed:\r\n" + why.toStdString()
-        + "\r\nNothing has been written.";
+    return platform::databaseEmptyText(DatabaseName, QStringLiteral("lakes"), data).toStdString();
+}
+
+std::string databaseNotChangedText(const platform::Recordset &data,
+                                   const platform::DatabaseFault &fault)
+{
+    return platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault).toStdString();
 }
 
 }
@@ -43,17 +47,20 @@ Environmental_Properties_Form &properties()
     return platform::form<Environmental_Properties_Form>();
 }
 
-// One operation all or nothing; the error text when it failed, else empty.
-QString allOrNothing(platform::Recordset &data, const std::function<bool()> &step)
+// One operation all or nothing; false, with why, when it failed.
+bool allOrNothing(platform::Recordset &data, const std::function<bool()> &step,
+                  platform::DatabaseFault &why)
 {
-    if (!data.beginTransaction())
-        return data.lastError();
-    if (!step() || !data.commit()) {
-        const QString why = data.lastError();
-        data.rollback();
-        return why;
+    if (!data.beginTransaction()) {
+        why = data.lastFault();
+        return false;
     }
-    return QString();
+    if (!step() || !data.commit()) {
+        why = data.lastFault();
+        data.rollback();
+        return false;
+    }
+    return true;
 }
 
 QString storedText(const QVariant &value)
@@ -82,13 +89,14 @@ void Environment_Database_Operations::SearchEnvironmentDatabase()
 void Environment_Database_Operations::AddEnvironmentRecord()
 {
     platform::Recordset &data = properties().EnvironmentData;
-    const QString why = allOrNothing(data, [&] {
+    platform::DatabaseFault why;
+    const bool written = allOrNothing(data, [&] {
         data.addNew();
         data.setField(QStringLiteral("Name"), Label14->text());
         writeShownValues();
         return data.update();
-    });
-    if (!why.isEmpty())
+    }, why);
+    if (!written)
         reportNotChanged(why);
 }
 
@@ -98,13 +106,14 @@ void Environment_Database_Operations::ChangeEnvironmentRecord()
     platform::Recordset &data = form.EnvironmentData;
     if (!moveToConfirmedRecord(form))
         return;
-    const QString why = allOrNothing(data, [&] {
+    platform::DatabaseFault why;
+    const bool written = allOrNothing(data, [&] {
         data.edit();
         data.setField(QStringLiteral("Name"), Label14->text());
         writeShownValues();
         return data.update();
-    });
-    if (!why.isEmpty())
+    }, why);
+    if (!written)
         reportNotChanged(why);
 }
 
@@ -114,8 +123,8 @@ void Environment_Database_Operations::DeleteEnvironmentRecord()
     platform::Recordset &data = form.EnvironmentData;
     if (!moveToConfirmedRecord(form))
         return;
-    const QString why = allOrNothing(data, [&] { return data.deleteCurrent(); });
-    if (!why.isEmpty())
+    platform::DatabaseFault why;
+    if (!allOrNothing(data, [&] { return data.deleteCurrent(); }, why))
         reportNotChanged(why);
 }
 
@@ -135,32 +144,39 @@ bool Environment_Database_Operations::moveToConfirmedRecord(Environmental_Proper
 {
     platform::Recordset &data = form.EnvironmentData;
     if (!data.refresh()) {
-        reportNotChanged(data.lastError());
+        reportNotChanged(data.lastFault());
         return false;
     }
     const QString name = Label14->text();
     NameFound = form.FoundRowId >= 0 && data.moveToRowId(form.FoundRowId)
         && data.field(0).toString() == name;
     if (!NameFound) {
-        reportNotChanged(QStringLiteral("The environment \"%1\" is no longer in the database.").arg(name));
+        reportNotChanged(platform::recordGone(name));
         return false;
     }
     if (lake::isBuiltInLake(name)) {
-        reportNotChanged(QStringLiteral("\"%1\" is a built-in environment.").arg(name));
+        reportNotChanged({QStringLiteral("\"%1\" is a built-in environment.").arg(name), {}});
         return false;
     }
     return true;
 }
 
-void Environment_Database_Operations::reportNotChanged(const QString &why)
+// Every failure of an add, change or delete comes here: nothing was written.
+void Environment_Database_Operations::reportNotChanged(const platform::DatabaseFault &why)
 {
+    m_notWritten = true;
     ModelState.MessageAnswer = platform::showMessage(
-        lake::EnvironmentDatabaseTitle, lake::databaseNotChangedText(why), ExclamationStyle);
+        lake::EnvironmentDatabaseTitle,
+        lake::databaseNotChangedText(properties().EnvironmentData, why), ExclamationStyle);
 }
 
 void Environment_Database_Operations::UpdateEnvironmentProperties()
 {
     Environmental_Properties_Form &form = properties();
+    if (m_notWritten) {
+        form.keepEntriesAfterFailedWrite();
+        return;
+    }
     platform::Recordset &data = form.EnvironmentData;
     listLakeNames(form);
     data.moveFirst();

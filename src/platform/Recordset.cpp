@@ -1,5 +1,6 @@
 #include "platform/Recordset.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -7,11 +8,16 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
 
 std::atomic<int> connectionCounter{0};
+
+const QString RecordGone = QStringLiteral("The record is no longer in the table.");
 
 // Table and column names come from the program's own fixed lists, never from
 // the user; quoting still keeps an odd name from being read as SQL. Backticks,
@@ -21,6 +27,46 @@ QString quoted(const QString &identifier)
     QString inner = identifier;
     inner.replace('`', "``");
     return '`' + inner + '`';
+}
+
+// What SQLite's result code means to the user, before SQLite's own words.
+QString plainWords(const QSqlError &error)
+{
+    bool known = false;
+    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    if (!known)
+        return QStringLiteral("The database could not do what was asked.");
+    switch (code) {
+    case 5: // busy
+    case 6: // locked
+        return QStringLiteral("The database is locked: another program is using it.");
+    case 8:
+        return QStringLiteral("The database file is read-only.");
+    case 3: // permission
+    case 23: // authorisation
+        return QStringLiteral("The program may not use the database file.");
+    case 14:
+        return QStringLiteral("The database file cannot be opened.");
+    case 26:
+        return QStringLiteral("The file is not a database.");
+    case 11:
+        return QStringLiteral("The database file is damaged.");
+    case 13:
+        return QStringLiteral("The disk is full.");
+    case 10:
+        return QStringLiteral("The database file could not be read or written.");
+    case 19:
+        return QStringLiteral("The database refused the record.");
+    case 1:
+        return QStringLiteral("The database does not hold the table that the program expects.");
+    default:
+        return QStringLiteral("The database could not do what was asked.");
+    }
+}
+
+bool isWritable(const QString &file)
+{
+    return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
 }
 
 QString errorText(const QSqlError &error)
@@ -52,45 +98,97 @@ Recordset::~Recordset()
 
 bool Recordset::open(const QString &databaseFile, const QString &table, const QStringList &columns)
 {
-    m_open = false;
+    disconnect();
     m_rows.clear();
     m_current = 0;
     m_pending = Pending::None;
+    m_inTransaction = false;
     m_file = databaseFile;
     m_table = table;
     m_columns = columns;
     m_error.clear();
+    m_fault = {};
 
-    // SQLite would create a missing file; the program must never do that.
-    const QFileInfo info(databaseFile);
-    if (!info.exists())
-        return fail(QStringLiteral("The database file was not found"), databaseFile);
-    if (!info.isFile())
-        return fail(QStringLiteral("The database path is not a file"), databaseFile);
     if (columns.isEmpty())
         return fail(QStringLiteral("No columns were given for the table"), table);
-
-    {
-        QSqlDatabase db = QSqlDatabase::contains(m_connection)
-            ? QSqlDatabase::database(m_connection, false)
-            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        if (db.isOpen())
-            db.close();
-        db.setDatabaseName(databaseFile);
-        // A single-user program: wait a second for a lock, then report it.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-        if (!db.open())
-            return fail(QStringLiteral("The database could not be opened"), errorText(db.lastError()));
-    }
-    m_open = true;
+    if (!connect())
+        return false;
     if (!refresh()) {
-        const QString why = m_error;
-        QSqlDatabase::database(m_connection, false).close();
-        m_open = false;
-        m_error = why;
+        disconnect();
         return false;
     }
     return true;
+}
+
+// SQLite would create a missing file; the program must never do that.
+bool Recordset::connect()
+{
+    const QFileInfo info(m_file);
+    if (!info.exists())
+        return fail(QStringLiteral("The database file was not found"), m_file,
+                    QStringLiteral("The database file was not found."));
+    if (!info.isFile())
+        return fail(QStringLiteral("The database path is not a file"), m_file,
+                    QStringLiteral("The database path is not a file."));
+    struct stat identity{};
+    if (::stat(QFile::encodeName(m_file).constData(), &identity) != 0)
+        return fail(QStringLiteral("The database file was not found"), m_file,
+                    QStringLiteral("The database file was not found."));
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+        ? QSqlDatabase::database(m_connection, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_file);
+    // A single-user program: wait a second for a lock, then report it.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    if (!db.open())
+        return failSql(QStringLiteral("The database could not be opened"), db.lastError());
+    if (identity.st_dev != m_device || identity.st_ino != m_inode) {
+        // another file: what was read of the old one says nothing of it
+        m_rows.clear();
+        m_current = 0;
+    }
+    m_device = identity.st_dev;
+    m_inode = identity.st_ino;
+    m_writable = isWritable(m_file);
+    m_open = true;
+    m_stale = false;
+    return true;
+}
+
+void Recordset::disconnect()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isOpen())
+            db.close();
+    }
+    m_open = false;
+    m_inTransaction = false;
+}
+
+// A file removed while open would take writes into the removed copy, a file
+// put in its place would never be read, and a connection made to a file
+// that could not be written stays read-only: each means connecting again.
+bool Recordset::sameFileAsOpened() const
+{
+    struct stat identity{};
+    return ::stat(QFile::encodeName(m_file).constData(), &identity) == 0
+        && identity.st_dev == m_device && identity.st_ino == m_inode
+        && isWritable(m_file) == m_writable;
+}
+
+bool Recordset::ensureConnected()
+{
+    if (m_inTransaction)
+        return m_open || fail(QStringLiteral("The database is not open"), m_file,
+                              QStringLiteral("The database is not open."));
+    if (m_open && !m_stale && sameFileAsOpened())
+        return true;
+    if (m_file.isEmpty() || m_columns.isEmpty())
+        return fail(QStringLiteral("The database is not open"), m_file,
+                    QStringLiteral("The database is not open."));
+    disconnect();
+    return connect();
 }
 
 bool Recordset::isOpen() const
@@ -108,11 +206,19 @@ QString Recordset::lastError() const
     return m_error;
 }
 
+DatabaseFault Recordset::lastFault() const
+{
+    return m_fault;
+}
+
 bool Recordset::refresh()
 {
     m_pending = Pending::None;
-    if (!m_open)
-        return fail(QStringLiteral("The database is not open"), m_file);
+    if (!ensureConnected()) {
+        m_rows.clear();
+        m_current = 0;
+        return false;
+    }
     QStringList selected;
     for (const QString &column : m_columns)
         selected << quoted(column);
@@ -123,7 +229,7 @@ bool Recordset::refresh()
     if (!query.exec(sql)) {
         m_rows.clear();
         m_current = 0;
-        return fail(QStringLiteral("The table could not be read"), errorText(query.lastError()));
+        return failSql(QStringLiteral("The table could not be read"), query.lastError());
     }
     std::vector<Row> rows;
     while (query.next()) {
@@ -136,11 +242,12 @@ bool Recordset::refresh()
     if (query.lastError().isValid()) {
         m_rows.clear();
         m_current = 0;
-        return fail(QStringLiteral("The table could not be read"), errorText(query.lastError()));
+        return failSql(QStringLiteral("The table could not be read"), query.lastError());
     }
     m_rows = std::move(rows);
     m_current = 0;
     m_error.clear();
+    m_fault = {};
     return true;
 }
 
@@ -224,12 +331,13 @@ bool Recordset::update()
 {
     const Pending pending = m_pending;
     m_pending = Pending::None;
-    if (!m_open)
-        return fail(QStringLiteral("The database is not open"), m_file);
+    if (!ensureConnected())
+        return false;
     if (pending == Pending::None)
         return fail(QStringLiteral("The record could not be written"), QStringLiteral("no new or edited record"));
     if (pending == Pending::Edit && eof())
-        return fail(QStringLiteral("The record could not be written"), QStringLiteral("there is no current record"));
+        return fail(QStringLiteral("The record could not be written"),
+                    QStringLiteral("there is no current record"), RecordGone);
 
     QStringList names;
     std::vector<QVariant> values;
@@ -253,11 +361,11 @@ bool Recordset::update()
                       .arg(quoted(m_table), names.join(", "), marks.join(", "));
         }
         if (!query.prepare(sql))
-            return fail(QStringLiteral("The record could not be added"), errorText(query.lastError()));
+            return failSql(QStringLiteral("The record could not be added"), query.lastError());
         for (const QVariant &value : values)
             query.addBindValue(value);
         if (!query.exec())
-            return fail(QStringLiteral("The record could not be added"), errorText(query.lastError()));
+            return failSql(QStringLiteral("The record could not be added"), query.lastError());
     } else {
         if (!names.isEmpty()) {
             QStringList sets;
@@ -266,14 +374,17 @@ bool Recordset::update()
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                     .arg(quoted(m_table), sets.join(", "));
             if (!query.prepare(sql))
-                return fail(QStringLiteral("The record could not be changed"), errorText(query.lastError()));
+                return failSql(QStringLiteral("The record could not be changed"),
+                               query.lastError());
             for (const QVariant &value : values)
                 query.addBindValue(value);
             query.addBindValue(keep);
             if (!query.exec())
-                return fail(QStringLiteral("The record could not be changed"), errorText(query.lastError()));
+                return failSql(QStringLiteral("The record could not be changed"),
+                               query.lastError());
             if (query.numRowsAffected() != 1)
-                return fail(QStringLiteral("The record could not be changed"), QStringLiteral("the record is no longer in the table"));
+                return fail(QStringLiteral("The record could not be changed"),
+                            QStringLiteral("the record is no longer in the table"), RecordGone);
         }
     }
     // The cached rows must show what was written; the current record stays.
@@ -289,18 +400,20 @@ bool Recordset::update()
 bool Recordset::deleteCurrent()
 {
     m_pending = Pending::None;
-    if (!m_open)
-        return fail(QStringLiteral("The database is not open"), m_file);
+    if (!ensureConnected())
+        return false;
     if (eof())
-        return fail(QStringLiteral("The record could not be deleted"), QStringLiteral("there is no current record"));
+        return fail(QStringLiteral("The record could not be deleted"),
+                    QStringLiteral("there is no current record"), RecordGone);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table))))
-        return fail(QStringLiteral("The record could not be deleted"), errorText(query.lastError()));
+        return failSql(QStringLiteral("The record could not be deleted"), query.lastError());
     query.addBindValue(m_rows[m_current].rowId);
     if (!query.exec())
-        return fail(QStringLiteral("The record could not be deleted"), errorText(query.lastError()));
+        return failSql(QStringLiteral("The record could not be deleted"), query.lastError());
     if (query.numRowsAffected() != 1)
-        return fail(QStringLiteral("The record could not be deleted"), QStringLiteral("the record is no longer in the table"));
+        return fail(QStringLiteral("The record could not be deleted"),
+                    QStringLiteral("the record is no longer in the table"), RecordGone);
     // The record after the deleted one becomes current.
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_current));
     return true;
@@ -308,37 +421,45 @@ bool Recordset::deleteCurrent()
 
 bool Recordset::beginTransaction()
 {
-    if (!m_open)
-        return fail(QStringLiteral("The database is not open"), m_file);
+    if (!ensureConnected())
+        return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction())
-        return fail(QStringLiteral("The change could not be started"), errorText(db.lastError()));
+        return failSql(QStringLiteral("The change could not be started"), db.lastError());
+    m_inTransaction = true;
     return true;
 }
 
 bool Recordset::commit()
 {
     if (!m_open)
-        return fail(QStringLiteral("The database is not open"), m_file);
+        return fail(QStringLiteral("The database is not open"), m_file,
+                    QStringLiteral("The database is not open."));
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.commit())
-        return fail(QStringLiteral("The change could not be saved"), errorText(db.lastError()));
+        return failSql(QStringLiteral("The change could not be saved"), db.lastError());
+    m_inTransaction = false;
     return true;
 }
 
 void Recordset::rollback()
 {
     m_pending = Pending::None;
-    if (!m_open)
+    const bool wasOpen = m_open;
+    m_inTransaction = false;
+    if (!wasOpen)
         return;
     const QString kept = m_error;
+    const DatabaseFault keptFault = m_fault;
     const qint64 keep = currentRowId();
     QSqlDatabase::database(m_connection, false).rollback();
     // The cache may hold rows that were undone.
     if (refresh() && keep >= 0)
         moveToRowId(keep);
-    if (!kept.isEmpty())
+    if (!kept.isEmpty()) {
         m_error = kept;
+        m_fault = keptFault;
+    }
 }
 
 int Recordset::columnIndex(const QString &column) const
@@ -350,9 +471,18 @@ int Recordset::columnIndex(const QString &column) const
     return -1;
 }
 
-bool Recordset::fail(const QString &what, const QString &why)
+bool Recordset::fail(const QString &what, const QString &why, const QString &plain)
 {
     m_error = why.isEmpty() ? what : what + QStringLiteral(": ") + why;
+    m_fault = {plain.isEmpty() ? what + QLatin1Char('.') : plain, QString()};
+    return false;
+}
+
+bool Recordset::failSql(const QString &what, const QSqlError &error)
+{
+    fail(what, errorText(error));
+    m_fault = {plainWords(error), errorText(error)};
+    m_stale = true;
     return false;
 }
 

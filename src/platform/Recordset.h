@@ -4,15 +4,29 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <sys/types.h>
+
 #include <vector>
 
+class QSqlError;
+
 namespace platform {
+
+// Why a request failed: plain words of ours first, then the database
+// engine's own reason (empty when the fault is ours, such as a record gone).
+struct DatabaseFault
+{
+    QString plain;
+    QString reason;
+};
 
 // The data control and its recordset over one table of a SQLite file: the
 // table is read in rowid order and one record is current. Values and names
 // only ever reach SQLite as bound parameters; column names come from the
 // fixed list given to open(). A missing, locked, read-only or damaged file
-// gives an error text, never a crash.
+// gives an error text, never a crash. Each request opens the file again when
+// the last one failed or the file at the path is gone or another: a lock
+// that has gone, or write access given back, serves the next request.
 class Recordset
 {
 public:
@@ -28,6 +42,7 @@ public:
     bool isOpen() const;
     QString databaseFile() const;
     QString lastError() const;
+    DatabaseFault lastFault() const;
 
     // Re-reads the table; the first record becomes current.
     bool refresh();
@@ -66,7 +81,12 @@ private:
         std::vector<QVariant> values;
     };
     int columnIndex(const QString &column) const;
-    bool fail(const QString &what, const QString &why);
+    bool fail(const QString &what, const QString &why, const QString &plain = QString());
+    bool failSql(const QString &what, const QSqlError &error);
+    bool connect();
+    void disconnect();
+    bool ensureConnected();
+    bool sameFileAsOpened() const;
 
     QString m_connection;
     QString m_file;
@@ -75,10 +95,17 @@ private:
     std::vector<Row> m_rows;
     size_t m_current = 0;
     bool m_open = false;
+    // set by a failed statement: the next request reconnects
+    bool m_stale = false;
+    bool m_inTransaction = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    bool m_writable = false;
     enum class Pending { None, AddNew, Edit } m_pending = Pending::None;
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_bufferSet;
     QString m_error;
+    DatabaseFault m_fault;
 };
 
 }

@@ -275,3 +275,36 @@ TEST_F(ChemicalTest, NewChemicalNamedOutsideCodePage1252IsAddedWhole)
     f.OK_Chemical->click();
     EXPECT_EQ(ModelState.ChemicalName, "Łódź sample");
 }
+
+// The reload after a write shows a negligible half-life as 1.00E+11 with its
+// box ticked, whether or not the box was ticked before.
+TEST_F(ChemicalTest, ReloadShowsANegligibleHalfLifeTickedEitherWay)
+{
+    sql({"UPDATE Table1 SET HLWater = 1e11, HLSediment = 1e11 WHERE ChemName = 'Benzene'"});
+    Chemical_Properties_Form &f = openDialog();
+    modals.on<Conflict>([](Conflict &c) { c.cmdDBMess1->click(); });
+    modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
+    const auto expectNegligible = [&f] {
+        EXPECT_EQ(f.ChemicalCombo->currentText(), "Benzene");
+        EXPECT_EQ(f.Degradation_Water_TxtBox->text(), "1.00E+11");
+        EXPECT_EQ(f.Degradation_Sediment_TxtBox->text(), "1.00E+11");
+        EXPECT_TRUE(f.DegHalfLifeWaterNeg->isChecked());
+        EXPECT_TRUE(f.DegHalfLifeSedNeg->isChecked());
+    };
+
+    // not ticked before: deleting Toluene reloads the first record, Benzene
+    pick(f, "Toluene");
+    ASSERT_FALSE(f.DegHalfLifeWaterNeg->isChecked());
+    f.Delete_From_Chemical_Database->click();
+    ASSERT_FALSE(names().contains("Toluene"));
+    expectNegligible();
+
+    // ticked before: Benzene changed and reloaded
+    f.Molecular_Mass_TxtBox->setText("80");
+    f.Save_Chemical->click();
+    EXPECT_EQ(rowNamed("Benzene").at("MolecularMass").toDouble(), 80);
+    EXPECT_EQ(rowNamed("Benzene").at("HLWater").toDouble(), 1e11);
+    expectNegligible();
+    EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "80");
+    EXPECT_TRUE(messages.recorded().empty());
+}

@@ -48,10 +48,13 @@ TEST_F(ChemicalTest, ARecordGoneBeforeTheConfirmationChangesNothing)
     f.Delete_From_Chemical_Database->click();
     ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
     EXPECT_NE(messages.recorded()[0].text.find("could not be changed"), std::string::npos);
-    EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the table."), std::string::npos);
+    EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the database."), std::string::npos);
     EXPECT_TRUE(names().contains("benzene")) << "not the first name equal in another letter case";
     EXPECT_EQ(names().size(), 12u);
-    EXPECT_EQ(f.ChemicalCombo->currentText(), "Toluene");
+    EXPECT_EQ(f.ChemicalCombo->currentText(), "Benzene") << "nothing written: the entries stay";
+    EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "78.11");
+    EXPECT_EQ(f.ChemicalCombo->count(), 12) << "the list shows what the table holds";
+    EXPECT_EQ(f.ChemicalCombo->findText("Benzene"), -1);
     EXPECT_TRUE(ModelState.ChemicalDatabaseOperation.empty());
 }
 
@@ -66,41 +69,81 @@ TEST_F(ChemicalTest, AFailingOperationIsRolledBackAndReportedOnce)
     f.Molecular_Mass_TxtBox->setText("13");
     f.Save_Chemical->click();
     ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
-    EXPECT_NE(messages.recorded()[0].text.find("refused by the test"), std::string::npos);
+    EXPECT_NE(messages.recorded()[0].text.find("The database refused the record."), std::string::npos);
+    EXPECT_NE(messages.recorded()[0].text.find("(SQLite: refused by the test)"), std::string::npos);
     EXPECT_EQ(names().size(), 12u);
     EXPECT_EQ(f.ChemicalCombo->count(), 12);
-    EXPECT_TRUE(f.ChemicalCombo->currentText().isEmpty()) << "the reload finds no record of that name";
+    EXPECT_EQ(f.ChemicalCombo->currentText(), "Unlucky");
+    EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "13");
     EXPECT_FALSE(platform::isLoaded<Ops>());
 }
 
-TEST_F(ChemicalTest, ReadOnlyDatabaseRefusesTheChangeWithAMessage)
+// Nothing is written, the message says why in plain words, the entries stay
+// as typed, and the same dialog saves once the fault has gone.
+TEST_F(ChemicalTest, AFailedWriteKeepsTheEntriesAndTheNextSaveWorks)
 {
-    if (!setWriteProtected(dbFile(), true))
-        GTEST_SKIP() << "files cannot be write-protected here";
-    struct Unprotect { QString file; ~Unprotect() { setWriteProtected(file, false); } } unprotect{dbFile()};
-    Chemical_Properties_Form &f = openDialog();
-    ASSERT_EQ(f.ChemicalCombo->count(), 12);
+    QString db;
+    const WriteFault *spoilAtConfirmation = nullptr;
     modals.on<Conflict>([](Conflict &c) { c.cmdDBMess1->click(); });
-    modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
-    pick(f, "Toluene");
-    f.Molecular_Mass_TxtBox->setText("1");
-    f.Save_Chemical->click();
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
-    EXPECT_NE(messages.recorded()[0].text.find("could not be changed"), std::string::npos);
-    EXPECT_EQ(rowNamed("Toluene").at("MolecularMass").toDouble(), 92.14);
-    EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "92.14") << "the reload shows the table as it stands";
+    modals.on<Ops>([&](Ops &o) {
+        if (spoilAtConfirmation) {
+            ASSERT_TRUE(spoilAtConfirmation->spoil(db));
+            spoilAtConfirmation = nullptr;
+        }
+        o.OK_Database->click();
+    });
+    for (const WriteFault &fault : writeFaults()) {
+        SCOPED_TRACE(fault.what);
+        TempDataDir fresh;
+        db = fresh.file("databases/Chemicals.mdb");
+        if (fault.beforeOpening && !fault.spoil(db))
+            continue; // cannot be done here
+        spoilAtConfirmation = fault.beforeOpening ? nullptr : &fault;
+        messages.clear();
+        Chemical_Properties_Form &f = openDialog();
+        pick(f, "Toluene");
+        f.Molecular_Mass_TxtBox->setText("1");
+        f.Water_Solubility_TxtBox->setText("2");
+        f.Save_Chemical->click();
+        ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
+        QString expected = "The Chemical Database could not be changed. Nothing has been written.\r\n"
+            + fault.plain + "\r\nFile: " + db;
+        if (!fault.reason.isEmpty())
+            expected += "\r\n(SQLite: " + fault.reason + ")";
+        EXPECT_EQ(QString::fromStdString(messages.recorded()[0].text), expected);
+        EXPECT_EQ(f.ChemicalCombo->currentText(), "Toluene");
+        EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "1");
+        EXPECT_EQ(f.Water_Solubility_TxtBox->text(), "2");
+        EXPECT_EQ(f.Type_Label->text(), "1");
+        EXPECT_EQ(f.ChemicalCombo->count(), 12);
+        EXPECT_TRUE(f.Save_Chemical->isEnabled());
+        EXPECT_TRUE(f.Delete_From_Chemical_Database->isEnabled());
+
+        const auto stored = [&db] {
+            const auto rows = queryRows(db, "SELECT MolecularMass, Solubility FROM Table1 WHERE ChemName = 'Toluene'");
+            return rows.size() == 1 ? std::make_pair(rows[0].value(0).toDouble(), rows[0].value(1).toDouble())
+                                    : std::make_pair(-1.0, -1.0);
+        };
+        fault.mend(db);
+        EXPECT_EQ(stored(), std::make_pair(92.14, 526.0));
+        messages.clear();
+        f.Save_Chemical->click();
+        EXPECT_TRUE(messages.recorded().empty()) << messages.recorded()[0].text;
+        EXPECT_EQ(stored(), std::make_pair(1.0, 2.0));
+        platform::unloadAllForms();
+    }
 }
 
 TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
 {
     struct Case { const char *what; std::function<void(const QString &)> spoil; const char *says; };
     const Case cases[] = {
-        {"missing", [](const QString &db) { QFile::remove(db); }, "not available"},
+        {"missing", [](const QString &db) { QFile::remove(db); }, "cannot be read.\r\nThe database file was not found."},
         {"not a database", [](const QString &db) {
              QFile file(db);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(QByteArray(2048, 'x'));
-         }, "not available"},
+         }, "cannot be read.\r\nThe file is not a database."},
         {"empty table", [](const QString &db) { execSql(db, {"DELETE FROM Table1"}); },
          "holds no chemicals"},
     };
@@ -138,7 +181,7 @@ TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
         } else {
             ASSERT_EQ(messages.titles(),
                       (std::vector<std::string>{"Chemical Database", "Chemical Database"}));
-            EXPECT_NE(messages.recorded()[1].text.find("not available"), std::string::npos);
+            EXPECT_EQ(messages.recorded()[1].text, messages.recorded()[0].text);
             EXPECT_TRUE(modals.shown().empty());
         }
         f.OK_Chemical->click();
@@ -150,23 +193,38 @@ TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
     }
 }
 
-TEST_F(ChemicalTest, LockedDatabaseOpensEmptyWithAMessage)
+// A dialog opened while the database was locked works as soon as the lock has gone.
+TEST_F(ChemicalTest, LockedDatabaseOpensEmptyWithAMessageAndServesOnceFree)
 {
-    QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
-    holder.setDatabaseName(dbFile());
-    ASSERT_TRUE(holder.open());
-    {
-        QSqlQuery lock(holder);
-        ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
-        Chemical_Properties_Form &f = openDialog();
-        EXPECT_EQ(f.ChemicalCombo->count(), 0);
-        ASSERT_EQ(messages.recorded().size(), 1u);
-        EXPECT_NE(messages.recorded()[0].text.find("locked"), std::string::npos) << messages.recorded()[0].text;
-        lock.exec("ROLLBACK");
-    }
-    holder.close();
-    holder = QSqlDatabase();
-    QSqlDatabase::removeDatabase("holder");
+    DatabaseLock lock(dbFile());
+    Chemical_Properties_Form &f = openDialog();
+    EXPECT_EQ(f.ChemicalCombo->count(), 0);
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
+    EXPECT_EQ(QString::fromStdString(messages.recorded()[0].text),
+              "The Chemical Database cannot be read.\r\nThe database is locked: another program is "
+              "using it.\r\nFile: " + dbFile() + "\r\n(SQLite: database is locked)");
+    f.ChemicalCombo->setEditText("Typed");
+    for (QLineEdit *box : {f.Molecular_Mass_TxtBox, f.Temperature_TxtBox, f.Degradation_Water_TxtBox,
+                           f.Degradation_Sediment_TxtBox, f.Vapour_Pressure_TxtBox,
+                           f.Water_Solubility_TxtBox, f.Log_Octanol_TxtBox, f.Melting_Point_TxtBox})
+        box->setText("3");
+    f.Save_Chemical->click();
+    EXPECT_EQ(messages.recorded().size(), 2u) << "still locked";
+    EXPECT_TRUE(modals.shown().empty());
+
+    lock.release();
+    messages.clear();
+    modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
+    f.Save_Chemical->click();
+    EXPECT_TRUE(messages.recorded().empty()) << messages.recorded()[0].text;
+    EXPECT_EQ(rowNamed("Typed").at("LKOW").toDouble(), 3);
+    EXPECT_EQ(f.ChemicalCombo->count(), 13);
+    EXPECT_EQ(f.ChemicalCombo->currentText(), "Typed");
+
+    modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
+    f.Delete_From_Chemical_Database->click();
+    EXPECT_TRUE(messages.recorded().empty());
+    EXPECT_FALSE(names().contains("Typed"));
 }
 
 TEST_F(ChemicalTest, RecordOfAnUnknownTypeIsListedButNotCommitted)

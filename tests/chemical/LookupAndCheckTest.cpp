@@ -224,3 +224,52 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     EXPECT_TRUE(f.FieldError);
     EXPECT_EQ(messages.titles(), std::vector<std::string>{"Negative Value Detected"});
 }
+
+// Each positive type-2 box refuses 0 and a negative value; Kaw takes 0.
+TEST_F(ChemicalTest, FieldCheckOfTheType2Boxes)
+{
+    Chemical_Properties_Form &f = openDialog();
+    const std::map<std::string, QLineEdit *> boxes{
+        {"kaw", f.AirWaterKaw_TxtBox}, {"aerosol", f.AerosolWater_TxtBox},
+        {"sediment", f.SedimentWater_TxtBox}, {"suspended", f.SuspendedSedWater_TxtBox},
+        {"resuspended", f.Resuspended_TxtBox}};
+    const CheckCase cases[] = {
+        {"aerosol", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
+        {"aerosol", "-2", "Negative Value Detected", true, &NegativeValueText},
+        {"sediment", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
+        {"sediment", "-2", "Negative Value Detected", true, &NegativeValueText},
+        {"suspended", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
+        {"suspended", "-2", "Negative Value Detected", true, &NegativeValueText},
+        {"resuspended", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
+        {"resuspended", "-2", "Negative Value Detected", true, &NegativeValueText},
+        {"kaw", "0", nullptr, false},
+        {"kaw", "-0.1", "Negative Value Detected", true, &NegativeValueText},
+    };
+    f.Type_Label->setText("2");
+    for (const CheckCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " = '" << c.text << "'");
+        for (const auto &[name, box] : boxes)
+            box->setText("1.5");
+        messages.clear();
+        QLineEdit *box = boxes.at(c.box);
+        box->setText(c.text);
+        f.FieldError = false;
+        f.CheckChemicalFields();
+        EXPECT_EQ(f.FieldError, c.title != nullptr);
+        for (const auto &[name, other] : boxes) {
+            if (other != box) {
+                EXPECT_EQ(other->text(), "1.5") << name;
+            }
+        }
+        if (!c.title) {
+            EXPECT_TRUE(messages.recorded().empty());
+            EXPECT_EQ(box->text(), c.text);
+            continue;
+        }
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].title, c.title);
+        EXPECT_EQ(messages.recorded()[0].text, *c.message);
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(platform::backColour(box), platform::fromBgr(platform::HighlightBackColour));
+    }
+}

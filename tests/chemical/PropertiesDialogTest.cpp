@@ -87,6 +87,26 @@ TEST_F(ChemicalTest, NegligibleHalfLivesInThePropertiesDialog)
     EXPECT_EQ(f.Degradation_Sediment_TxtBox->text(), "2700");
 }
 
+// The second of two negligible chemicals is loaded while the boxes are ticked already.
+TEST_F(ChemicalTest, NegligibleHalfLivesShowTheSameForOneChemicalAfterAnother)
+{
+    sql({"INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+         "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Stable', 1, 25, 100, 1e11, 1e11, 1, 1, 1, 1)",
+         "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+         "AirWaterKaw, AerosolWaterKQW, SedimentWater, SuspendedSedimentWater, Resuspended) "
+         "VALUES ('Inert', 2, 25, 200, 1e11, 1e11, 1, 1, 1, 1, 1)"});
+    Chemical_Properties_Form &f = openDialog();
+    for (const char *name : {"Stable", "Inert", "Stable"}) {
+        SCOPED_TRACE(name);
+        pick(f, name);
+        EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), name == std::string("Stable") ? "100" : "200");
+        EXPECT_EQ(f.Degradation_Water_TxtBox->text(), "1.00E+11");
+        EXPECT_EQ(f.Degradation_Sediment_TxtBox->text(), "1.00E+11");
+        EXPECT_TRUE(f.DegHalfLifeWaterNeg->isChecked());
+        EXPECT_TRUE(f.DegHalfLifeSedNeg->isChecked());
+    }
+}
+
 TEST_F(ChemicalTest, HelpStoresTheTopicAndOpensItsViewer)
 {
     std::vector<std::pair<std::string, platform::HelpViewer>> opened;

@@ -40,6 +40,53 @@ bool setWriteProtected(const QString &file, bool on)
     return setImmutable(file, on) || !on;
 }
 
+DatabaseLock::DatabaseLock(const QString &file)
+    : m_connection(QStringLiteral("test-database-lock"))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
+    db.setDatabaseName(file);
+    EXPECT_TRUE(db.open());
+    EXPECT_TRUE(QSqlQuery(db).exec("BEGIN EXCLUSIVE")) << file.toStdString();
+}
+
+DatabaseLock::~DatabaseLock()
+{
+    release();
+}
+
+void DatabaseLock::release()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection);
+        QSqlQuery(db).exec("ROLLBACK");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+std::vector<WriteFault> writeFaults()
+{
+    auto lock = std::make_shared<std::unique_ptr<DatabaseLock>>();
+    return {
+        {"read-only", true, [](const QString &file) { return setWriteProtected(file, true); },
+         [](const QString &file) { setWriteProtected(file, false); },
+         "The database file is read-only.", "attempt to write a readonly database"},
+        {"locked", false,
+         [lock](const QString &file) {
+             *lock = std::make_unique<DatabaseLock>(file);
+             return true;
+         },
+         [lock](const QString &) { lock->reset(); },
+         "The database is locked: another program is using it.", "database is locked"},
+        {"vanished", false,
+         [](const QString &file) { return QFile::rename(file, file + ".away"); },
+         [](const QString &file) { QFile::rename(file + ".away", file); },
+         "The database file was not found.", ""},
+    };
+}
+
 void execSql(const QString &file, const QStringList &statements)
 {
     {

@@ -1,7 +1,9 @@
 #include "platform/Recordset.h"
 
 #include "common/DatabaseFiles.h"
+#include "platform/DatabaseMessages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -198,4 +200,101 @@ TEST_F(RecordsetTest, LockedFileGivesAnErrorText)
     holder.close();
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase("holder");
+}
+
+namespace {
+
+bool addRecord(platform::Recordset &rs, const QString &name)
+{
+    rs.addNew();
+    rs.setField("Name", name);
+    return rs.update();
+}
+
+}
+
+TEST_F(RecordsetTest, RequestsAfterAFaultOpenTheFileAgain)
+{
+    platform::Recordset rs;
+    {
+        DatabaseLock lock(file);
+        EXPECT_FALSE(rs.open(file, "T", Columns));
+        EXPECT_FALSE(rs.isOpen());
+        EXPECT_EQ(rs.lastFault().plain, "The database is locked: another program is using it.");
+        EXPECT_EQ(rs.lastFault().reason, "database is locked");
+        EXPECT_FALSE(rs.refresh()) << "still locked";
+    }
+    ASSERT_TRUE(rs.refresh()) << "the lock has gone: " << rs.lastError().toStdString();
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_TRUE(rs.lastFault().plain.isEmpty());
+    ASSERT_TRUE(addRecord(rs, "z"));
+
+    // write access given back serves the next request on the same object
+    if (!setWriteProtected(file, true))
+        GTEST_SKIP() << "files cannot be write-protected here";
+    struct Unprotect { QString f; ~Unprotect() { setWriteProtected(f, false); } } unprotect{file};
+    platform::Recordset readOnly;
+    ASSERT_TRUE(readOnly.open(file, "T", Columns));
+    EXPECT_FALSE(addRecord(readOnly, "r"));
+    EXPECT_EQ(readOnly.lastFault().plain, "The database file is read-only.");
+    EXPECT_EQ(readOnly.lastFault().reason, "attempt to write a readonly database");
+    setWriteProtected(file, false);
+    ASSERT_TRUE(readOnly.beginTransaction()) << readOnly.lastError().toStdString();
+    ASSERT_TRUE(addRecord(readOnly, "r")) << readOnly.lastError().toStdString();
+    ASSERT_TRUE(readOnly.commit());
+    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a", "z", "r"}));
+}
+
+// SQLite would go on writing into a removed file, and would never read the
+// one put in its place.
+TEST_F(RecordsetTest, AFileRemovedOrReplacedIsNeverWrittenBehindTheUsersBack)
+{
+    platform::Recordset rs;
+    ASSERT_TRUE(rs.open(file, "T", Columns));
+    const QString kept = dir.path() + "/kept.db";
+    ASSERT_TRUE(QFile::rename(file, kept));
+    EXPECT_FALSE(rs.beginTransaction());
+    EXPECT_FALSE(addRecord(rs, "lost"));
+    EXPECT_EQ(rs.lastFault().plain, "The database file was not found.");
+    EXPECT_TRUE(rs.lastFault().reason.isEmpty());
+    EXPECT_FALSE(rs.refresh());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_FALSE(QFileInfo::exists(file)) << "never created";
+    ASSERT_TRUE(QFile::rename(kept, file));
+    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a"})) << "back in its place";
+
+    // another file put in its place is read afresh, and the current record
+    // of the old one is nobody's
+    const QString other = dir.path() + "/other.db";
+    execSql(other, {"CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE)",
+                    "INSERT INTO T VALUES ('new', 1, 1)"});
+    ASSERT_TRUE(rs.refresh());
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(other, file));
+    rs.edit();
+    rs.setField("Value", 5);
+    EXPECT_FALSE(rs.update());
+    EXPECT_EQ(namesIn(rs), QStringList{"new"});
+    ASSERT_TRUE(addRecord(rs, "added"));
+    platform::Recordset fresh;
+    ASSERT_TRUE(fresh.open(file, "T", Columns));
+    EXPECT_EQ(namesIn(fresh), (QStringList{"new", "added"}));
+}
+
+TEST_F(RecordsetTest, FaultTextsGivePlainWordsFirstAndSQLitesReasonLast)
+{
+    const QString database = QStringLiteral("Test Database");
+    const QString shownFile = "\r\nFile: " + QDir::toNativeSeparators(file);
+    platform::Recordset rs;
+    DatabaseLock lock(file);
+    EXPECT_FALSE(rs.open(file, "T", Columns));
+    EXPECT_EQ(platform::databaseUnreadableText(database, rs),
+              "The Test Database cannot be read.\r\nThe database is locked: another program is using it."
+                  + shownFile + "\r\n(SQLite: database is locked)");
+    EXPECT_EQ(platform::databaseNotChangedText(database, file, {"The record is gone.", {}}),
+              "The Test Database could not be changed. Nothing has been written.\r\nThe record is gone."
+                  + shownFile);
+    lock.release();
+    ASSERT_TRUE(rs.refresh());
+    EXPECT_EQ(platform::databaseEmptyText(database, "tests", rs), "The Test Database holds no tests." + shownFile);
 }
