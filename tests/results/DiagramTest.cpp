@@ -109,7 +109,8 @@ TEST_F(DiagramTest, EveryLabelHasItsTextPlaceAndAlignment)
 TEST_F(DiagramTest, NumbersStandClearOfTheDrawingAndEveryTextFitsItsPlace)
 {
     for (int16_t type : { int16_t(1), int16_t(2) }) {
-        for (float start : { 100.0f, 0.0123f, 99990.0f, 8.88e30f }) {
+        // five fills put every member once into each of the formatter's bands
+        for (int start = 100; start < 105; ++start) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", values from " << start);
             ModelState.ChemicalType = type;
             fillDistinct(start);
