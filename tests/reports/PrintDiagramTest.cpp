@@ -256,18 +256,12 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
 
 TEST_F(DiagramPrintWindowTest, NumbersStandClearOfTheDrawingAndEveryTextFitsItsPlace)
 {
-    for (int16_t type : { int16_t(1), int16_t(2) }) {
-        // five fills put every member once into each of the formatter's bands
-        for (int start = 100; start < 105; ++start) {
-            SCOPED_TRACE(testing::Message() << "type " << type << ", values from " << start);
-            ModelState.ChemicalType = type;
-            fillDistinct(start);
-            Diagram_Print &f = platform::form<Diagram_Print>();
-            f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
-            expectClearLayout(f, f);
-            platform::unloadAllForms();
-        }
-    }
+    forEveryTypeAndBand([] {
+        Diagram_Print &f = platform::form<Diagram_Print>();
+        f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
+        expectClearLayout(f, f);
+        platform::unloadAllForms();
+    });
 }
 
 // Every word is printed; the comment follows the identifier's last line and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DistinctModelValues.h"
+#include "model/ModelState.h"
 #include "platform/Twips.h"
 #include "results/DiagramLabels.h"
 
@@ -177,5 +179,20 @@ inline void expectClearLayout(QWidget &window, const DiagramLabels &d)
         for (size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(ink.intersects(inkRect(shown[j])))
                 << "meets \"" << shown[j]->text().toStdString() << "\"";
+    }
+}
+
+// Runs a check for both chemical types, with five fills that put every
+// member once into each of the formatter's bands, so each label meets its
+// widest text.
+template <class Check> void forEveryTypeAndBand(Check check)
+{
+    for (int16_t type : { int16_t(1), int16_t(2) }) {
+        for (int start = 100; start < 105; ++start) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", values from " << start);
+            ModelState.ChemicalType = type;
+            fillDistinctResults(start);
+            check();
+        }
     }
 }

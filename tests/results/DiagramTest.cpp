@@ -105,20 +105,13 @@ TEST_F(DiagramTest, EveryLabelHasItsTextPlaceAndAlignment)
     }
 }
 
-// Whatever width the values take, for both chemical types.
 TEST_F(DiagramTest, NumbersStandClearOfTheDrawingAndEveryTextFitsItsPlace)
 {
-    for (int16_t type : { int16_t(1), int16_t(2) }) {
-        // five fills put every member once into each of the formatter's bands
-        for (int start = 100; start < 105; ++start) {
-            SCOPED_TRACE(testing::Message() << "type " << type << ", values from " << start);
-            ModelState.ChemicalType = type;
-            fillDistinct(start);
-            Diagram_Display &f = openDiagram();
-            expectClearLayout(f, f);
-            closeDiagram(f);
-        }
-    }
+    forEveryTypeAndBand([this] {
+        Diagram_Display &f = openDiagram();
+        expectClearLayout(f, f);
+        closeDiagram(f);
+    });
 }
 
 // Only the fugacity lines of the four compartments follow the chemical type;
