@@ -2,8 +2,12 @@
 
 #include "model/ModelState.h"
 #include "platform/Controls.h"
+#include "platform/LineBreaks.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,12 +41,27 @@ DiagramPlaces paperPlaces()
     return p;
 }
 
-// A fixed box whose words wrap inside it; what does not fit is cut off.
-QLabel *wrappingBox(QWidget *parent, int left, int top)
+constexpr int BoxLeft = 120;
+constexpr int BoxWidth = 3735;
+constexpr int SimIDTop = 720;
+constexpr int CommentsTop = 1200;
+// The drawing begins below the comment's designed box.
+constexpr int DrawingTop = CommentsTop + 495;
+
+QLabel *textBox(QWidget *parent, int top)
 {
-    QLabel *box = platform::label(parent, QString(), left, top, 3735, 495, false, LeftTop);
-    box->setWordWrap(true);
-    return box;
+    return platform::label(parent, QString(), BoxLeft, top, BoxWidth, 495, false, LeftTop);
+}
+
+// The text broken into lines that fit the box's width, long words too; the
+// box keeps its width and takes the height of its lines.
+void holdWrapped(QLabel *box)
+{
+    const QFontMetrics metrics(box->font());
+    const QStringList lines = platform::breakLines(box->text(), box->contentsRect().width(),
+        [&metrics](const QString &line) { return metrics.boundingRect(QRect(), 0, line).width(); });
+    box->setText(lines.join(QLatin1Char('\n')));
+    box->resize(box->width(), box->sizeHint().height());
 }
 
 }
@@ -56,8 +75,8 @@ Diagram_Print::Diagram_Print(QWidget *parent)
 void Diagram_Print::createControls()
 {
     createDiagramControls(9720, 6855, paperPlaces());
-    lblSimID = wrappingBox(this, 120, 720);
-    lblAddComments = wrappingBox(this, 120, 1200);
+    lblSimID = textBox(this, SimIDTop);
+    lblAddComments = textBox(this, CommentsTop);
 
     const int lefts[] = { 7440, 7920, 7440, 7920 };
     const int tops[] = { 6360, 6360, 6600, 6600 };
@@ -79,9 +98,34 @@ void Diagram_Print::Form_Load()
     lblSimID->setText(QStringLiteral("Simulation Id.: \n") + QString::fromStdString(ModelState.SimulationID));
     lblAddComments->setText(
         QStringLiteral("Additional Comments:\n") + QString::fromStdString(ModelState.SimulationComments));
+    fitIdentifierAndComment();
     setFlowLabels();
     setCompartmentLabels();
     setTransferAndTotals(QStringLiteral("Residence Time"));
+}
+
+// Both texts are printed whole: the comment follows the identifier's last
+// line, and where they need more than their designed room the drawing with
+// everything on it moves down by as much and the page grows.
+void Diagram_Print::fitIdentifierAndComment()
+{
+    holdWrapped(lblSimID);
+    lblAddComments->move(
+        lblAddComments->x(), std::max(platform::twips(CommentsTop), lblSimID->geometry().bottom() + 1));
+    holdWrapped(lblAddComments);
+    const int overrun = lblAddComments->geometry().bottom() + 1 - platform::twips(DrawingTop);
+    if (overrun > 0)
+        moveDrawingDown(overrun);
+}
+
+void Diagram_Print::moveDrawingDown(int pixels)
+{
+    const QWidget *heading[] = { lblModel, version, lblChemicalInLake, lblSimID, lblAddComments };
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (std::find(std::begin(heading), std::end(heading), child) == std::end(heading))
+            child->move(child->x(), child->y() + pixels);
+    }
+    setFixedHeight(height() + pixels);
 }
 
 void Diagram_Print::setDateStamp(bool shown, const QString &date, const QString &time)

@@ -26,4 +26,6 @@ public:
 
 private:
     void createControls();
+    void fitIdentifierAndComment();
+    void moveDrawingDown(int pixels);
 };

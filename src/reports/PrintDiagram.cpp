@@ -40,7 +40,10 @@ void PrintDiagram(platform::Printer &printer, bool stampDateAndTime)
 
     const int width = platform::pixelsToTwips(page.width());
     const int height = platform::pixelsToTwips(page.height());
-    const int left = std::max(0, (printer.pageWidth() - width) / 2);
-    printer.printImage(renderForPaper(page, width, height), QRect(left, 0, width, height));
+    // a window grown by a very long identifier or comment still fits the paper
+    const double scale = std::min(1.0, double(printer.pageHeight()) / height);
+    const QSize printed(int(width * scale), int(height * scale));
+    const int left = std::max(0, (printer.pageWidth() - printed.width()) / 2);
+    printer.printImage(renderForPaper(page, width, height), QRect(QPoint(left, 0), printed));
     page.unload();
 }

@@ -36,16 +36,16 @@ void frmPrint::printHeading()
     out.setSize(report::BodySize);
     out.row({{0, QStringLiteral("Input values are in italics.")}});
     out.blankLine();
-    out.row({{0, QStringLiteral("Simulation ID")}, {30, text(ModelState.SimulationID), true}});
-    out.row({{0, QStringLiteral("Additional Comments")},
-             {30, text(ModelState.SimulationComments), true}});
+    out.wrappedRow({{0, QStringLiteral("Simulation ID")}, {30, text(ModelState.SimulationID), true}});
+    out.wrappedRow({{0, QStringLiteral("Additional Comments")},
+                    {30, text(ModelState.SimulationComments), true}});
     if (chkDate->isChecked()) {
         out.row({{0, QStringLiteral("Date: ") + report::dateText() + QStringLiteral("      Time: ")
                          + report::timeText()}});
     }
     out.blankLine();
     out.setSize(report::SectionSize);
-    out.row({{0, QStringLiteral("Chemical:    ")}, {0, text(ModelState.ChemicalName), true}});
-    out.row({{0, QStringLiteral("Lake:        ")}, {0, text(ModelState.LakeName), true}});
+    out.wrappedRow({{0, QStringLiteral("Chemical:    ")}, {0, text(ModelState.ChemicalName), true}});
+    out.wrappedRow({{0, QStringLiteral("Lake:        ")}, {0, text(ModelState.LakeName), true}});
     out.blankLine();
 }

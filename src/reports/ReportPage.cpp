@@ -1,6 +1,7 @@
 #include "reports/ReportPage.h"
 
 #include "model/FormatValue.h"
+#include "platform/LineBreaks.h"
 #include "platform/NumberText.h"
 
 #include <QDate>
@@ -129,6 +130,33 @@ void ReportWriter::row(std::initializer_list<Cell> cells)
             text(cell.text);
     }
     endLine();
+}
+
+void ReportWriter::wrappedRow(std::initializer_list<Cell> cells)
+{
+    lineStart();
+    for (const Cell &cell : cells) {
+        if (cell.column > 0)
+            column(cell.column);
+        wrappedText(cell.text, cell.italic);
+    }
+    endLine();
+}
+
+void ReportWriter::wrappedText(const QString &value, bool italic)
+{
+    m_printer.setFontItalic(italic);
+    const int start = m_printer.currentX();
+    const QStringList lines = platform::breakLines(value, m_printer.pageWidth() - start,
+        [this](const QString &line) { return m_printer.textWidth(line); });
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            m_printer.setCurrentX(start);
+            m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight());
+        }
+        text(lines[i]);
+    }
+    m_printer.setFontItalic(false);
 }
 
 void ReportWriter::pageBreak(int page)

@@ -59,11 +59,16 @@ public:
     void heading(const QString &text);
     // A whole line: the line start, then each cell, then the line end.
     void row(std::initializer_list<Cell> cells);
+    // A row whose texts wrap at the right edge of the printable area, each
+    // going on under its own start; the lines below move down as it grows.
+    void wrappedRow(std::initializer_list<Cell> cells);
     // New page, y at the page top, a blank line in the size left over, then
     // "Page n of 5" at column 100 in Arial 10 points.
     void pageBreak(int page);
 
 private:
+    void wrappedText(const QString &text, bool italic);
+
     platform::Printer &m_printer;
 };
 

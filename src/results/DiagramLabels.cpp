@@ -26,8 +26,20 @@ QLabel *placed(QWidget *parent, const QString &text, const DiagramPlace &p,
     return platform::label(parent, text, p.left, p.top, p.width, p.height, bold, alignment);
 }
 
-// An autosized label keeps its left and top and takes the size of its text.
-void sizeToText(QLabel *label) { label->resize(label->sizeHint()); }
+// A label sized to its text keeps its top, and its text stays where its
+// alignment puts it in the designed box: the left edge, the middle or the
+// right edge stays, so a long number grows away from the line it labels.
+void sizeToText(QLabel *label)
+{
+    const QRect box = label->geometry();
+    const QSize text = label->sizeHint();
+    int left = box.left();
+    if (label->alignment() & Qt::AlignHCenter)
+        left += (box.width() - text.width()) / 2;
+    else if (label->alignment() & Qt::AlignRight)
+        left += box.width() - text.width();
+    label->setGeometry(QRect(QPoint(left, box.top()), text));
+}
 
 // Keeps its width and grows or shrinks downwards to hold its wrapped words.
 void wrapDownwards(QLabel *label)
@@ -118,6 +130,9 @@ void DiagramLabels::createDiagramControls(
     italic.setItalic(true);
     lblSysTotals[0]->setFont(italic);
     lblSysTotals[1] = placed(this, QString(), places.lblSysTotals[1], LeftTop);
+    // "Overall Residence Time" is wider than the box; its last word takes a
+    // line of its own in the room left below the five lines
+    lblSysTotals[1]->setWordWrap(true);
 }
 
 bool DiagramLabels::hasPicture() const { return m_picture && !m_picture->isEmpty(); }

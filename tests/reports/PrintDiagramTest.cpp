@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "reports/Diagram_Print.h"
 #include "results/Diagram_Display.h"
+#include "results/DiagramLayout.h"
 #include "results/ResultsFixture.h"
 
 #include <QFile>
@@ -174,19 +175,145 @@ TEST_F(DiagramPrintWindowTest, CarriesTheScreenLabelsWithItsOwnTextsForBothTypes
     }
 }
 
-TEST_F(DiagramPrintWindowTest, LongIdentifierAndCommentWrapInsideTheirFixedBoxes)
+// Every label of the printed window at its paper place, for both chemical types.
+TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
 {
-    ModelState.SimulationID = std::string(40, 'x') + " " + std::string(40, 'y');
-    ModelState.SimulationComments = "A comment in Tést words that runs on for far longer than "
-                                    "its box of two short lines can ever hold on the page";
-    Diagram_Print &paper = platform::form<Diagram_Print>();
-    EXPECT_EQ(paper.lblAddComments->text(),
-        "Additional Comments:\n" + QString::fromStdString(ModelState.SimulationComments));
-    for (QLabel *box : { paper.lblSimID, paper.lblAddComments }) {
-        EXPECT_TRUE(box->wordWrap());
-        EXPECT_EQ(box->width(), platform::twips(3735));
-        EXPECT_EQ(box->height(), platform::twips(495));
+    constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
+    constexpr Qt::Alignment Middle = Qt::AlignHCenter | Qt::AlignTop;
+    constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+    constexpr Qt::Alignment Centre = Qt::AlignCenter;
+    using enum Sizing;
+    const auto fs = [](float member) { return FormatValue(member); };
+    const ModelStateRecord &m = ModelState;
+    for (int16_t type : { int16_t(1), int16_t(2) }) {
+        SCOPED_TRACE(type);
+        ModelState.ChemicalType = type;
+        const std::string u = type == 2 ? " mol/m\u00B3" : " Pa";
+        Diagram_Print &f = platform::form<Diagram_Print>();
+        f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
+        expectLabels({
+            { f.lblModel, "lblModel", "TARNO", 120, 0, 0, 0, Left, ToText },
+            { f.version, "version", "Version 3.10", 120, 360, 1155, 240, Left, ToText },
+            { f.lblSimID, "lblSimID", "Simulation Id.: \nRun 7", 120, 720, 3735, 495, Left,
+                Downwards },
+            { f.lblAddComments, "lblAddComments", "Additional Comments:\nSpring inflow", 120,
+                1200, 3735, 495, Left, Downwards },
+            { f.lblChemicalInLake, "lblChemicalInLake", "Benzene  in  Lake Ontario", 1650, 120,
+                7995, 240, Middle, Downwards },
+            { f.lblMedia[3], "lblMedia(3)", "Air", 4920, 840, 375, 195, Centre, Fixed },
+            { f.lblMedia[2], "lblMedia(2)", "Inflow Water", 1080, 2640, 1485, 195, Centre, Fixed },
+            { f.lblMedia[0], "lblMedia(0)", "Water", 4200, 2880, 2415, 195, Centre, Fixed },
+            { f.lblMedia[1], "lblMedia(1)", "Sediment", 4200, 5040, 2415, 195, Centre, Fixed },
+            { f.AirLabel1, "AirLabel1",
+                fs(m.Fugacities[4]) + u + "\n" + fs(m.BulkConcentrationsNg[4]) + " ng/m\u00B3",
+                4920, 1080, 660, 195, Middle, ToText },
+            { f.EmissionLabel, "EmissionLabel", fs(m.EmissionKg), 2520, 1800, 1020, 195, Right,
+                ToText },
+            { f.Flux9Label, "Flux9Label", fs(m.AirToWaterKg), 4320, 2040, 780, 195, Right, ToText },
+            { f.Flux8Label, "Flux8Label", fs(m.WaterToAirKg), 5640, 2400, 780, 195, Left, ToText },
+            { f.TransferLabel, "TransferLabel", fs(m.InflowKg), 2880, 2640, 990, 195, Middle,
+                ToText },
+            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 7800, 2640, 930, 195, Left,
+                ToText },
+            { f.InflowLabel1, "InflowLabel1",
+                fs(m.Fugacities[3]) + u + "\n" + fs(m.BulkConcentrationsNg[3]) + " ng/L", 1320,
+                2880, 900, 195, Middle, ToText },
+            { f.WaterLabel1, "WaterLabel1",
+                fs(m.AmountsKg[1]) + " kg\n" + fs(m.Fugacities[1]) + u + "\n"
+                    + fs(m.BulkConcentrationsNg[1]) + " ng/L",
+                4890, 3120, 930, 195, Middle, ToText },
+            { f.Flux7Label, "Flux7Label", fs(m.ProcessRatesKg[7]), 7800, 3240, 780, 195, Left,
+                ToText },
+            { f.Flux4Label, "Flux4Label", fs(m.WaterToSedimentKg), 4320, 4440, 780, 195, Right,
+                ToText },
+            { f.Flux3Label, "Flux3Label", fs(m.SedimentToWaterKg), 5685, 4560, 780, 195, Left,
+                ToText },
+            { f.Flux1Label, "Flux1Label", fs(m.ProcessRatesKg[1]), 7800, 4920, 780, 195, Left,
+                ToText },
+            { f.SedimentLabel1, "SedimentLabel1",
+                fs(m.AmountsKg[2]) + " kg\n" + fs(m.Fugacities[2]) + u + "\n"
+                    + fs(m.BulkConcentrationsNg[2]) + " ng/m\u00B3\n"
+                    + fs(m.PhaseConcentrationsNg[2][2]) + " ng/g dry wt",
+                4800, 5280, 1140, 195, Middle, ToText },
+            { f.Flux2Label, "Flux2Label", fs(m.ProcessRatesKg[2]), 7800, 5400, 780, 195, Left,
+                ToText },
+            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1680, 4920, 1455, 375,
+                Left, Fixed },
+            { f.lblSysTotals[1], "lblSysTotals(1)",
+                "Mass in System\n     " + fs(m.TotalAmountKg) + " kg\nResidence Time\n     "
+                    + fs(m.ResidenceTimeSystemH) + " h\n     " + fs(m.ResidenceTimeSystemY) + " y",
+                1680, 5160, 1455, 1455, Left, Fixed },
+            { f.TransferUnitsLabel, "TransferUnitsLabel", "All transfers have units of kg/year.",
+                8040, 1080, 1095, 735, Left, Fixed },
+            { f.lblDate[0], "lblDate(0)", "Date:", 7440, 6360, 0, 0, Left, ToText },
+            { f.lblDate[1], "lblDate(1)", "24/05/2024", 7920, 6360, 975, 255, Left, Fixed },
+            { f.lblDate[2], "lblDate(2)", "Time:", 7440, 6600, 0, 0, Left, ToText },
+            { f.lblDate[3], "lblDate(3)", "09:15:00", 7920, 6600, 975, 255, Left, Fixed },
+        });
+        platform::unloadAllForms();
     }
+}
+
+TEST_F(DiagramPrintWindowTest, NumbersStandClearOfTheDrawingAndEveryTextFitsItsPlace)
+{
+    forEveryTypeAndBand([] {
+        Diagram_Print &f = platform::form<Diagram_Print>();
+        f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
+        expectClearLayout(f, f);
+        platform::unloadAllForms();
+    });
+}
+
+// Every word is printed; the comment follows the identifier's last line and
+// the drawing moves down below both, the page growing by as much.
+TEST_F(DiagramPrintWindowTest, ALongIdentifierAndCommentArePrintedWholeAboveTheDrawing)
+{
+    const int designedHeight = platform::form<Diagram_Print>().height();
+    const int emissionTop = platform::form<Diagram_Print>().EmissionLabel->y();
+    platform::unloadAllForms();
+
+    std::string id, comment;
+    for (int i = 0; id.size() < 180; ++i)
+        id += "run" + std::to_string(i * 7919) + " ";
+    id += std::string(120, 'w');
+    for (int i = 0; comment.size() < 300; ++i)
+        comment += "Spring inflow Tést " + std::to_string(i) + " ";
+    ModelState.SimulationID = id;
+    ModelState.SimulationComments = comment;
+    Diagram_Print &f = platform::form<Diagram_Print>();
+    f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
+
+    const auto words = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+    EXPECT_EQ(words(f.lblSimID->text()), words("Simulation Id.: " + QString::fromStdString(id)));
+    EXPECT_EQ(words(f.lblAddComments->text()),
+        words("Additional Comments:" + QString::fromStdString(comment)));
+    EXPECT_GT(f.lblAddComments->y(), f.lblSimID->geometry().bottom());
+    const int grown = f.height() - designedHeight;
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(f.EmissionLabel->y(), emissionTop + grown);
+    EXPECT_EQ(f.lblAddComments->geometry().bottom() + 1, platform::twips(1695) + grown);
+    expectClearLayout(f, f);
+
+    platform::unloadAllForms();
+    printDiagram(false);
+    const auto &image = recorder.pages().at(0).images.at(0);
+    EXPECT_NEAR(image.rect.height(), 6855 + platform::pixelsToTwips(grown), 15);
+    EXPECT_LE(image.rect.right(), recorder.pageWidth());
+}
+
+// A text so long that the grown window is taller than the paper is printed
+// smaller, whole on its one page.
+TEST_F(PrintDiagramTest, AWindowTallerThanThePaperIsScaledOntoIt)
+{
+    std::string comment;
+    while (comment.size() < 12000)
+        comment += "a long comment ";
+    ModelState.SimulationComments = comment;
+    printDiagram(false);
+    const auto &image = recorder.pages().at(0).images.at(0);
+    EXPECT_NEAR(image.rect.height(), recorder.pageHeight(), 2);
+    EXPECT_LE(image.rect.width(), recorder.pageWidth());
+    EXPECT_NEAR(image.rect.center().x(), recorder.pageWidth() / 2, 15);
 }
 
 }

@@ -131,6 +131,73 @@ TEST_F(ReportPagesTest, TextsOutsideCodePage1252PrintWhole)
         EXPECT_TRUE(find(0, text).font.italic) << text.toStdString();
 }
 
+namespace {
+// Words of every length, and one word longer than a whole line.
+QString longText(const QString &word)
+{
+    QString text;
+    for (int i = 0; text.size() < 180; ++i)
+        text += word + QString::number(i * 7919) + QStringLiteral(" ");
+    return text + QString(120, QLatin1Char('w'));
+}
+
+// Where a recorded text lies: the recorder's characters are half an em wide
+// and its lines 1.15 em high.
+QRect extent(const platform::PrinterRecorder::Text &t)
+{
+    return QRect(t.x, t.y, int(t.text.size() * t.font.size * 10), int(t.font.size * 23));
+}
+}
+
+TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLinesBelowDown)
+{
+    const QString id = longText(QStringLiteral("lake"));
+    const QString comment = longText(QStringLiteral("spring"));
+    ASSERT_GE(id.size(), 300);
+    showDialog([&](frmPrint &f) {
+        f.txtSimID->setText(id);
+        f.txtComments->setText(comment);
+        f.chkDate->setChecked(true);
+        print(f, true, false);
+    });
+    ASSERT_EQ(printer.pages().size(), 5u);
+    const auto &texts = printer.pages()[0].texts;
+
+    // every item within the printable width, and no two on top of each other
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].text.toStdString());
+        const QRect a = extent(texts[i]);
+        EXPECT_GE(a.left(), 0);
+        EXPECT_LE(a.left() + a.width(), printer.pageWidth());
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(a.intersects(extent(texts[j]))) << "overlaps " << texts[j].text.toStdString();
+    }
+
+    // the identifier's and the comment's lines: italic, under their column, every word kept
+    const auto linesFrom = [&](const QString &label, const QString &next) {
+        QStringList lines;
+        const int top = find(0, label).y;
+        const int below = find(0, next).y;
+        for (const auto &t : texts) {
+            if (t.y >= top && t.y < below && t.text != label && !t.text.startsWith("Date: ")) {
+                EXPECT_EQ(t.x, columnX(30)) << t.text.toStdString();
+                EXPECT_TRUE(t.font.italic) << t.text.toStdString();
+                lines << t.text;
+            }
+        }
+        return lines;
+    };
+    const QStringList idLines = linesFrom("Simulation ID", "Additional Comments");
+    const QStringList commentLines = linesFrom("Additional Comments", "Chemical:    ");
+    EXPECT_GE(idLines.size(), 4);
+    const auto words = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    EXPECT_EQ(words(idLines.join(QString())), words(id));
+    EXPECT_EQ(words(commentLines.join(QString())), words(comment));
+    EXPECT_EQ(find(0, "Chemical:    ").y - find(0, "Additional Comments").y,
+              230 * (int(commentLines.size()) + 2))
+        << "the date and a blank line follow the comment's last line";
+}
+
 TEST_F(ReportPagesTest, ChemicalParametersOfType1)
 {
     const ModelStateRecord &m = ModelState;

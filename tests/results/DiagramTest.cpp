@@ -1,3 +1,4 @@
+#include "DiagramLayout.h"
 #include "ResultsFixture.h"
 
 #include "common/TempDataDir.h"
@@ -35,51 +36,82 @@ protected:
     TempDataDir data;
 };
 
-TEST_F(DiagramTest, LabelsCarryTheirMembersThroughFormatValue)
+// Every label of the window as its design gives it, for both chemical types.
+TEST_F(DiagramTest, EveryLabelHasItsTextPlaceAndAlignment)
 {
+    constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
+    constexpr Qt::Alignment Middle = Qt::AlignHCenter | Qt::AlignTop;
+    constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+    constexpr Qt::Alignment Centre = Qt::AlignCenter;
+    using enum Sizing;
     const ModelStateRecord &m = ModelState;
-    Diagram_Display &f = openDiagram();
-    const struct
-    {
-        const QLabel *label;
-        std::string text;
-    } cases[] = {
-        { f.version, "Version 3.10" },
-        { f.lblChemicalInLake, "Benzene  in  Lake Ontario" },
-        { f.EmissionLabel, fs(m.EmissionKg) },
-        { f.TransferLabel, fs(m.InflowKg) },
-        { f.Flux9Label, fs(m.AirToWaterKg) },
-        { f.Flux8Label, fs(m.WaterToAirKg) },
-        { f.FluxNetLabel, fs(m.OutflowKg) },
-        { f.Flux7Label, fs(m.ProcessRatesKg[7]) },
-        { f.Flux4Label, fs(m.WaterToSedimentKg) },
-        { f.Flux3Label, fs(m.SedimentToWaterKg) },
-        { f.Flux1Label, fs(m.ProcessRatesKg[1]) },
-        { f.Flux2Label, fs(m.ProcessRatesKg[2]) },
-        { f.AirLabel1, fs(m.Fugacities[4]) + " Pa\n" + fs(m.BulkConcentrationsNg[4]) + " ng/m\u00B3" },
-        { f.InflowLabel1, fs(m.Fugacities[3]) + " Pa\n" + fs(m.BulkConcentrationsNg[3]) + " ng/L" },
-        { f.WaterLabel1,
-            fs(m.AmountsKg[1]) + " kg\n" + fs(m.Fugacities[1]) + " Pa\n"
-                + fs(m.BulkConcentrationsNg[1]) + " ng/L" },
-        { f.SedimentLabel1,
-            fs(m.AmountsKg[2]) + " kg\n" + fs(m.Fugacities[2]) + " Pa\n"
-                + fs(m.BulkConcentrationsNg[2]) + " ng/m\u00B3\n" + fs(m.PhaseConcentrationsNg[2][2])
-                + " ng/g dry wt" },
-        { f.lblSysTotals[0], "Chemical Summary" },
-        { f.lblSysTotals[1],
-            "Mass in System\n     " + fs(m.TotalAmountKg) + " kg\nOverall Residence Time\n     "
-                + fs(m.ResidenceTimeSystemH) + " h\n     " + fs(m.ResidenceTimeSystemY) + " y" },
-        { f.lblModel, "TARNO" },
-        { f.lblMedia[0], "Water" },
-        { f.lblMedia[1], "Sediment" },
-        { f.lblMedia[2], "Inflow Water" },
-        { f.lblMedia[3], "Air" },
-        { f.TransferUnitsLabel, "All transfers have units of kg/year." },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.label->objectName().toStdString() + " expecting " + c.text);
-        EXPECT_EQ(text(c.label), c.text);
+    for (int16_t type : { int16_t(1), int16_t(2) }) {
+        SCOPED_TRACE(type);
+        ModelState.ChemicalType = type;
+        const std::string u = type == 2 ? " mol/m\u00B3" : " Pa";
+        Diagram_Display &f = openDiagram();
+        expectLabels({
+            { f.lblModel, "lblModel", "TARNO", 120, 0, 0, 0, Left, ToText },
+            { f.version, "version", "Version 3.10", 120, 360, 1155, 240, Left, ToText },
+            { f.lblChemicalInLake, "lblChemicalInLake", "Benzene  in  Lake Ontario", 1650, 120,
+                5955, 240, Middle, Downwards },
+            { f.lblMedia[0], "lblMedia(0)", "Water", 3360, 2400, 2415, 195, Centre, Fixed },
+            { f.lblMedia[1], "lblMedia(1)", "Sediment", 3360, 4320, 2415, 195, Centre, Fixed },
+            { f.lblMedia[2], "lblMedia(2)", "Inflow Water", 840, 2280, 1485, 195, Centre, Fixed },
+            { f.lblMedia[3], "lblMedia(3)", "Air", 4200, 600, 375, 195, Centre, Fixed },
+            { f.TransferUnitsLabel, "TransferUnitsLabel", "All transfers have units of kg/year.",
+                6840, 960, 1095, 735, Left, Fixed },
+            { f.EmissionLabel, "EmissionLabel", fs(m.EmissionKg), 2040, 1560, 1020, 195, Right,
+                ToText },
+            { f.TransferLabel, "TransferLabel", fs(m.InflowKg), 2280, 2280, 990, 195, Middle,
+                ToText },
+            { f.Flux9Label, "Flux9Label", fs(m.AirToWaterKg), 3480, 1680, 780, 195, Right, ToText },
+            { f.Flux8Label, "Flux8Label", fs(m.WaterToAirKg), 4800, 1920, 780, 195, Left, ToText },
+            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 6600, 2280, 930, 195, Left,
+                ToText },
+            { f.Flux7Label, "Flux7Label", fs(m.ProcessRatesKg[7]), 6600, 2760, 780, 195, Left,
+                ToText },
+            { f.Flux4Label, "Flux4Label", fs(m.WaterToSedimentKg), 3480, 3720, 780, 195, Right,
+                ToText },
+            { f.Flux3Label, "Flux3Label", fs(m.SedimentToWaterKg), 4845, 3840, 780, 195, Left,
+                ToText },
+            { f.Flux1Label, "Flux1Label", fs(m.ProcessRatesKg[1]), 6600, 4200, 780, 195, Left,
+                ToText },
+            { f.Flux2Label, "Flux2Label", fs(m.ProcessRatesKg[2]), 6600, 4680, 780, 195, Left,
+                ToText },
+            { f.AirLabel1, "AirLabel1",
+                fs(m.Fugacities[4]) + u + "\n" + fs(m.BulkConcentrationsNg[4]) + " ng/m\u00B3",
+                4200, 840, 660, 195, Middle, ToText },
+            { f.InflowLabel1, "InflowLabel1",
+                fs(m.Fugacities[3]) + u + "\n" + fs(m.BulkConcentrationsNg[3]) + " ng/L", 1080,
+                2520, 900, 195, Middle, ToText },
+            { f.WaterLabel1, "WaterLabel1",
+                fs(m.AmountsKg[1]) + " kg\n" + fs(m.Fugacities[1]) + u + "\n"
+                    + fs(m.BulkConcentrationsNg[1]) + " ng/L",
+                4050, 2640, 930, 195, Middle, ToText },
+            { f.SedimentLabel1, "SedimentLabel1",
+                fs(m.AmountsKg[2]) + " kg\n" + fs(m.Fugacities[2]) + u + "\n"
+                    + fs(m.BulkConcentrationsNg[2]) + " ng/m\u00B3\n"
+                    + fs(m.PhaseConcentrationsNg[2][2]) + " ng/g dry wt",
+                3960, 4560, 1140, 195, Middle, ToText },
+            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1440, 4080, 1455, 375,
+                Left, Fixed },
+            { f.lblSysTotals[1], "lblSysTotals(1)",
+                "Mass in System\n     " + fs(m.TotalAmountKg) + " kg\nOverall Residence Time\n     "
+                    + fs(m.ResidenceTimeSystemH) + " h\n     " + fs(m.ResidenceTimeSystemY) + " y",
+                1440, 4320, 1455, 1455, Left, Fixed },
+        });
+        closeDiagram(f);
     }
+}
+
+TEST_F(DiagramTest, NumbersStandClearOfTheDrawingAndEveryTextFitsItsPlace)
+{
+    forEveryTypeAndBand([this] {
+        Diagram_Display &f = openDiagram();
+        expectClearLayout(f, f);
+        closeDiagram(f);
+    });
 }
 
 // Only the fugacity lines of the four compartments follow the chemical type;

@@ -1,0 +1,46 @@
+#include "platform/LineBreaks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One unit a character, so a width is a number of characters.
+int characters(const QString &text) { return int(text.size()); }
+
+TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
+{
+    const struct
+    {
+        const char *text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        { "short", 10, { "short" } }, { "", 10, { "" } }, { "exactly10!", 10, { "exactly10!" } },
+        { "one two three four", 9, { "one two", "three", "four" } },
+        { "one two", 3, { "one", "two" } }, // the blank after a full line
+        { "a  b", 1, { "a", "b" } }, // blanks at a break are dropped
+        { "abcdefghijkl", 5, { "abcde", "fghij", "kl" } },
+        { "ab cdefghijkl", 5, { "ab", "cdefg", "hijkl" } },
+        { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
+        { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::breakLines(QString::fromUtf8(c.text), c.width, characters), c.lines);
+    }
+}
+
+TEST(LineBreaksTest, ALongTextKeepsEveryWordAndEveryLineFits)
+{
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("word%1 ").arg(i * 37);
+    text += QString(150, QLatin1Char('x'));
+    const QStringList lines = platform::breakLines(text, 40, characters);
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 40) << line.toStdString();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')).remove(QLatin1Char(' ')),
+        QString(text).remove(QLatin1Char(' ')));
+}
+
+}
