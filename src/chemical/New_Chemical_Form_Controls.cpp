@@ -21,8 +21,7 @@ QLineEdit *valueBox(QWidget *parent, const QString &caption, int labelLeft, int 
     const int labelHeight = caption.size() > 40 ? 495 : 255;
     platform::label(parent, caption, labelLeft, top, left - labelLeft - 60, labelHeight)
         ->setWordWrap(true);
-    // the box shows in its frame's bold font
-    return platform::valueBox(parent, left, top, width, height, true);
+    return platform::valueBox(parent, left, top, width, height);
 }
 
 }

@@ -38,7 +38,8 @@ void Environment_Database_Operations::createControls()
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     platform::placeTwips(Image1, 240, 360, 615, 615);
-    Label12 = platform::label(this, QString(), 1320, 360, 7935, 375);
+    // the Change text takes two lines
+    Label12 = platform::label(this, QString(), 1320, 360, 7935, 435);
     Label12->setWordWrap(true);
     Label13 = platform::label(this, QString(), 1320, 840, 7935, 375);
     Label13->setWordWrap(true);

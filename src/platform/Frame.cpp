@@ -20,6 +20,11 @@ int Frame::borderTop() const
     return title().isEmpty() ? 0 : fontMetrics().height() / 2;
 }
 
+int Frame::captionRoom() const
+{
+    return width() - 2 * CaptionIndent - 2 * CaptionPadding;
+}
+
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -29,8 +34,7 @@ void Frame::paintEvent(QPaintEvent *)
     painter.drawRect(border);
     if (title().isEmpty())
         return;
-    const QString caption = fontMetrics().elidedText(title(), Qt::ElideRight,
-                                                     width() - 2 * CaptionIndent);
+    const QString caption = fontMetrics().elidedText(title(), Qt::ElideRight, captionRoom());
     const int captionWidth = fontMetrics().horizontalAdvance(caption) + 2 * CaptionPadding;
     const QRect captionRect(CaptionIndent, 0, captionWidth, fontMetrics().height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));

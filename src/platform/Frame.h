@@ -15,6 +15,8 @@ public:
 
     // Where the border line runs, in pixels from the frame's top.
     int borderTop() const;
+    // The widest caption, in pixels, that shows whole on the border.
+    int captionRoom() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPalette>
 
+#include <algorithm>
 #include <numeric>
 
 namespace platform {
@@ -80,8 +81,16 @@ int OutputGrid::columnWidthsSumTwips() const
 void OutputGrid::setRows(int rows)
 {
     setRowCount(rows);
-    for (int r = 0; r < rows; ++r)
-        setRowHeight(r, twips(RowHeightTwips));
+    fitRows();
+}
+
+void OutputGrid::fitRows()
+{
+    int height = twips(RowHeightTwips);
+    if (m_height > 0 && rowCount() > 0)
+        height = std::min(height, twips(m_height) / rowCount());
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, height);
 }
 
 void OutputGrid::setWidthLessMargin(int marginTwips)
@@ -161,7 +170,8 @@ QString OutputGrid::text(int row, int column) const
 
 void OutputGrid::applyGeometry()
 {
-    placeTwips(this, m_left, m_top - m_parentTop, m_width, m_height);
+    placeTwips(this, m_left, std::max(m_top - m_parentTop, 0), m_width, m_height);
+    fitRows();
 }
 
 // Only the marked row has spans, so they can all be laid anew.

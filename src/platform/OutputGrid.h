@@ -17,8 +17,9 @@ class OutputGrid : public QTableWidget
     Q_OBJECT
 public:
     // Heights are reckoned at 250 twips a row less a margin, while a row is
-    // drawn 240 twips high, the grid's own row height at its font: so the last
-    // row still shows inside the margin.
+    // drawn 240 twips high, the grid's own row height at its font; where the
+    // margin leaves less than that, the rows share the height, so the last
+    // row still shows.
     static constexpr int HeightPerRowTwips = 250;
     static constexpr int RowHeightTwips = 240;
 
@@ -41,6 +42,8 @@ public:
     void setWidthLessMargin(int marginTwips);
     void setHeightLessMargin(int marginTwips);
     void setLeftTwips(int left);
+    // A top above the parent's top edge (into a tab strip) places the grid
+    // at that edge, where all of it shows.
     void setTopTwips(int top);
     // Top in the vertical middle of a container of the given height, plus an offset.
     void centreVertically(int containerHeightTwips, int offsetTwips = 0);
@@ -62,6 +65,7 @@ public:
 
 private:
     void applyGeometry();
+    void fitRows();
     void mergeRow(int row);
 
     int m_parentTop = 0;

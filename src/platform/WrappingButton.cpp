@@ -15,14 +15,14 @@ WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
 {
 }
 
-QRect WrappingButton::innerRect() const
+QRect WrappingButton::captionArea() const
 {
     return rect().adjusted(CaptionMargin, CaptionMargin, -CaptionMargin, -CaptionMargin);
 }
 
 QRect WrappingButton::captionRect() const
 {
-    return fontMetrics().boundingRect(innerRect(), CaptionFlags, text());
+    return fontMetrics().boundingRect(captionArea(), CaptionFlags, text());
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)
@@ -35,7 +35,7 @@ void WrappingButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButton, option);
     const QPalette::ColorRole role = QPalette::ButtonText;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, role));
-    painter.drawText(innerRect(), CaptionFlags, caption);
+    painter.drawText(captionArea(), CaptionFlags, caption);
 }
 
 }

@@ -15,12 +15,11 @@ public:
 
     // Where the caption is drawn: centred, wrapped to the button's inner width.
     QRect captionRect() const;
+    // The room inside the bevel that the caption may take.
+    QRect captionArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QRect innerRect() const;
 };
 
 }

@@ -44,12 +44,13 @@ void Results_Form::Form_Load()
 void Results_Form::GridProps()
 {
     GridEmission->restyle();
-    GridEmission->setColumnWidthsTwips({ 2400, 1000, 900 });
+    // the inflow heading needs more than the 2400 twips first given, at the same centre
+    GridEmission->setColumnWidthsTwips({ 2880, 1000, 900 });
     GridEmission->setWidthLessMargin(100);
     GridEmission->setRows(4);
     GridEmission->setHeightLessMargin(150);
     GridEmission->centreVertically(results::TabHeightTwips);
-    GridEmission->setLeftTwips(2160);
+    GridEmission->setLeftTwips(1920);
     GridEmission->setColumnAlignment(1, CellAlignment::RightMiddle);
     GridEmission->setColumnAlignment(2, CellAlignment::LeftTop);
 

@@ -135,6 +135,10 @@ TEST_F(ChemicalTest, NewChemicalOpensEmptyAndKeepsBothTypeSets)
         EXPECT_FALSE(n.Type2Frame->isVisible());
         EXPECT_TRUE(n.NewChemNameTxtBox->text().isEmpty());
         EXPECT_EQ(n.focusWidget(), n.OK_Chemical);
+        for (const QLineEdit *box : {n.NewChemNameTxtBox, n.Molecular_Mass_TxtBox, n.Temperature_TxtBox,
+                                     n.Degradation_Water_TxtBox, n.Vapour_Pressure_TxtBox,
+                                     n.Log_Octanol_TxtBox, n.AirWaterKaw_TxtBox, n.Resuspended_TxtBox})
+            EXPECT_FALSE(box->font().bold()) << "value boxes use the regular weight";
         n.OK_Chemical->click();
         EXPECT_EQ(messages.titles(), std::vector<std::string>{"Incomplete Field"});
 

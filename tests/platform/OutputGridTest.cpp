@@ -1,6 +1,7 @@
 #include "platform/OutputGrid.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QWidget>
 
@@ -55,6 +56,38 @@ TEST(OutputGridTest, LaysOutInTwips)
     EXPECT_EQ(grid.heightTwips(), 3600);
     EXPECT_EQ(grid.topTwips(), (4935 - 3600) / 2 + 250);
     EXPECT_EQ(grid.geometry(), QRect(twips(360), twips(917 - 360), twips(3800), twips(3600)));
+}
+
+// Fewer than 15 rows, or a wider margin, leave less than 240 twips a row; a
+// top reckoned from the tab control's top may lie inside the tab strip.
+TEST(OutputGridTest, EveryRowShowsInsideTheGridAndTheGridOnItsPage)
+{
+    QWidget page;
+    OutputGrid grid(&page, 360);
+    grid.restyle();
+    grid.setColumnWidthsTwips({ 2000 });
+    grid.setWidthLessMargin(100);
+    struct Case
+    {
+        int rows, margin;
+    };
+    for (const Case c : { Case { 12, 150 }, Case { 19, 230 }, Case { 15, 150 } }) {
+        SCOPED_TRACE(c.rows);
+        grid.setRows(c.rows);
+        grid.setHeightLessMargin(c.margin);
+        EXPECT_LE(c.rows * grid.rowHeight(c.rows - 1), grid.height()) << "the last row shows";
+        EXPECT_EQ(grid.rowHeight(0), grid.rowHeight(c.rows - 1));
+        EXPECT_GE(grid.rowHeight(0), QFontMetrics(grid.font()).height());
+    }
+    EXPECT_EQ(grid.rowHeight(0), twips(240)) << "15 rows keep the grid's own row height";
+
+    grid.centreVertically(4935, 100);
+    EXPECT_EQ(grid.topTwips(), (4935 - 3600) / 2 + 100);
+    grid.setRows(19);
+    grid.setHeightLessMargin(230);
+    grid.centreVertically(4935, 100);
+    EXPECT_EQ(grid.topTwips(), 307) << "the top as reckoned";
+    EXPECT_EQ(grid.y(), 0) << "placed at the page's top, not under the tab strip";
 }
 
 TEST(OutputGridTest, ColumnAlignmentHoldsForCellsWrittenBeforeAndAfter)

@@ -1,0 +1,239 @@
+#include "common/TextFit.h"
+
+#include "platform/Frame.h"
+#include "platform/Twips.h"
+#include "platform/WrappingButton.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+// The part of the widget's rect that its parents up to the window leave
+// uncovered, in the widget's own coordinates: what lies outside is not drawn.
+QRect unclipped(const QWidget *widget, const QWidget *window)
+{
+    QRect clip = widget->rect();
+    QPoint origin;
+    for (const QWidget *w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
+        origin += w->pos();
+        clip &= w->parentWidget()->rect().translated(-origin);
+    }
+    return clip;
+}
+
+QString container(const QWidget *control, const QWidget *window)
+{
+    for (const QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (const auto *box = qobject_cast<const QGroupBox *>(w); box && !box->title().isEmpty())
+            return QStringLiteral(" in frame \"%1\"").arg(box->title());
+        const QWidget *stack = w->parentWidget();
+        if (qobject_cast<const QStackedWidget *>(stack)) {
+            if (const auto *tabs = qobject_cast<const QTabWidget *>(stack->parentWidget()))
+                return QStringLiteral(" on tab \"%1\"").arg(tabs->tabText(tabs->indexOf(w)));
+        }
+    }
+    return QString();
+}
+
+// The control by its name where it has one, else by its class; then where it
+// stands in the window, in twips as the windows place their controls.
+std::string controlName(const QWidget *control, const QWidget *window, const QString &part = {})
+{
+    QString name = control->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(control->metaObject()->className());
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    name += QStringLiteral(" at %1,%2 twips")
+                .arg(platform::pixelsToTwips(at.x()))
+                .arg(platform::pixelsToTwips(at.y()));
+    return (name + part + container(control, window)).toStdString();
+}
+
+class Walker
+{
+public:
+    explicit Walker(QWidget &window) : m_window(window) { }
+
+    void walkShown()
+    {
+        for (QWidget *w : m_window.findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                checkLabel(label);
+            else if (auto *button = qobject_cast<platform::WrappingButton *>(w))
+                check(button, button->text(), button->captionRect(), button->captionArea());
+            else if (auto *button = qobject_cast<QPushButton *>(w))
+                checkButton(button, QStyle::SE_PushButtonContents, Qt::AlignCenter);
+            else if (auto *box = qobject_cast<QCheckBox *>(w))
+                checkButton(box, QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter);
+            else if (auto *option = qobject_cast<QRadioButton *>(w))
+                checkButton(option, QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter);
+            else if (auto *frame = qobject_cast<QGroupBox *>(w))
+                checkCaption(frame);
+            else if (auto *grid = qobject_cast<QTableWidget *>(w))
+                checkGrid(grid);
+        }
+    }
+
+    std::vector<UnfitText> unfit;
+
+private:
+    void add(const QWidget *control, const QString &text, const QRect &needed, const QRect &room,
+             const QString &part = {})
+    {
+        const std::string name = controlName(control, &m_window, part);
+        if (!m_reported.insert({name, text}).second)
+            return;
+        unfit.push_back({name, text.toStdString(), needed.width(), needed.height(), room.width(),
+                         room.height()});
+    }
+
+    // The text drawn at `needed` shows whole only inside the room that the
+    // control and its parents leave.
+    void check(const QWidget *control, const QString &text, const QRect &needed, const QRect &room)
+    {
+        const QRect shown = room & unclipped(control, &m_window);
+        if (!text.isEmpty() && !shown.contains(needed))
+            add(control, text, needed, shown);
+    }
+
+    // Each line as the label breaks it (a CR shows as a blank), wrapped where
+    // the label wraps; the first line too wide is the one reported.
+    void checkLabel(const QLabel *label)
+    {
+        const QString text = label->text();
+        if (text.isEmpty())
+            return;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+            | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(room, flags, text);
+        const QRect shown = room & unclipped(label, &m_window);
+        if (shown.contains(needed))
+            return;
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            const QRect lineNeeded = metrics.boundingRect(room, flags, line);
+            if (lineNeeded.left() < shown.left() || lineNeeded.right() > shown.right()) {
+                add(label, line, lineNeeded, shown);
+                return;
+            }
+        }
+        add(label, text, needed, shown); // every line fits across, not all of them below another
+    }
+
+    void checkButton(const QAbstractButton *button, QStyle::SubElement contents, int alignment)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+            if (push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+        }
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const QRect needed = QFontMetrics(button->font())
+                                 .boundingRect(room, alignment | Qt::TextShowMnemonic, button->text());
+        check(button, button->text(), needed, room);
+    }
+
+    void checkCaption(const QGroupBox *frame)
+    {
+        const QString caption = frame->title();
+        if (caption.isEmpty())
+            return;
+        const auto *drawn = qobject_cast<const platform::Frame *>(frame);
+        const int room = drawn ? drawn->captionRoom() : frame->width();
+        const QRect needed = QFontMetrics(frame->font()).boundingRect(QRect(), Qt::TextShowMnemonic, caption);
+        if (needed.width() > room)
+            add(frame, caption, needed, QRect(0, 0, room, needed.height()), QStringLiteral(" caption"));
+    }
+
+    // Cells against their column (or merged columns) less the margin that
+    // item views leave each side of a text, as far as the grid shows them.
+    void checkGrid(const QTableWidget *grid)
+    {
+        const QWidget *viewport = grid->viewport();
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QRect shown = viewport->rect() & unclipped(viewport, &m_window);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem *cell = grid->item(r, c);
+                if (!cell || cell->text().isEmpty() || grid->isRowHidden(r) || grid->isColumnHidden(c))
+                    continue;
+                const QVariant cellFont = cell->data(Qt::FontRole);
+                const QFont font = cellFont.isValid() ? cellFont.value<QFont>() : grid->font();
+                int alignment = cell->textAlignment();
+                if (alignment == 0)
+                    alignment = Qt::AlignLeft | Qt::AlignVCenter;
+                const QRect room = grid->visualRect(grid->model()->index(r, c))
+                                       .adjusted(margin, 0, -margin, 0);
+                const QRect needed = QFontMetrics(font).boundingRect(room, alignment, cell->text());
+                if (!(room & shown).contains(needed))
+                    add(grid, cell->text(), needed, room & shown,
+                        QStringLiteral(" cell %1,%2").arg(r).arg(c));
+            }
+        }
+    }
+
+    QWidget &m_window;
+    std::set<std::pair<std::string, QString>> m_reported;
+};
+
+}
+
+std::vector<UnfitText> unfitTexts(QWidget &window)
+{
+    const bool wasShown = window.isVisible();
+    if (!wasShown)
+        window.show();
+    QCoreApplication::processEvents();
+    Walker walker(window);
+    walker.walkShown();
+    for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int front = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == front)
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            walker.walkShown();
+        }
+        tabs->setCurrentIndex(front);
+    }
+    if (!wasShown)
+        window.hide();
+    return walker.unfit;
+}
+
+std::string describeUnfit(const std::string &window, const std::vector<UnfitText> &unfit)
+{
+    std::ostringstream out;
+    for (const UnfitText &u : unfit) {
+        out << window << ": " << u.control << ": \"" << u.text << "\" needs " << u.neededWidth
+            << "x" << u.neededHeight << " px, has " << u.roomWidth << "x" << u.roomHeight << "\n";
+    }
+    return out.str();
+}
