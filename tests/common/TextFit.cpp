@@ -67,7 +67,10 @@ std::string controlName(const QWidget *control, const QWidget *window, const QSt
 class Walker
 {
 public:
-    explicit Walker(QWidget &window) : m_window(window) { }
+    explicit Walker(QWidget &window)
+        : m_window(window)
+    {
+    }
 
     void walkShown()
     {
@@ -83,7 +86,8 @@ public:
             else if (auto *box = qobject_cast<QCheckBox *>(w))
                 checkButton(box, QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter);
             else if (auto *option = qobject_cast<QRadioButton *>(w))
-                checkButton(option, QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter);
+                checkButton(
+                    option, QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter);
             else if (auto *frame = qobject_cast<QGroupBox *>(w))
                 checkCaption(frame);
             else if (auto *grid = qobject_cast<QTableWidget *>(w))
@@ -95,13 +99,13 @@ public:
 
 private:
     void add(const QWidget *control, const QString &text, const QRect &needed, const QRect &room,
-             const QString &part = {})
+        const QString &part = {})
     {
         const std::string name = controlName(control, &m_window, part);
-        if (!m_reported.insert({name, text}).second)
+        if (!m_reported.insert({ name, text }).second)
             return;
-        unfit.push_back({name, text.toStdString(), needed.width(), needed.height(), room.width(),
-                         room.height()});
+        unfit.push_back({ name, text.toStdString(), needed.width(), needed.height(), room.width(),
+            room.height() });
     }
 
     // The text drawn at `needed` shows whole only inside the room that the
@@ -152,8 +156,9 @@ private:
                 option.features |= QStyleOptionButton::DefaultButton;
         }
         const QRect room = button->style()->subElementRect(contents, &option, button);
-        const QRect needed = QFontMetrics(button->font())
-                                 .boundingRect(room, alignment | Qt::TextShowMnemonic, button->text());
+        const QRect needed
+            = QFontMetrics(button->font())
+                  .boundingRect(room, alignment | Qt::TextShowMnemonic, button->text());
         check(button, button->text(), needed, room);
     }
 
@@ -164,9 +169,11 @@ private:
             return;
         const auto *drawn = qobject_cast<const platform::Frame *>(frame);
         const int room = drawn ? drawn->captionRoom() : frame->width();
-        const QRect needed = QFontMetrics(frame->font()).boundingRect(QRect(), Qt::TextShowMnemonic, caption);
+        const QRect needed
+            = QFontMetrics(frame->font()).boundingRect(QRect(), Qt::TextShowMnemonic, caption);
         if (needed.width() > room)
-            add(frame, caption, needed, QRect(0, 0, room, needed.height()), QStringLiteral(" caption"));
+            add(frame, caption, needed, QRect(0, 0, room, needed.height()),
+                QStringLiteral(" caption"));
     }
 
     // Cells against their column (or merged columns) less the margin that
@@ -174,20 +181,22 @@ private:
     void checkGrid(const QTableWidget *grid)
     {
         const QWidget *viewport = grid->viewport();
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int margin
+            = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         const QRect shown = viewport->rect() & unclipped(viewport, &m_window);
         for (int r = 0; r < grid->rowCount(); ++r) {
             for (int c = 0; c < grid->columnCount(); ++c) {
                 const QTableWidgetItem *cell = grid->item(r, c);
-                if (!cell || cell->text().isEmpty() || grid->isRowHidden(r) || grid->isColumnHidden(c))
+                if (!cell || cell->text().isEmpty() || grid->isRowHidden(r)
+                    || grid->isColumnHidden(c))
                     continue;
                 const QVariant cellFont = cell->data(Qt::FontRole);
                 const QFont font = cellFont.isValid() ? cellFont.value<QFont>() : grid->font();
                 int alignment = cell->textAlignment();
                 if (alignment == 0)
                     alignment = Qt::AlignLeft | Qt::AlignVCenter;
-                const QRect room = grid->visualRect(grid->model()->index(r, c))
-                                       .adjusted(margin, 0, -margin, 0);
+                const QRect room
+                    = grid->visualRect(grid->model()->index(r, c)).adjusted(margin, 0, -margin, 0);
                 const QRect needed = QFontMetrics(font).boundingRect(room, alignment, cell->text());
                 if (!(room & shown).contains(needed))
                     add(grid, cell->text(), needed, room & shown,

@@ -9,7 +9,7 @@ class QWidget;
 struct UnfitText
 {
     std::string control; // which control, where: for the failure message
-    std::string text;    // the line that does not fit, or the whole text
+    std::string text; // the line that does not fit, or the whole text
     int neededWidth = 0; // pixels
     int neededHeight = 0;
     int roomWidth = 0;

@@ -39,24 +39,20 @@
 
 namespace {
 
-void pick(QComboBox *combo, const QString &name)
-{
-    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << name.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 void enterType2(New_Chemical_Form &n)
 {
     n.NewChemNameTxtBox->setText("Entered coefficients");
     n.optChemType[1]->click();
     const std::pair<QLineEdit *, const char *> values[] = {
-        {n.Molecular_Mass_TxtBox, "320"},     {n.Temperature_TxtBox, "10"},
-        {n.Degradation_Water_TxtBox, "2000"}, {n.Degradation_Sediment_TxtBox, "8000"},
-        {n.AirWaterKaw_TxtBox, "0.005"},      {n.AerosolWater_TxtBox, "2000000"},
-        {n.SedimentWater_TxtBox, "500"},      {n.SuspendedSedWater_TxtBox, "300"},
-        {n.Resuspended_TxtBox, "250"},
+        { n.Molecular_Mass_TxtBox, "320" },
+        { n.Temperature_TxtBox, "10" },
+        { n.Degradation_Water_TxtBox, "2000" },
+        { n.Degradation_Sediment_TxtBox, "8000" },
+        { n.AirWaterKaw_TxtBox, "0.005" },
+        { n.AerosolWater_TxtBox, "2000000" },
+        { n.SedimentWater_TxtBox, "500" },
+        { n.SuspendedSedWater_TxtBox, "300" },
+        { n.Resuspended_TxtBox, "250" },
     };
     for (const auto &[box, text] : values)
         box->setText(text);
@@ -73,9 +69,8 @@ protected:
     {
         const std::string name = window.metaObject()->className();
         std::vector<UnfitText> found = unfitTexts(window);
-        std::erase_if(found, [&](const UnfitText &u) {
-            return !reported.insert(name + u.control + u.text).second;
-        });
+        std::erase_if(found,
+            [&](const UnfitText &u) { return !reported.insert(name + u.control + u.text).second; });
         std::string where = name + ", type " + std::to_string(chemicalType);
         if (!state.empty())
             where += ", " + state;
@@ -83,8 +78,7 @@ protected:
     }
 
     // A window loaded afresh in the state the model holds now, walked, unloaded.
-    template <class T>
-    void walkLoaded(const std::string &state = {})
+    template <class T> void walkLoaded(const std::string &state = {})
     {
         walk(platform::form<T>(), state);
         platform::unload<T>();
@@ -106,11 +100,11 @@ protected:
     template <class Messages, class Operations>
     void walkDatabaseDialogs(std::string &operation, std::string &newName)
     {
-        for (const char *mode : {"SAVE", "DELETE"}) {
+        for (const char *mode : { "SAVE", "DELETE" }) {
             operation = mode;
             walkLoaded<Messages>(mode);
         }
-        for (const char *mode : {"ADD", "ADD_R", "CHANGE", "DELETE_DB", "DELETE_SIM"}) {
+        for (const char *mode : { "ADD", "ADD_R", "CHANGE", "DELETE_DB", "DELETE_SIM" }) {
             operation = mode;
             newName = "Renamed";
             walkLoaded<Operations>(mode);
@@ -196,9 +190,15 @@ protected:
         for (const HelpTopicEntry &topic : helpTopics()) {
             ModelState.HelpTopic = topic.code;
             switch (topic.viewer) {
-            case platform::HelpViewer::Large: walkLoaded<frmHelpLarge>(topic.code); break;
-            case platform::HelpViewer::Small: walkLoaded<frmHelpSmall>(topic.code); break;
-            case platform::HelpViewer::NoScroll: walkLoaded<frmHelpNoScroll>(topic.code); break;
+            case platform::HelpViewer::Large:
+                walkLoaded<frmHelpLarge>(topic.code);
+                break;
+            case platform::HelpViewer::Small:
+                walkLoaded<frmHelpSmall>(topic.code);
+                break;
+            case platform::HelpViewer::NoScroll:
+                walkLoaded<frmHelpNoScroll>(topic.code);
+                break;
             }
         }
         ModelState.HelpTopic.clear();

@@ -17,14 +17,6 @@
 
 namespace {
 
-void pick(QComboBox *combo, const QString &name)
-{
-    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << name.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 // Inputs and losses of one balance agree to single-precision rounding.
 void expectBalanced(float inputs, float losses, const char *what)
 {
