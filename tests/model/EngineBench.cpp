@@ -9,10 +9,7 @@ using namespace engine_test;
 // One Compute of Lake Ontario with lindane, as the Compute button runs it.
 static void BM_ComputeModel(benchmark::State &state)
 {
-    ModelState = ModelStateRecord {};
-    setLakeOntario(ModelState);
-    setLindane(ModelState);
-    setEmissions(ModelState, 1000, 2, 0.1f);
+    setLindaneInLakeOntario(ModelState);
     for (auto _ : state) {
         ComputeModel();
         benchmark::DoNotOptimize(ModelState.ResidenceTimeSystemNoExchangeY);

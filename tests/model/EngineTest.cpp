@@ -21,10 +21,7 @@ class EngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ModelState = ModelStateRecord {};
-        setLakeOntario(ModelState);
-        setLindane(ModelState);
-        setEmissions(ModelState, 1000, 2, 0.1f);
+        setLindaneInLakeOntario(ModelState);
     }
     ModelStateRecord &m = ModelState;
 };

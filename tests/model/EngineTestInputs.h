@@ -112,4 +112,14 @@ inline void setEmissions(ModelStateRecord &m, float emissionKg, float inflowNgL,
     m.BulkConcentrationsNg[4] = airNgM3;
 }
 
+// A fresh state holding the common case: lindane in Lake Ontario with an
+// emission, an inflow and an air concentration all above zero.
+inline void setLindaneInLakeOntario(ModelStateRecord &m)
+{
+    m = ModelStateRecord {};
+    setLakeOntario(m);
+    setLindane(m);
+    setEmissions(m, 1000, 2, 0.1f);
+}
+
 } // namespace engine_test

@@ -18,10 +18,7 @@ class ShownResultsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ModelState = ModelStateRecord {};
-        setLakeOntario(ModelState);
-        setLindane(ModelState);
-        setEmissions(ModelState, 1000, 2, 0.1f);
+        setLindaneInLakeOntario(ModelState);
     }
 
     static std::string firstLabel()
