@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/DatabaseFault.h"
 #include <QString>
+
 #include <QStringList>
 #include <QVariant>
 
@@ -8,17 +10,7 @@
 
 #include <vector>
 
-class QSqlError;
-
 namespace platform {
-
-// Why a request failed: plain words of ours first, then the database
-// engine's own reason (empty when the fault is ours, such as a record gone).
-struct DatabaseFault
-{
-    QString plain;
-    QString reason;
-};
 
 // The data control and its recordset over one table of a SQLite file: the
 // table is read in rowid order and one record is current. Values and names
