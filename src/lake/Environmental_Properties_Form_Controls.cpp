@@ -13,11 +13,6 @@
 
 namespace {
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A caption and the box beside it; the caption runs up to the box.
 void row(QWidget *parent, QLabel *&caption, const QString &text, int labelLeft, int labelTop,
          QLineEdit *&box, int boxLeft, int boxTop, int boxWidth = 972, int boxHeight = 288)
@@ -83,10 +78,10 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
 {
     Lake_Dimensions
         = platform::pageFrame(page, QStringLiteral("Lake Dimensions"), 360, 480, 3975, 1695);
-    row(Lake_Dimensions, Water_Surface_Area, utf8("Water Surface Area (m²)"), 240, 360,
+    row(Lake_Dimensions, Water_Surface_Area, "Water Surface Area (m²)", 240, 360,
         Water_Surface_TxtBox, 2280, 360, 1335);
-    row(Lake_Dimensions, Water_Volume, utf8("Water Volume (m³)"), 240, 720, Water_Volume_TxtBox,
-        2280, 720, 1335);
+    row(Lake_Dimensions, Water_Volume, "Water Volume (m³)", 240, 720, Water_Volume_TxtBox, 2280,
+        720, 1335);
     row(Lake_Dimensions, Sediment_Active, QStringLiteral("Sediment Active Layer Depth (m)"), 240,
         1200, Sediment_TxtBox, 2640, 1200);
 
@@ -96,13 +91,13 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
         QStringLiteral("in Water Column (mg/L)"), 480, 360, Conc_Water_TxtBox, 2640, 360);
     row(Particle_Concentrations, Conc_Particles_Inflow, QStringLiteral("in Inflow Water (mg/L)"),
         480, 720, Conc_Inflow_TxtBox, 2640, 720);
-    row(Particle_Concentrations, Conc_Aerosol, utf8("of Aerosols in Air (µg/m³)"), 480, 1080,
+    row(Particle_Concentrations, Conc_Aerosol, "of Aerosols in Air (µg/m³)", 480, 1080,
         Conc_Aerosol_TxtBox, 2640, 1080);
     // the load gives this caption its superscript threes
     row(Particle_Concentrations, Volume_Fraction_Particles, QStringLiteral("in Sediment (m3/m3)"),
         480, 1440, Volume_Fraction_TxtBox, 2640, 1440);
 
-    Frame1 = platform::pageFrame(page, utf8("Density of Solids (kg/m³)"), 4920, 480, 3975, 1695);
+    Frame1 = platform::pageFrame(page, "Density of Solids (kg/m³)", 4920, 480, 3975, 1695);
     row(Frame1, Density_Particles_Water, QStringLiteral("in Water"), 600, 480,
         Density_Particles_Water_TxtBox, 2520, 360);
     row(Frame1, Density_Sediment_Particles, QStringLiteral("in Sediment "), 600, 840,
@@ -124,13 +119,13 @@ void Environmental_Properties_Form::createLakePropertiesPage(QWidget *page)
 
 void Environmental_Properties_Form::createFlowsPage(QWidget *page)
 {
-    Water_Flows = platform::pageFrame(page, utf8("Water (m³/h)"), 600, 960, 3492, 2292);
+    Water_Flows = platform::pageFrame(page, "Water (m³/h)", 600, 960, 3492, 2292);
     row(Water_Flows, River_Water, QStringLiteral("River Water Inflow"), 240, 720,
         River_Water_TxtBox, 2280, 720);
     row(Water_Flows, Water_Outflow, QStringLiteral("Water Outflow Rate"), 240, 1320,
         Water_Outflow_TxtBox, 2280, 1320);
 
-    Sediment_Flows = platform::pageFrame(page, utf8("Sediment (g/m² day)"), 4800, 960, 3852, 2292);
+    Sediment_Flows = platform::pageFrame(page, "Sediment (g/m² day)", 4800, 960, 3852, 2292);
     row(Sediment_Flows, Deposition_Rate_Solids, QStringLiteral("Deposition Rate of Solids"), 240,
         480, Deposition_Rate_Solids_TxtBox, 2640, 480);
     row(Sediment_Flows, Burial_Rate_Solids, QStringLiteral("Burial Rate of Solids"), 240, 1080,

@@ -29,7 +29,7 @@ void frmPrint::PrintSim()
 void frmPrint::printHeading()
 {
     report::ReportWriter out(platform::currentPrinter());
-    const auto text = report::modelText;
+    const auto text = [](const std::string &model) { return QString::fromStdString(model); };
     out.row({{0, QStringLiteral("TARNO MODEL")}});
     out.setSize(report::SectionSize);
     out.row({{0, text(ModelState.VersionText)}});

@@ -171,11 +171,6 @@ void ReportWriter::pageBreak(int page)
     endLine();
 }
 
-QString modelText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString numberText(float value)
 {
     const QString plain = platform::plainQText(value);
@@ -187,15 +182,9 @@ QString plainNumber(float value)
     return platform::plainQText(value);
 }
 
-QString formatted(float value)
-{
-    return modelText(FormatValue(value));
-}
+QString formatted(float value) { return QString::fromStdString(FormatValue(value)); }
 
-QString formatted(double value)
-{
-    return modelText(FormatValue(value));
-}
+QString formatted(double value) { return QString::fromStdString(FormatValue(value)); }
 
 QString dateText()
 {

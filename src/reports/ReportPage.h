@@ -72,9 +72,8 @@ private:
     platform::Printer &m_printer;
 };
 
-// Texts for the report: a model text as it prints, the plain
-// number with its two blanks, and "m" with a superscript from ModelState.
-QString modelText(const std::string &text);
+// Texts for the report: the plain number with its two blanks, and "m" with
+// a superscript from ModelState.
 QString numberText(float value);
 QString plainNumber(float value); // no blanks added
 QString formatted(float value);   // FormatValue's text

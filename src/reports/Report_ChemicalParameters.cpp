@@ -25,9 +25,9 @@ void printPhysicalProperties(report::ReportWriter &out)
         return;
     out.row({{0, q("Log Kow")}, {35, report::numberText(m.LogKow), true}});
     out.blankLine();
-    out.row({{0, q("Solubility")}, {35, formatted(m.Solubility), true},
-             {0, q("  g/m") + report::modelText(m.SuperscriptThree)},
-             {53, formatted(m.SolubilityMol)}, {0, q("  mol/m³")}});
+    out.row({ { 0, q("Solubility") }, { 35, formatted(m.Solubility), true },
+        { 0, q("  g/m") + QString::fromStdString(m.SuperscriptThree) },
+        { 53, formatted(m.SolubilityMol) }, { 0, q("  mol/m³") } });
     out.row({{0, q("Vapour Pressure")}, {35, formatted(m.VapourPressure), true}, {0, q("  Pa")}});
     out.blankLine();
     out.row({{0, q("   Melting Point")}, {35, report::numberText(m.MeltingPointC), true},

@@ -11,15 +11,9 @@ QString q(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString squared()
-{
-    return q("m") + report::modelText(ModelState.SuperscriptTwo);
-}
+QString squared() { return q("m") + QString::fromStdString(ModelState.SuperscriptTwo); }
 
-QString cubed()
-{
-    return q("m") + report::modelText(ModelState.SuperscriptThree);
-}
+QString cubed() { return q("m") + QString::fromStdString(ModelState.SuperscriptThree); }
 
 void printLakeData(report::ReportWriter &out)
 {

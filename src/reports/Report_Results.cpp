@@ -14,7 +14,7 @@ QString f(double value) { return formatted(value); }
 // "m" with the superscript three that ModelState carries.
 QString cubic(const char *before)
 {
-    return QString::fromLatin1(before) + modelText(ModelState.SuperscriptThree);
+    return QString::fromLatin1(before) + QString::fromStdString(ModelState.SuperscriptThree);
 }
 
 // The entered values are the only italic texts of the section.

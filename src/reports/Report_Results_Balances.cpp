@@ -132,8 +132,8 @@ void printDValueHeadings(ReportWriter &out)
     out.lineStart();
     if (type == 1 || type == 3 || type == 2) {
         out.column(36);
-        out.text(type == 2 ? QStringLiteral("m") + modelText(ModelState.SuperscriptThree)
-                    + QStringLiteral("/h")
+        out.text(type == 2 ? QStringLiteral("m")
+                    + QString::fromStdString(ModelState.SuperscriptThree) + QStringLiteral("/h")
                            : QStringLiteral("mol/Pa.h"));
     }
     const std::pair<int, const char *> units[] = { { 50, "years" }, { 62, "days" },

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 
 using platform::CellAlignment;
-using results::modelText;
 using results::value;
 
 namespace {
@@ -33,7 +32,7 @@ void Chemical_Properties_Results::Form_Load()
 {
     centreOnScreen();
     SSTab2->setCurrentIndex(0);
-    Label3->setText(modelText(ModelState.ChemicalName));
+    Label3->setText(QString::fromStdString(ModelState.ChemicalName));
     GrdProps();
     PopulateGrid1();
     PopulateGrid2();
@@ -79,7 +78,7 @@ void Chemical_Properties_Results::GrdProps()
 void Chemical_Properties_Results::PopulateGrid1()
 {
     const ModelStateRecord &m = ModelState;
-    const QString cubed = modelText(m.SuperscriptThree);
+    const QString cubed = QString::fromStdString(m.SuperscriptThree);
     Grid1->setText(0, 0, QStringLiteral("Chemical Type"));
     Grid1->setText(1, 0, QStringLiteral("Molar Mass"));
     Grid1->setText(2, 0, QStringLiteral("Temperature"));

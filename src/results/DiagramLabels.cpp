@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-using results::modelText;
 using results::value;
 
 namespace {
@@ -56,7 +55,7 @@ void setSized(QLabel *label, const QString &text)
 QString fugacityUnit()
 {
     if (ModelState.ChemicalType == 2)
-        return QStringLiteral(" mol/m") + modelText(ModelState.SuperscriptThree);
+        return QStringLiteral(" mol/m") + QString::fromStdString(ModelState.SuperscriptThree);
     return QStringLiteral(" Pa");
 }
 
@@ -144,9 +143,9 @@ void DiagramLabels::loadPicture()
 
 void DiagramLabels::setNameLabels()
 {
-    setSized(version, modelText(ModelState.VersionText));
-    lblChemicalInLake->setText(
-        modelText(ModelState.ChemicalName) + QStringLiteral("  in  ") + modelText(ModelState.LakeName));
+    setSized(version, QString::fromStdString(ModelState.VersionText));
+    lblChemicalInLake->setText(QString::fromStdString(ModelState.ChemicalName)
+        + QStringLiteral("  in  ") + QString::fromStdString(ModelState.LakeName));
     wrapDownwards(lblChemicalInLake);
 }
 
@@ -170,7 +169,8 @@ void DiagramLabels::setCompartmentLabels()
     if (type != 1 && type != 2 && type != 3)
         return;
     const QString unit = fugacityUnit();
-    const QString perCubicMetre = QStringLiteral(" ng/m") + modelText(ModelState.SuperscriptThree);
+    const QString perCubicMetre
+        = QStringLiteral(" ng/m") + QString::fromStdString(ModelState.SuperscriptThree);
     const ModelStateRecord &m = ModelState;
     setSized(AirLabel1,
         line(value(m.Fugacities[4]) + unit) + value(m.BulkConcentrationsNg[4]) + perCubicMetre);

@@ -8,11 +8,9 @@
 
 namespace results {
 
-QString modelText(const std::string &text) { return QString::fromStdString(text); }
+QString value(float member) { return QString::fromStdString(FormatValue(member)); }
 
-QString value(float member) { return modelText(FormatValue(member)); }
-
-QString value(double member) { return modelText(FormatValue(member)); }
+QString value(double member) { return QString::fromStdString(FormatValue(member)); }
 
 QLabel *label(
     QWidget *parent, const QString &text, int left, int top, int width, int height, int parentTop)

@@ -18,8 +18,6 @@ using platform::TabStripTwips;
 // The tab control's height; grids are centred on it.
 constexpr int TabHeightTwips = 4935;
 
-// A text of the model (unit superscripts, names).
-QString modelText(const std::string &text);
 // The display text of a computed member; the overload keeps its precision.
 QString value(float member);
 QString value(double member);

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 using platform::CellAlignment;
-using results::modelText;
 using results::value;
 
 namespace {
@@ -90,7 +89,9 @@ void Results_Form::LoadD()
     if (m.ChemicalType == 1 || m.ChemicalType == 3)
         Grid6->setText(2, 1, QStringLiteral("mol/Pa.h"));
     else if (m.ChemicalType == 2)
-        Grid6->setText(2, 1, QStringLiteral("m") + modelText(m.SuperscriptThree) + QStringLiteral("/h"));
+        Grid6->setText(2, 1,
+            QStringLiteral("m") + QString::fromStdString(m.SuperscriptThree)
+                + QStringLiteral("/h"));
 
     for (int i = 0; i < static_cast<int>(std::size(ProcessRows)); ++i) {
         const int process = ProcessRows[i].process;

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 using platform::CellAlignment;
-using results::modelText;
 using results::value;
 
 void Results_Form::createFandCPage(QWidget *page)
@@ -30,7 +29,7 @@ void Results_Form::createFandCPage(QWidget *page)
 void Results_Form::LoadFandC()
 {
     const ModelStateRecord &m = ModelState;
-    const QString cube = modelText(m.SuperscriptThree);
+    const QString cube = QString::fromStdString(m.SuperscriptThree);
     const bool fugacity = m.ChemicalType == 1 || m.ChemicalType == 3;
     const bool aquivalence = m.ChemicalType == 2;
     if (fugacity)
@@ -106,7 +105,7 @@ void Results_Form::LoadFandC()
         Grid2->setText(c.row, 4, value(c.member));
     Grid2->setText(0, 5, QString());
     for (const NgCell &c : ngCells)
-        Grid2->setText(c.row, 5, modelText(c.unit));
+        Grid2->setText(c.row, 5, QString::fromStdString(c.unit));
 
     Grid2->setText(0, 6, QStringLiteral("mol/(m") + cube + QStringLiteral(" of bulk)"));
     Grid2->setText(3, 6, value(m.SorbedConcentrations[4]));
@@ -130,7 +129,7 @@ void Results_Form::writeConcentrations(bool inKg)
     const auto &phase = inKg ? m.PhaseConcentrationsKg : m.PhaseConcentrationsMol;
     const float rain = inKg ? m.RainConcentrationKg : m.RainConcentrationMol;
     const QString unit = inKg ? QStringLiteral("kg/m") : QStringLiteral("mol/m");
-    Grid2->setText(0, 3, unit + modelText(m.SuperscriptThree));
+    Grid2->setText(0, 3, unit + QString::fromStdString(m.SuperscriptThree));
     Grid2->setText(1, 3, value(bulk[4]));
     Grid2->setText(2, 3, value(phase[4][4]));
     Grid2->setText(3, 3, value(phase[4][2]));

@@ -10,7 +10,6 @@
 #include <QTabWidget>
 
 using platform::CellAlignment;
-using results::modelText;
 using results::value;
 
 Results_Form::Results_Form(QWidget *parent)
@@ -23,8 +22,8 @@ Results_Form::Results_Form(QWidget *parent)
 void Results_Form::Form_Load()
 {
     centreOnScreen();
-    Label3->setText(modelText(ModelState.ChemicalName));
-    Label17->setText(modelText(ModelState.LakeName));
+    Label3->setText(QString::fromStdString(ModelState.ChemicalName));
+    Label17->setText(QString::fromStdString(ModelState.LakeName));
     GridProps();
     LoadSummary();
     LoadFandC();
@@ -32,8 +31,10 @@ void Results_Form::Form_Load()
     LoadMassBalance();
     LoadRateDetails();
     LoadD();
-    optUnits[0]->setText(QStringLiteral("kg/m") + modelText(ModelState.SuperscriptThree));
-    optUnits[1]->setText(QStringLiteral("mol/m") + modelText(ModelState.SuperscriptThree));
+    optUnits[0]->setText(
+        QStringLiteral("kg/m") + QString::fromStdString(ModelState.SuperscriptThree));
+    optUnits[1]->setText(
+        QStringLiteral("mol/m") + QString::fromStdString(ModelState.SuperscriptThree));
     // direct calls: these options are the selected ones from the start
     optUnits_Click(0);
     OptProcessUnits_Click(0);
@@ -77,7 +78,8 @@ void Results_Form::LoadSummary()
     GridEmission->setText(2, 1, value(ModelState.BulkConcentrationsNg[4]));
     GridEmission->setText(0, 2, QStringLiteral("   kg/year"));
     GridEmission->setText(1, 2, QStringLiteral("   ng/L"));
-    GridEmission->setText(2, 2, QStringLiteral("   ng/m") + modelText(ModelState.SuperscriptThree));
+    GridEmission->setText(
+        2, 2, QStringLiteral("   ng/m") + QString::fromStdString(ModelState.SuperscriptThree));
 }
 
 void Results_Form::Help_Results_Click()

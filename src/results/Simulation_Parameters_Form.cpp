@@ -11,7 +11,6 @@
 #include <QTabWidget>
 
 using platform::CellAlignment;
-using results::modelText;
 using results::value;
 
 namespace {
@@ -32,7 +31,7 @@ void Simulation_Parameters_Form::Form_Load()
 {
     centreOnScreen();
     SSTab1->setCurrentIndex(0);
-    Label17->setText(modelText(ModelState.LakeName));
+    Label17->setText(QString::fromStdString(ModelState.LakeName));
     GridProps();
     LoadLakeData();
     LoadParticleParams();
@@ -61,8 +60,8 @@ void Simulation_Parameters_Form::GridProps()
     for (int column : { 2, 3 })
         Grid5->setColumnAlignment(column, CellAlignment::LeftMiddle);
 
-    Label2->setText(
-        QStringLiteral("Sediment Subcompartment Volumes, m") + modelText(ModelState.SuperscriptThree));
+    Label2->setText(QStringLiteral("Sediment Subcompartment Volumes, m")
+        + QString::fromStdString(ModelState.SuperscriptThree));
 
     layOutGrid(Grid4, { 900, 1200 }, 3, 150);
     Grid4->setTopTwips(3500);
@@ -76,8 +75,8 @@ void Simulation_Parameters_Form::GridProps()
 void Simulation_Parameters_Form::LoadLakeData()
 {
     const ModelStateRecord &m = ModelState;
-    const QString squared = modelText(m.SuperscriptTwo);
-    const QString cubed = modelText(m.SuperscriptThree);
+    const QString squared = QString::fromStdString(m.SuperscriptTwo);
+    const QString cubed = QString::fromStdString(m.SuperscriptThree);
     const QString flowUnit = QStringLiteral("m") + cubed + QStringLiteral("/h");
 
     Grid1->setText(2, 0, QStringLiteral("Water"));
@@ -114,7 +113,7 @@ void Simulation_Parameters_Form::LoadLakeData()
 void Simulation_Parameters_Form::LoadParticleParams()
 {
     const ModelStateRecord &m = ModelState;
-    const QString cubed = modelText(m.SuperscriptThree);
+    const QString cubed = QString::fromStdString(m.SuperscriptThree);
     const QString milligrams = QStringLiteral(" mg/L");
 
     layOutGrid(Grid3, { 2000, 1000, 1400, 1300, 1000, 500 }, 8, 150);
@@ -161,8 +160,8 @@ void Simulation_Parameters_Form::LoadParticleParams()
 void Simulation_Parameters_Form::LoadTransferRates()
 {
     const ModelStateRecord &m = ModelState;
-    const QString squared = modelText(m.SuperscriptTwo);
-    const QString cubed = modelText(m.SuperscriptThree);
+    const QString squared = QString::fromStdString(m.SuperscriptTwo);
+    const QString cubed = QString::fromStdString(m.SuperscriptThree);
 
     Grid9->setText(0, 0, QStringLiteral("Mass Transfer Coefficients"));
     Grid9->setText(1, 0, QStringLiteral("    Volatilization (air side)"));
