@@ -21,7 +21,7 @@ TEST_F(ChemicalTest, SaveOfAnUnchangedChemicalIsRefused)
     pick(f, "Toluene");
     const auto before = rows();
     f.Save_Chemical->click();
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{"Cannot Save Current Chemical"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Cannot Save Current Chemical"});
     EXPECT_EQ(messages.recorded()[0].text, "This chemical already exists\r\nin the Chemical Database.");
     EXPECT_TRUE(modals.shown().empty());
     EXPECT_TRUE(ModelState.ChemicalDatabaseOperation.empty());
@@ -74,7 +74,7 @@ TEST_F(ChemicalTest, RenameRefusesNamesInUseAndAddsUnderTheNewName)
         c.cmdDBMess2->click();
         c.txtNewChemNm->setText("toluene");
         c.cmdDBMess2->click();
-        EXPECT_EQ(messages.titles(), (std::vector<std::string>{"Incomplete Field",
+        ASSERT_EQ(messages.titles(), (std::vector<std::string>{"Incomplete Field",
                                                                "Duplicate Chemical Name",
                                                                "Duplicate Chemical Name"}));
         EXPECT_EQ(messages.recorded()[1].text, ChemicalNameInUseText);

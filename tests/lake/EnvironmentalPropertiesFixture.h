@@ -58,8 +58,10 @@ protected:
     {
         const std::vector<QSqlRecord> rows = queryRows(
             dbFile(), "SELECT rowid FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", {name});
-        if (rows.empty())
+        if (rows.empty()) {
+            ADD_FAILURE() << "no stored lake " << name.toStdString();
             return -1;
+        }
         // past the last match, the last one
         return rows[std::min<size_t>(nth, rows.size() - 1)].value(0).toLongLong();
     }

@@ -107,7 +107,7 @@ TEST_F(LakeTest, OkCommitsTheLakeAndHides)
     typeName(f, "  Lake Ontario ");
     const char *texts[25] = {"1.5E10", "2E12", "0.04", "2", "11", "16", "0.2", "2500", "2600",
                              "1400", "0.3", "0.035", "0.045", "0.036", "6E6", "7E6", "0.6",
-                             "0.21", "0.31", "11", "3E5", "0.7", "6", "0.06", "2E-4"};
+                             "0.21", "0.31", "12", "3E5", "0.7", "6", "0.06", "2E-4"};
     for (int i = 0; i < 25; ++i)
         f.valueBoxes()[i]->setText(texts[i]);
     const std::string operation = ModelState.EnvironmentDatabaseOperation = "SAVE";
@@ -120,7 +120,7 @@ TEST_F(LakeTest, OkCommitsTheLakeAndHides)
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, operation);
     // each member the box's number rounded once to single precision
     const float expected[25] = {1.5E10f, 2E12f, 0.04f, 2, 11, 16, 0.2f, 2500, 2600, 1400, 0.3f,
-                                0.035f, 0.045f, 0.036f, 6E6f, 7E6f, 0.6f, 0.21f, 0.31f, 11,
+                                0.035f, 0.045f, 0.036f, 6E6f, 7E6f, 0.6f, 0.21f, 0.31f, 12,
                                 3E5f, 0.7f, 6, 0.06f, 2E-4f};
     const float stored[25] = {
         ModelState.Areas[1], ModelState.Volumes[1], ModelState.Depths[2],

@@ -38,6 +38,7 @@ TEST_F(LakeDbTest, NewLakeHandedOverThenAddedBySave)
     EXPECT_EQ(storedNames().back(), "Test Lake");
     EXPECT_EQ(stored("Test Lake", "Water_Volume"), 150);
     EXPECT_EQ(stored("Test Lake", "Sediment-Water_Diffusion"), 1e-4);
+    ASSERT_FALSE(listed(f).isEmpty());
     EXPECT_EQ(listed(f).back(), "Test Lake");
     EXPECT_EQ(f.EnvironmentCombo->currentText(), "Test Lake");
     EXPECT_EQ(f.Water_Volume_TxtBox->text(), "150");
@@ -125,6 +126,7 @@ TEST_F(LakeDbTest, RenameRefusesANameInUseInAnyLetterCaseThenAddsTheNewName)
     const auto twinBefore = exactRow(rowIdOf("lake erie"));
 
     f.Save_Environment->click();
+    ASSERT_FALSE(storedNames().isEmpty());
     EXPECT_EQ(storedNames().back(), "Erie Two");
     EXPECT_EQ(stored("Erie Two", "Rain_Rate"), 0.95);
     EXPECT_EQ(stored("Erie Two", "Water_Volume"), 100);

@@ -10,10 +10,10 @@
 #include <array>
 #include <cstring>
 
-// Valid texts for the 25 value boxes, in column order.
+// Valid texts for the 25 value boxes, in column order, each a number of its own.
 inline const std::array<QString, 25> ValidLakeTexts = {
-    "2.57E10", "4.84E11", "0.03", "5", "10", "25", "0.1", "2400", "2400", "1500", "0.1", "0.025",
-    "0.04", "0.025", "2.0E6", "2.2E6", "1", "0.5", "0.5", "10", "2E5", "0.8", "5", "0.05", "1E-4"};
+    "2.57E10", "4.84E11", "0.03", "5", "10", "25", "0.1", "2400", "2500", "1500", "0.15", "0.025",
+    "0.04", "0.035", "2.0E6", "2.2E6", "1", "0.5", "0.6", "12", "2E5", "0.8", "6", "0.05", "1E-4"};
 
 // One stored row as exact text: every column's type and value, doubles with
 // all their digits, so that any change to a stored byte shows.
@@ -71,7 +71,11 @@ protected:
     {
         const std::vector<QSqlRecord> rows = queryRows(dbFile(),
             "SELECT \"" + column + "\" FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", {name});
-        return rows.empty() ? -1 : rows.front().value(0).toDouble();
+        if (rows.empty()) {
+            ADD_FAILURE() << "no stored lake " << name.toStdString();
+            return -1;
+        }
+        return rows.front().value(0).toDouble();
     }
 
     QStringList storedNames() const

@@ -44,7 +44,7 @@ TEST(FieldCheckTest, FailureClearsHighlightsReportsAndFocuses)
     std::string answer;
     EXPECT_FALSE(platform::passesCommonTests(box, catalogue, "48", value, answer));
     EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(platform::backColour(box), platform::fromBgr(platform::HighlightBackColour));
+    EXPECT_EQ(platform::backColour(box), QColor(0, 192, 192)); // &H00C0C000&
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "N");
     EXPECT_EQ(messages.recorded()[0].style, 48);

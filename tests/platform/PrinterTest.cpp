@@ -76,6 +76,7 @@ TEST_F(PrinterTest, PagesAndJobsCountOnlyOnceEnded)
     ASSERT_TRUE(printer.endDoc());
 
     ASSERT_EQ(printer.pages().size(), 3u);
+    ASSERT_EQ(printer.pages()[1].texts.size(), 1u);
     EXPECT_EQ(printer.pages()[1].texts[0].text, "page two");
     EXPECT_EQ(printer.pages()[1].job, 1);
     EXPECT_EQ(printer.pages()[2].job, 2);
@@ -177,7 +178,7 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         document.setPlainText("Second page");
         printer.printDocument(document);
         EXPECT_EQ(platform::endPrintJob(printer), c.printed);
-        EXPECT_EQ(saveDialog.requests().size(), asked + 1); // once a job
+        ASSERT_EQ(saveDialog.requests().size(), asked + 1); // once a job
         EXPECT_EQ(saveDialog.requests().back().fileName, "Lake Report.pdf");
         EXPECT_EQ(printer.cancelled(), c.answer.isEmpty());
         if (c.printed) {

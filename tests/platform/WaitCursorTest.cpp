@@ -29,15 +29,25 @@ protected:
         std::function<void()> show;
         std::function<bool()> hourglassSeen;
     };
+    // Whether the hourglass was up for the last prompt recorded; a prompt
+    // never recorded fails, and counts as seen under the hourglass.
+    template <class List, class Up> static bool atLast(const List &list, Up up)
+    {
+        if (list.empty()) {
+            ADD_FAILURE() << "the prompt was never shown";
+            return true;
+        }
+        return up(list.back());
+    }
     std::vector<Prompt> prompts()
     {
         return {
             {"message box", [] { platform::showMessage("T", "text", platform::ExclamationOkStyle); },
-             [this] { return messages.recorded().back().hourglassUp; }},
+             [this] { return atLast(messages.recorded(), [](const auto &b) { return b.hourglassUp; }); }},
             {"save dialog", [] { platform::saveFileDialog().askSaveFileName({}); },
-             [this] { return saveDialog.hourglassWhenAsked().back(); }},
+             [this] { return atLast(saveDialog.hourglassWhenAsked(), [](bool up) { return up; }); }},
             {"modal window", [] { platform::showModal(platform::form<PromptForm>()); },
-             [this] { return modals.hourglassWhenShown().back(); }},
+             [this] { return atLast(modals.hourglassWhenShown(), [](bool up) { return up; }); }},
         };
     }
 

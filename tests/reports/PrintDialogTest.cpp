@@ -212,5 +212,5 @@ TEST_F(PrintTest, HelpGreysTheTitleAndAsksForThePrintTopic)
         f.Command2->click();
     });
     EXPECT_EQ(helpTopics, std::vector<std::string> {"PRINT"});
-    EXPECT_EQ(duringHelp, platform::fromBgr(platform::GreyedTitleBackColour));
+    EXPECT_EQ(duringHelp, QColor(128, 128, 128)); // &H00808080&
 }

@@ -58,7 +58,7 @@ TEST(ReportNumberTest, PlainNumbersCarryABlankOnEachSide)
 
 TEST_F(ReportPagesTest, HeadingStandsAtItsPlacesAndSizes)
 {
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     struct Expect { QString text; int x; int y; double size; bool italic; };
     // Line heights on the recorder: 322 twips at 14 points, 276 at 12, 230 at 10.
     const Expect heading[] = {
@@ -86,6 +86,7 @@ TEST_F(ReportPagesTest, HeadingStandsAtItsPlacesAndSizes)
         EXPECT_EQ(t.font.italic, e.italic);
         EXPECT_EQ(t.font.name, "Arial");
     }
+    ASSERT_GT(printer.pages()[0].texts.size(), 7u);
     const auto &date = printer.pages()[0].texts[7];
     EXPECT_TRUE(date.text.startsWith("Date: ")) << date.text.toStdString();
     EXPECT_TRUE(date.text.contains("      Time: "));
@@ -107,6 +108,7 @@ TEST_F(ReportPagesTest, WithoutTheStampEverythingMovesUpOneLine)
     });
     EXPECT_EQ(find(0, "Chemical:    ").y, 2978 - 230);
     EXPECT_EQ(lineOf(0, "Simulation ID"), Line {"Simulation ID"});
+    ASSERT_FALSE(printer.pages().empty());
     for (const auto &t : printer.pages()[0].texts)
         EXPECT_FALSE(t.text.startsWith("Date: "));
 }
@@ -201,7 +203,7 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
 TEST_F(ReportPagesTest, ChemicalParametersOfType1)
 {
     const ModelStateRecord &m = ModelState;
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     expectLine(0, "Molar Mass", {"Molar Mass", "78.11  g/mol"});
     expectLine(0, "Temperature", {"Temperature", " 25 ", "  °C", fv(m.TemperatureK), "  K"});
     expectLine(0, "Log Kow", {"Log Kow", " 5 "});
@@ -248,7 +250,7 @@ TEST_F(ReportPagesTest, ResultsThatAreNotFinitePrintAsNotAvailable)
 {
     ModelState.SubCooledVapourPressure = INFINITY;
     ModelState.HenrysLawConstant = std::nanf("");
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     expectLine(0, "   Sub-cooled Liquid V.P.", {"   Sub-cooled Liquid V.P.", "n/a", "  Pa"});
     expectLine(0, "Henry's Law Constant", {"Henry's Law Constant", "n/a", "  Pa m³/mol"});
 }
@@ -257,7 +259,7 @@ TEST_F(ReportPagesTest, ChemicalParametersOfType2)
 {
     ModelState.ChemicalType = 2;
     const ModelStateRecord &m = ModelState;
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     EXPECT_FALSE(has(0, "Log Kow"));
     EXPECT_FALSE(has(0, "Organic Carbon-Water (Koc)"));
     EXPECT_EQ(find(0, "Partition Coefficients").y, find(0, "Temperature").y + 2 * 230);
@@ -273,6 +275,7 @@ TEST_F(ReportPagesTest, ChemicalParametersOfType2)
     expectItalic(0, fv(m.PartitionCoefficientsLPerKg[5][1]), true);
     expectItalic(0, fv(m.PartitionCoefficients[5][1]), false);
     // The header's unit keeps its column over the dimensionless values.
+    ASSERT_FALSE(printer.pages()[0].texts.empty());
     EXPECT_EQ(printer.pages()[0].texts.front().font.size, 14);
     bool headerAt62 = false;
     for (const auto &t : printer.pages()[0].texts)
@@ -283,14 +286,14 @@ TEST_F(ReportPagesTest, ChemicalParametersOfType2)
 TEST_F(ReportPagesTest, AnotherChemicalTypeHasNoPartitionRows)
 {
     ModelState.ChemicalType = 3;
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     EXPECT_FALSE(has(0, "Air-Water (Kaw)"));
     EXPECT_EQ(find(0, "Half-lives").y, find(0, " L/kg").y + 2 * 230);
 }
 
 TEST_F(ReportPagesTest, PageLinesOfPages2And3)
 {
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     for (int page : {1, 2}) {
         const QString line = QStringLiteral("Page %1 of 5").arg(page + 1);
         SCOPED_TRACE(line.toStdString());
@@ -310,7 +313,7 @@ TEST_F(ReportPagesTest, PageLinesOfPages2And3)
 TEST_F(ReportPagesTest, EnvironmentParameters)
 {
     const ModelStateRecord &m = ModelState;
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     expectLine(1, "Area", {"Area", "Depth", "Volume"});
     expectLine(1, "m²", {"m²", "m", "m³"});
     expectLine(1, fv(m.Areas[1]), {"Water", fv(m.Areas[1]), fv(m.Depths[1]), fv(m.Volumes[1])});
@@ -366,7 +369,7 @@ TEST_F(ReportPagesTest, EnvironmentParameters)
 
 TEST_F(ReportPagesTest, EnvironmentPageIsTheSameForBothTypes)
 {
-    printTables();
+    ASSERT_NO_FATAL_FAILURE(printTables());
     const auto type1 = printer.pages()[1].texts;
     ModelState.ChemicalType = 2;
     showDialog([](frmPrint &f) { f.cmdOKPrint->click(); });

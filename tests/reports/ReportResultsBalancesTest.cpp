@@ -220,7 +220,7 @@ TEST_F(ReportResultsTest, DValueUnitFollowsTheChemicalType)
             expected.insert(expected.begin(), line({ { 36, c.unit } })[0]);
         EXPECT_EQ(lineOf(Page5, "hours"), expected);
         EXPECT_EQ(lineOf(Page5, "Burial").size(), 5u);
-        EXPECT_EQ(find(Page4, "Page 4 of 5")->y, pageY(2));
+        EXPECT_EQ(placed(Page4, "Page 4 of 5").y, pageY(2));
     }
 }
 

@@ -35,6 +35,17 @@ const Text *ReportResultsTest::find(int page, const QString &text, int n) const
     return nullptr;
 }
 
+const Text &ReportResultsTest::placed(int page, const QString &text, int n) const
+{
+    static const Text missing { -1, -1, QStringLiteral("<missing>"), {} };
+    const Text *t = find(page, text, n);
+    if (!t) {
+        ADD_FAILURE() << "no \"" << text.toStdString() << "\" on page " << page;
+        return missing;
+    }
+    return *t;
+}
+
 std::vector<Placed> ReportResultsTest::lineOf(int page, const QString &text, int n) const
 {
     const Text *anchor = find(page, text, n);
@@ -226,7 +237,7 @@ TEST_F(ReportResultsTest, Page3ItalicsUnderlinesAndSizesAreConfined)
             fv(s.EmissionKg), fv(s.BulkConcentrationsNg[3]), fv(s.BulkConcentrationsNg[4]) }));
     EXPECT_EQ(underlined, (std::vector<QString> { "Chemical Input", "f Z = C", "Amounts" }));
     EXPECT_EQ(large, (std::vector<QString> { "RESULTS" }));
-    EXPECT_EQ(find(0, fv(s.EmissionKg))->x, columnX(50));
+    EXPECT_EQ(placed(0, fv(s.EmissionKg)).x, columnX(50));
 }
 
 TEST_F(ReportResultsTest, FugacityHeadingsFollowTheChemicalType)
@@ -265,7 +276,7 @@ TEST_F(ReportResultsTest, FugacityHeadingsFollowTheChemicalType)
         EXPECT_EQ(lineOf(0, cube("kg/m")), c.units);
         // The rows do not change with the type.
         EXPECT_EQ(lineOf(0, "Bulk Water").size(), 6u);
-        EXPECT_EQ(find(0, "System Total")->y, page3Y(41));
+        EXPECT_EQ(placed(0, "System Total").y, page3Y(41));
     }
 }
 

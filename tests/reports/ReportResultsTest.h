@@ -53,6 +53,8 @@ protected:
 
     // The n-th text on a page with this text; nullptr when there is none.
     const platform::PrinterRecorder::Text *find(int page, const QString &text, int n = 0) const;
+    // The same text where it must be: fails, naming the text, when there is none.
+    const platform::PrinterRecorder::Text &placed(int page, const QString &text, int n = 0) const;
     // Every text on the line of the n-th such text, left to right.
     std::vector<Placed> lineOf(int page, const QString &text, int n = 0) const;
 

@@ -113,6 +113,10 @@ public:
         : m_scale(scale)
     {
         QWidget *picture = window.findChild<DiagramPicture *>();
+        if (!picture) {
+            ADD_FAILURE() << "no drawing in " << window.metaObject()->className();
+            return;
+        }
         m_origin = picture->pos();
         m_image = QImage(picture->size() * scale, QImage::Format_RGB32);
         m_image.fill(Qt::white);

@@ -147,6 +147,7 @@ TEST_F(AboutTest, NotesPrintTheSelectionOrTheWholeText)
     ASSERT_EQ(printer.pages()[0].documents.size(), 1u);
     EXPECT_EQ(printer.pages()[0].documents[0]->toPlainText(),
               "Z values\nFugacity capacity of each phase.\n");
+    ASSERT_EQ(printer.pages()[1].documents.size(), 1u);
     const QTextDocument &part = *printer.pages()[1].documents[0];
     EXPECT_EQ(part.toPlainText(), "values");
     // the formatting comes with the selection

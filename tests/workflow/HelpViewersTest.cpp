@@ -100,7 +100,7 @@ protected:
         platform::setBackColour(below.lblTitle, platform::GreyedTitleBackColour);
         platform::setBackColour(asker.lblTitle, platform::GreyedTitleBackColour);
         platform::showModal(below);
-        const QColor title = platform::fromBgr(platform::TitleBackColour);
+        const QColor title(0, 64, 64); // &H00404000&
         return {platform::backColour(asker.lblTitle) == title,
                 platform::backColour(below.lblTitle) == title};
     }

@@ -15,7 +15,7 @@ namespace {
 
 bool highlighted(const QWidget *box)
 {
-    return platform::backColour(box) == platform::fromBgr(platform::HighlightBackColour);
+    return platform::backColour(box) == QColor(0, 192, 192); // &H00C0C000&
 }
 
 }

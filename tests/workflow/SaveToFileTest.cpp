@@ -44,6 +44,7 @@ TEST_F(SaveToFileTest, CancelledDialogWritesAndCountsNothing)
 {
     main().Save_To_File->click();
     main().Save_To_File->click();
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
     EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim1");
     EXPECT_EQ(ModelState.SaveCount, 1);
     EXPECT_TRUE(messages.recorded().empty());
@@ -65,6 +66,7 @@ TEST_F(SaveToFileTest, FailedSaveReportsTheFileAndKeepsCountAndFocus)
     EXPECT_FALSE(QFile::exists(path));
 
     main().Save_To_File->click(); // the next proposal keeps the number
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
     EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim1");
 }
 
@@ -78,6 +80,7 @@ TEST_F(SaveToFileTest, CompletedSaveCountsAndMovesTheFocusToAbout)
     EXPECT_EQ(focused(), main().About_TARNO);
 
     main().Save_To_File->click();
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
     EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim2");
 }
 
@@ -86,6 +89,7 @@ TEST_F(SaveToFileTest, CounterStopsAtItsLimitAndTheSaveStillCounts)
     ModelState.SaveCount = std::numeric_limits<int16_t>::max();
     saveDialog.answerNext(out.filePath("last.csv"));
     main().Save_To_File->click();
+    ASSERT_EQ(saveDialog.requests().size(), 1u);
     EXPECT_EQ(saveDialog.requests()[0].fileName, "Sim32767");
     EXPECT_TRUE(QFile::exists(out.filePath("last.csv")));
     EXPECT_EQ(ModelState.SaveCount, 32767);
