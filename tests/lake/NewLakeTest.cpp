@@ -190,3 +190,59 @@ TEST_F(NewLakeTest, CancelAndHelpLeaveEverythingAsItWas)
     f.New_Environment_Button->click();
     EXPECT_EQ(modals.timesShown(typeid(New_Environment_Form)), 2);
 }
+
+// Each value typed in New Lake shows in the box of the same name in the
+// Environmental Properties dialog: a value of its own in every box, so that
+// two boxes swapped on the way show.
+TEST_F(NewLakeTest, EachValueArrivesInTheBoxOfItsName)
+{
+    using N = New_Environment_Form;
+    using E = Environmental_Properties_Form;
+    struct Box
+    {
+        QLineEdit *N::*typed;
+        QLineEdit *E::*shown;
+        const char *text;
+    };
+    const Box boxes[] = {
+        {&N::Water_Surface_TxtBox, &E::Water_Surface_TxtBox, "101"},
+        {&N::Water_Volume_TxtBox, &E::Water_Volume_TxtBox, "102"},
+        {&N::Sediment_TxtBox, &E::Sediment_TxtBox, "103"},
+        {&N::Conc_Water_TxtBox, &E::Conc_Water_TxtBox, "104"},
+        {&N::Conc_Inflow_TxtBox, &E::Conc_Inflow_TxtBox, "105"},
+        {&N::Conc_Aerosol_TxtBox, &E::Conc_Aerosol_TxtBox, "106"},
+        {&N::Volume_Fraction_TxtBox, &E::Volume_Fraction_TxtBox, "0.107"},
+        {&N::Density_Particles_Water_TxtBox, &E::Density_Particles_Water_TxtBox, "108"},
+        {&N::Density_Sediment_Particles_TxtBox, &E::Density_Sediment_Particles_TxtBox, "109"},
+        {&N::Density_Aerosol_Particles_TxtBox, &E::Density_Aerosol_Particles_TxtBox, "110"},
+        {&N::Fraction_OC_Water_TxtBox, &E::Fraction_OC_Water_TxtBox, "0.111"},
+        {&N::Fraction_OC_Sediment_TxtBox, &E::Fraction_OC_Sediment_TxtBox, "0.112"},
+        {&N::Fraction_OC_Inflow_TxtBox, &E::Fraction_OC_Inflow_TxtBox, "0.113"},
+        {&N::Fraction_OC_Resuspended_TxtBox, &E::Fraction_OC_Resuspended_TxtBox, "0.114"},
+        {&N::River_Water_TxtBox, &E::River_Water_TxtBox, "115"},
+        {&N::Water_Outflow_TxtBox, &E::Water_Outflow_TxtBox, "116"},
+        {&N::Deposition_Rate_Solids_TxtBox, &E::Deposition_Rate_Solids_TxtBox, "117"},
+        {&N::Burial_Rate_Solids_TxtBox, &E::Burial_Rate_Solids_TxtBox, "118"},
+        {&N::Resuspension_Rate_Solids_TxtBox, &E::Resuspension_Rate_Solids_TxtBox, "119"},
+        {&N::Aerosol_Dry_Deposition_Velocity_TxtBox, &E::Aerosol_Dry_Deposition_Velocity_TxtBox,
+         "120"},
+        {&N::Scavenging_Ratio_TxtBox, &E::Scavenging_Ratio_TxtBox, "121"},
+        {&N::Rain_Rate_TxtBox, &E::Rain_Rate_TxtBox, "122"},
+        {&N::Volatilization_Air_TxtBox, &E::Volatilization_Air_TxtBox, "123"},
+        {&N::Volatilization_Water_TxtBox, &E::Volatilization_Water_TxtBox, "124"},
+        {&N::Sediment_Water_Diffusion_TxtBox, &E::Sediment_Water_Diffusion_TxtBox, "125"},
+    };
+    Environmental_Properties_Form &f = openDialog();
+    modals.on<N>([&](N &n) {
+        n.NewEnvironmentNameTxtBox->setText("Typed Lake");
+        for (const Box &b : boxes)
+            (n.*b.typed)->setText(b.text);
+        n.Environmental_OK->click();
+    });
+    f.New_Environment_Button->click();
+    ASSERT_EQ(f.EnvironmentCombo->currentText(), "Typed Lake") << "the new lake was not handed over";
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(b.text);
+        EXPECT_EQ((f.*b.shown)->text().toStdString(), b.text);
+    }
+}

@@ -298,6 +298,10 @@ TEST_F(ReportResultsTest, ValuesPrintAsFormatValueTexts)
     ASSERT_GE(air.size(), 3u);
     EXPECT_EQ(air[1], line({ { 30, "2.35E-09" } })[0]);
     EXPECT_EQ(air[2], line({ { 44, "1.50E+20" } })[0]);
-    EXPECT_EQ(lineOf(0, "Air").back(), line({ { 100, "0.5000" } })[0]);
-    EXPECT_EQ(lineOf(0, "System Total")[2], line({ { 44, fv(s.TotalAmountKg) } })[0]);
+    const std::vector<Placed> sorbedAir = lineOf(0, "Air");
+    ASSERT_FALSE(sorbedAir.empty());
+    EXPECT_EQ(sorbedAir.back(), line({ { 100, "0.5000" } })[0]);
+    const std::vector<Placed> total = lineOf(0, "System Total");
+    ASSERT_GE(total.size(), 3u);
+    EXPECT_EQ(total[2], line({ { 44, fv(s.TotalAmountKg) } })[0]);
 }
