@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QSvgRenderer>
 
 #include <vector>
 
@@ -51,6 +52,14 @@ void setPicture(QLabel *image, const QString &path)
         image->clear();
     else
         image->setPixmap(picture);
+}
+
+bool loadDrawing(QSvgRenderer &renderer, const QString &path, const QString &builtInCopy)
+{
+    if (renderer.load(path))
+        return true;
+    renderer.load(builtInCopy);
+    return false;
 }
 
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QSvgRenderer;
 
 namespace platform {
 
@@ -19,5 +20,10 @@ QIcon loadIcon(const QString &path);
 
 // Shows the picture in an image control, or leaves it empty.
 void setPicture(QLabel *image, const QString &path);
+
+// Reads a drawing (SVG) from the file, or from the copy built into the
+// program (a resource path) when the file is missing or not a drawing.
+// Returns whether the file itself was read.
+bool loadDrawing(QSvgRenderer &renderer, const QString &path, const QString &builtInCopy);
 
 }

@@ -64,6 +64,17 @@ void holdWrapped(QLabel *box)
     box->resize(box->width(), box->sizeHint().height());
 }
 
+// How much taller a box's text is than its designed two lines, the caption
+// and one line of text.
+int heightBeyondTwoLines(const QLabel *box)
+{
+    const QFontMetrics metrics(box->font());
+    const auto height = [&metrics](const QString &text) {
+        return metrics.boundingRect(QRect(), 0, text).height();
+    };
+    return std::max(0, height(box->text()) - height(QStringLiteral("Caption\nText")));
+}
+
 }
 
 Diagram_Print::Diagram_Print(QWidget *parent)
@@ -99,33 +110,25 @@ void Diagram_Print::Form_Load()
     lblAddComments->setText(
         QStringLiteral("Additional Comments:\n") + QString::fromStdString(ModelState.SimulationComments));
     fitIdentifierAndComment();
+    keepHeadingClear();
     setFlowLabels();
     setCompartmentLabels();
     setTransferAndTotals(QStringLiteral("Residence Time"));
 }
 
-// Both texts are printed whole: the comment follows the identifier's last
-// line, and where they need more than their designed room the drawing with
-// everything on it moves down by as much and the page grows.
+// Both texts are printed whole: the comment moves down by the lines the
+// identifier takes beyond its designed two, so the gap between them stays as
+// designed, and where they need more than their designed room the drawing
+// with everything on it moves down by as much and the page grows.
 void Diagram_Print::fitIdentifierAndComment()
 {
     holdWrapped(lblSimID);
     lblAddComments->move(
-        lblAddComments->x(), std::max(platform::twips(CommentsTop), lblSimID->geometry().bottom() + 1));
+        lblAddComments->x(), platform::twips(CommentsTop) + heightBeyondTwoLines(lblSimID));
     holdWrapped(lblAddComments);
     const int overrun = lblAddComments->geometry().bottom() + 1 - platform::twips(DrawingTop);
     if (overrun > 0)
-        moveDrawingDown(overrun);
-}
-
-void Diagram_Print::moveDrawingDown(int pixels)
-{
-    const QWidget *heading[] = { lblModel, version, lblChemicalInLake, lblSimID, lblAddComments };
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (std::find(std::begin(heading), std::end(heading), child) == std::end(heading))
-            child->move(child->x(), child->y() + pixels);
-    }
-    setFixedHeight(height() + pixels);
+        moveDrawingDown(overrun, { lblModel, version, lblChemicalInLake, lblSimID, lblAddComments });
 }
 
 void Diagram_Print::setDateStamp(bool shown, const QString &date, const QString &time)

@@ -27,5 +27,4 @@ public:
 private:
     void createControls();
     void fitIdentifierAndComment();
-    void moveDrawingDown(int pixels);
 };

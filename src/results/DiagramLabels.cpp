@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "results/ResultsPageParts.h"
 
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 using results::value;
 
 namespace {
@@ -18,6 +21,10 @@ namespace {
 constexpr Qt::Alignment LeftTop = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment MiddleTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment RightTop = Qt::AlignRight | Qt::AlignTop;
+
+// The heading's designed box: one line, above the cloud of the drawing.
+constexpr int HeadingTop = 120;
+constexpr int HeadingLineHeight = 240;
 
 QLabel *placed(QWidget *parent, const QString &text, const DiagramPlace &p,
     Qt::Alignment alignment, bool bold = false)
@@ -138,7 +145,8 @@ bool DiagramLabels::hasPicture() const { return m_picture && !m_picture->isEmpty
 
 void DiagramLabels::loadPicture()
 {
-    m_picture->load(platform::appFile(QStringLiteral("/images/TARNOdiag.svg")));
+    m_picture->load(platform::appFile(QStringLiteral("/images/TARNOdiag.svg")),
+        QStringLiteral(":/images/TARNOdiag.svg"));
 }
 
 void DiagramLabels::setNameLabels()
@@ -147,6 +155,26 @@ void DiagramLabels::setNameLabels()
     lblChemicalInLake->setText(QString::fromStdString(ModelState.ChemicalName)
         + QStringLiteral("  in  ") + QString::fromStdString(ModelState.LakeName));
     wrapDownwards(lblChemicalInLake);
+}
+
+// A heading of more lines than its designed one would run into the cloud and
+// the labels below it: everything under the heading moves down by as much,
+// and the window grows by as much.
+void DiagramLabels::keepHeadingClear()
+{
+    const int overrun = lblChemicalInLake->geometry().bottom() + 1
+        - platform::twips(HeadingTop + HeadingLineHeight);
+    if (overrun > 0)
+        moveDrawingDown(overrun, { lblModel, version, lblChemicalInLake });
+}
+
+void DiagramLabels::moveDrawingDown(int pixels, std::initializer_list<const QWidget *> staying)
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (std::find(staying.begin(), staying.end(), child) == staying.end())
+            child->move(child->x(), child->y() + pixels);
+    }
+    setFixedHeight(height() + pixels);
 }
 
 void DiagramLabels::setFlowLabels()
@@ -207,12 +235,11 @@ DiagramPicture::DiagramPicture(QWidget *parent)
 
 DiagramPicture::~DiagramPicture() = default;
 
-bool DiagramPicture::load(const QString &path)
+bool DiagramPicture::load(const QString &path, const QString &builtInCopy)
 {
-    // a missing or unreadable file leaves the renderer invalid and the window blank
-    const bool loaded = m_renderer->load(path);
+    const bool fromFile = platform::loadDrawing(*m_renderer, path, builtInCopy);
     update();
-    return loaded;
+    return fromFile;
 }
 
 bool DiagramPicture::isEmpty() const { return !m_renderer->isValid(); }

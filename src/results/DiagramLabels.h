@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -64,7 +65,8 @@ public:
     std::array<QLabel *, 2> lblSysTotals {};
     std::array<QFrame *, 2> Shape1 {};
 
-    // Whether the drawing file could be read at the last load.
+    // Whether a drawing stands behind the labels: the file's, or the built-in
+    // copy when the file is missing or unreadable.
     bool hasPicture() const;
 
 protected:
@@ -74,16 +76,20 @@ protected:
     // The load steps both windows take, in the order each calls them.
     void loadPicture();
     void setNameLabels();
+    void keepHeadingClear();
     void setFlowLabels();
     void setCompartmentLabels();
     void setTransferAndTotals(const QString &residenceHeading);
+
+    // Moves every control but those staying down, and grows the window by as much.
+    void moveDrawingDown(int pixels, std::initializer_list<const QWidget *> staying);
 
 private:
     DiagramPicture *m_picture = nullptr;
 };
 
-// The lake drawing as the diagram windows show it: the picture file stretched
-// over the whole window, or nothing when the file is missing or unreadable.
+// The lake drawing as the diagram windows show it, stretched over the whole
+// window: the picture file, or the copy built into the program.
 class DiagramPicture : public QWidget
 {
     Q_OBJECT
@@ -91,7 +97,8 @@ public:
     explicit DiagramPicture(QWidget *parent);
     ~DiagramPicture() override;
 
-    bool load(const QString &path);
+    // Returns whether the file itself was read.
+    bool load(const QString &path, const QString &builtInCopy);
     bool isEmpty() const;
 
 protected:

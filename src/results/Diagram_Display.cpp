@@ -60,9 +60,11 @@ void Diagram_Display::connectHandlers()
 
 void Diagram_Display::Form_Load()
 {
-    centreOnScreen();
     loadPicture();
     setNameLabels();
+    keepHeadingClear();
+    // centred once a long heading has set its height
+    centreOnScreen();
     setFlowLabels();
     setCompartmentLabels();
     setTransferAndTotals(QStringLiteral("Overall Residence Time"));

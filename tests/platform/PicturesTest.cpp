@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,62 @@ TEST_F(PicturesTest, MissingOrUnreadablePictureLeavesTheImageEmpty)
         platform::setPicture(&image, path);
         EXPECT_TRUE(image.pixmap().isNull());
     }
+}
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray SmallDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200">
+<rect x="10" y="10" width="100" height="50" fill="#000000"/>
+</svg>
+)";
+const QByteArray WideDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="100">
+<line x1="0" y1="50" x2="800" y2="50" stroke="#000000" stroke-width="4"/>
+</svg>
+)";
+}
+
+// The size tells which of the two drawings was read.
+TEST_F(PicturesTest, ADrawingComesFromItsFileOrElseFromTheBuiltInCopy)
+{
+    const QString builtIn = data.file("images/builtin.svg");
+    writeFile(builtIn, SmallDrawing);
+    writeFile(data.file("images/good.svg"), WideDrawing);
+    writeFile(data.file("images/garbage.svg"), "not a drawing at all");
+    writeFile(data.file("images/cut.svg"), WideDrawing.left(WideDrawing.size() / 2));
+    writeFile(data.file("images/empty.svg"), QByteArray());
+
+    struct Case
+    {
+        const char *file;
+        bool fromFile;
+        QSize size;
+    };
+    const Case cases[] = {
+        { "images/good.svg", true, { 800, 100 } },
+        { "images/missing.svg", false, { 300, 200 } },
+        { "images/garbage.svg", false, { 300, 200 } },
+        { "images/cut.svg", false, { 300, 200 } },
+        { "images/empty.svg", false, { 300, 200 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QSvgRenderer renderer;
+        EXPECT_EQ(platform::loadDrawing(renderer, data.file(c.file), builtIn), c.fromFile);
+        EXPECT_TRUE(renderer.isValid());
+        EXPECT_EQ(renderer.defaultSize(), c.size);
+    }
+}
+
+TEST_F(PicturesTest, WithoutFileAndCopyTheDrawingIsEmpty)
+{
+    QSvgRenderer renderer;
+    EXPECT_FALSE(platform::loadDrawing(
+        renderer, data.file("images/missing.svg"), data.file("images/gone.svg")));
+    EXPECT_FALSE(renderer.isValid());
 }

@@ -119,12 +119,24 @@ TEST_F(PrintDiagramTest, EachPrintLoadsTheWindowAfreshWithThatMomentsValues)
     EXPECT_NE(emission(1), emission(2));
 }
 
-TEST_F(PrintDiagramTest, AMissingPictureStillPrintsTheLabels)
+// A missing or cut-off drawing file prints the same page, from the copy
+// built into the program.
+TEST_F(PrintDiagramTest, AMissingOrUnreadablePicturePrintsTheBuiltInCopy)
 {
-    ASSERT_TRUE(QFile::remove(data.file("images/TARNOdiag.svg")));
     printDiagram(false);
-    ASSERT_EQ(recorder.pages().size(), 1u);
-    EXPECT_GT(inkIn(recorder.pages()[0].images.at(0), EmissionPlace), 0);
+    QFile file(data.file("images/TARNOdiag.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"97");
+    file.close();
+    printDiagram(false);
+    ASSERT_TRUE(file.remove());
+    printDiagram(false);
+
+    ASSERT_EQ(recorder.pages().size(), 3u);
+    const QImage &fromFile = recorder.pages()[0].images.at(0).picture;
+    EXPECT_GT(inkIn(recorder.pages()[0].images.at(0), { 0, 1700, 9720, 5155 }), 0);
+    EXPECT_TRUE(recorder.pages()[1].images.at(0).picture == fromFile) << "cut-off file";
+    EXPECT_TRUE(recorder.pages()[2].images.at(0).picture == fromFile) << "no file";
 }
 
 // The window that PrintDiagram prints, loaded as it loads it.
@@ -299,6 +311,59 @@ TEST_F(DiagramPrintWindowTest, ALongIdentifierAndCommentArePrintedWholeAboveTheD
     const auto &image = recorder.pages().at(0).images.at(0);
     EXPECT_NEAR(image.rect.height(), 6855 + platform::pixelsToTwips(grown), 15);
     EXPECT_LE(image.rect.right(), recorder.pageWidth());
+}
+
+// However many lines the identifier takes, the comment keeps its designed
+// distance below the identifier's last line.
+TEST_F(DiagramPrintWindowTest, TheCommentKeepsItsDesignedGapBelowALongIdentifier)
+{
+    const auto gap = [](Diagram_Print &f) {
+        return inkRect(f.lblAddComments).top() - inkRect(f.lblSimID).bottom();
+    };
+    const int designed = gap(platform::form<Diagram_Print>());
+    platform::unloadAllForms();
+
+    const std::string ids[] = {
+        "Lake of the Woods PCB 153 run 12, spring inflow, second trial",
+        "Lake of the Woods PCB 153 run 12, spring inflow, second trial with the revised "
+        "sediment burial rate and the air concentration of the northern station",
+        std::string(150, 'W'),
+    };
+    for (const std::string &id : ids) {
+        SCOPED_TRACE(id);
+        ModelState.SimulationID = id;
+        Diagram_Print &f = platform::form<Diagram_Print>();
+        ASSERT_GT(f.lblSimID->text().count(QLatin1Char('\n')), 1);
+        EXPECT_NEAR(gap(f), designed, 1);
+        expectClearLayout(f, f);
+        platform::unloadAllForms();
+    }
+}
+
+// A heading of two lines or more moves everything below it down, the
+// identifier and the comment too, and the page grows by as much.
+TEST_F(DiagramPrintWindowTest, ALongHeadingMovesTheDrawingDownClearOfIt)
+{
+    const int oneLine = platform::form<Diagram_Print>().lblChemicalInLake->height();
+    const int height = platform::form<Diagram_Print>().height();
+    const int simIdTop = platform::form<Diagram_Print>().lblSimID->y();
+    const int emissionTop = platform::form<Diagram_Print>().EmissionLabel->y();
+    platform::unloadAllForms();
+
+    for (const LongHeading &h : LongHeadings) {
+        SCOPED_TRACE(h.lake);
+        ModelState.ChemicalName = h.chemical;
+        ModelState.LakeName = h.lake;
+        Diagram_Print &f = platform::form<Diagram_Print>();
+        f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
+        ASSERT_GT(f.lblChemicalInLake->height(), oneLine);
+        const int grown = f.height() - height;
+        EXPECT_GT(grown, 0);
+        EXPECT_EQ(f.lblSimID->y(), simIdTop + grown);
+        EXPECT_EQ(f.EmissionLabel->y(), emissionTop + grown);
+        expectClearLayout(f, f);
+        platform::unloadAllForms();
+    }
 }
 
 // A text so long that the grown window is taller than the paper is printed

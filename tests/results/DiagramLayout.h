@@ -136,6 +136,8 @@ public:
         return count;
     }
 
+    const QImage &image() const { return m_image; }
+
 private:
     int m_scale;
     QPoint m_origin;
@@ -151,11 +153,14 @@ inline std::vector<const QLabel *> numberLabels(const DiagramLabels &d)
 }
 
 // A diagram as a reader needs it: every visible text fits its place, lies
-// inside the window and meets no other text; no number touches a line of the
-// drawing or of the frames (a pixel apart at least).
+// inside the window and meets no other text; neither the heading nor any
+// number touches a line of the drawing, nor a number one of the frames (a
+// pixel apart at least).
 inline void expectClearLayout(QWidget &window, const DiagramLabels &d)
 {
     const DrawingImage drawing(window, 4);
+    EXPECT_EQ(drawing.linePixels(textRect(d.lblChemicalInLake).adjusted(-1, -1, 1, 1)), 0)
+        << "the heading touches the drawing";
     for (const QLabel *number : numberLabels(d)) {
         SCOPED_TRACE(
             number->objectName().toStdString() + " \"" + number->text().toStdString() + "\"");
@@ -200,3 +205,18 @@ template <class Check> void forEveryTypeAndBand(Check check)
         }
     }
 }
+
+// Chemical and lake names that make a heading of two lines and more.
+struct LongHeading
+{
+    const char *chemical;
+    const char *lake;
+};
+inline const LongHeading LongHeadings[] = {
+    { "2,2',4,4',5,5'-Hexachlorobiphenyl (PCB 153), technical grade",
+        "Lake of the Woods (Minnesota and Ontario basins)" },
+    { "Hexachlorobiphenyl (PCB 153)", "Lake of the Woods, Rainy River, Shoal Lake and Whitefish Bay" },
+    { "1,2,3,4,5,6-Hexachlorocyclohexane (gamma isomer, lindane), technical grade of 99 percent",
+        "Lake of the Woods (Minnesota and Ontario basins, with Shoal Lake, Whitefish Bay and the "
+        "Northwest Angle Inlet, as surveyed in the long summer of the year before)" },
+};

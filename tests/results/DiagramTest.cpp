@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "results/Diagram_Display.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -233,15 +234,58 @@ TEST_F(DiagramTest, HelpOpensTheSmallViewerOverTheOpenDiagram)
     EXPECT_EQ(text(f.lblSysTotals[1]), before);
 }
 
-TEST_F(DiagramTest, ThePictureIsOurDrawingAndAMissingFileLeavesItEmpty)
+// The drawing stands behind the labels whatever became of its file: the copy
+// built into the program draws the same picture.
+TEST_F(DiagramTest, AMissingOrUnreadableDrawingFileGivesTheBuiltInCopy)
 {
-    EXPECT_TRUE(openDiagram().hasPicture());
+    const QImage fromFile = DrawingImage(openDiagram(), 1).image();
     platform::unloadAllForms();
+    const QString file = data.file("images/TARNOdiag.svg");
+    const auto expectTheSameDrawing = [&](const char *what) {
+        SCOPED_TRACE(what);
+        Diagram_Display &f = openDiagram();
+        EXPECT_TRUE(f.hasPicture());
+        EXPECT_TRUE(DrawingImage(f, 1).image() == fromFile);
+        EXPECT_EQ(text(f.Flux9Label), fs(ModelState.AirToWaterKg));
+        closeDiagram(f);
+    };
 
-    ASSERT_TRUE(QFile::remove(data.file("images/TARNOdiag.svg")));
-    Diagram_Display &f = openDiagram();
-    EXPECT_FALSE(f.hasPicture());
-    EXPECT_EQ(text(f.Flux9Label), fs(ModelState.AirToWaterKg));
+    QFile corrupt(file);
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"81");
+    corrupt.close();
+    expectTheSameDrawing("a cut-off file");
+    ASSERT_TRUE(QFile::remove(file));
+    expectTheSameDrawing("no file");
+    ASSERT_TRUE(QDir(data.path()).rename("images", "pictures"));
+    expectTheSameDrawing("no images folder");
+}
+
+// A heading of two lines or more moves everything below it down, clear of
+// the cloud and of the Air label; the window grows by as much.
+TEST_F(DiagramTest, ALongHeadingMovesTheDrawingDownClearOfIt)
+{
+    Diagram_Display &designed = openDiagram();
+    const int oneLine = designed.lblChemicalInLake->height();
+    const int height = designed.height();
+    const int emissionTop = designed.EmissionLabel->y();
+    const int okTop = designed.OK_Diagram->y();
+    closeDiagram(designed);
+
+    for (const LongHeading &h : LongHeadings) {
+        SCOPED_TRACE(h.lake);
+        ModelState.ChemicalName = h.chemical;
+        ModelState.LakeName = h.lake;
+        Diagram_Display &f = openDiagram();
+        ASSERT_GT(f.lblChemicalInLake->height(), oneLine);
+        EXPECT_EQ(f.lblChemicalInLake->y(), platform::twips(120));
+        const int grown = f.height() - height;
+        EXPECT_GT(grown, 0);
+        EXPECT_EQ(f.EmissionLabel->y(), emissionTop + grown);
+        EXPECT_EQ(f.OK_Diagram->y(), okTop + grown);
+        expectClearLayout(f, f);
+        closeDiagram(f);
+    }
 }
 
 }
