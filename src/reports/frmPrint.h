@@ -44,11 +44,21 @@ protected:
 private:
     void createControls();
     void connectHandlers();
+    // How a print run went: the jobs that reached the printer, and whether
+    // every chosen item did.
+    struct PrintRun
+    {
+        int jobsPrinted = 0;
+        bool allPrinted = false;
+        bool printedNothing() const { return jobsPrinted == 0; }
+    };
+
+    void proposeSimulationTexts();
     void setNameLabels();
     void fillPrinterList();
     bool confirmPrinter();
     static QString printerConfirmationText();
     void chooseListedPrinter();
-    bool printChosenItems();
+    PrintRun printChosenItems();
     void printHeading();
 };
