@@ -9,6 +9,13 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class Printer;
+}
+namespace report {
+class ReportWriter;
+}
+
 // The Print Simulation dialog: the identifier and comment that the printouts
 // carry, the date stamp, what to print and the printer. Loaded once and only
 // hidden afterwards, so it keeps its entries for the whole run.
@@ -60,5 +67,6 @@ private:
     static QString printerConfirmationText();
     void chooseListedPrinter();
     PrintRun printChosenItems();
-    void printHeading();
+    void printReport(platform::Printer &printer);
+    void printHeading(report::ReportWriter &out);
 };
