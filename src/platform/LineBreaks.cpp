@@ -14,6 +14,26 @@ namespace {
         return n;
     }
 
+    bool isSeparator(QChar c)
+    {
+        return c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('/');
+    }
+
+    // Where a line that must end within [from, from + fits) ends: at the last
+    // blank (the blank right after the fitting part counts too) or behind the
+    // last separator, whichever comes later; inside the word where it has
+    // neither. A separator that would stand alone on its line is no break.
+    qsizetype lineEnd(const QString &line, qsizetype from, qsizetype fits)
+    {
+        const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), from + fits);
+        qsizetype end = blank > from ? blank : from + fits;
+        for (qsizetype i = from + fits - 1; i > from && i + 1 > blank; --i) {
+            if (isSeparator(line[i]))
+                return i + 1;
+        }
+        return end;
+    }
+
     void breakParagraph(const QString &line, int width,
         const std::function<int(const QString &)> &widthOf, QStringList &lines)
     {
@@ -24,9 +44,7 @@ namespace {
                 lines << line.mid(from);
                 return;
             }
-            // the blank right after the fitting part counts as a break too
-            const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), from + fits);
-            qsizetype end = blank > from ? blank : from + fits;
+            qsizetype end = lineEnd(line, from, fits);
             lines << line.mid(from, end - from);
             while (end < line.size() && line[end] == QLatin1Char(' '))
                 ++end;

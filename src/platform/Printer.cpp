@@ -27,6 +27,7 @@ void Printer::printLine(const std::vector<PrintItem> &items)
 void Printer::newPage()
 {
     endPage();
+    ++m_page;
     m_x = 0;
     m_y = 0;
 }
@@ -37,6 +38,8 @@ bool Printer::endDoc()
     const JobEnd end = finishJob(m_error);
     m_cancelled = end == JobEnd::Cancelled;
     m_documentName = defaultDocumentName();
+    m_page = 1;
+    m_pageCount = 0;
     m_x = 0;
     m_y = 0;
     return end == JobEnd::Printed;

@@ -78,6 +78,12 @@ public:
     void printLine(const std::vector<PrintItem> &items);
     // Ends the page; the position goes back to the top left.
     void newPage();
+    // The page of the job under way that is printed on, from 1.
+    int pageNumber() const { return m_page; }
+    // How many pages the job under way will have, where the program has
+    // counted them (on a DryRunPrinter); 0 until then. endDoc() clears it.
+    void setPageCount(int pages) { m_pageCount = pages; }
+    int pageCount() const { return m_pageCount; }
     // Ends the job. False when nothing was printed: cancelled() when the user
     // chose not to print, else errorText() says why.
     bool endDoc();
@@ -101,6 +107,8 @@ protected:
 private:
     int m_x = 0;
     int m_y = 0;
+    int m_page = 1;
+    int m_pageCount = 0;
     PrintFont m_font;
     QString m_documentName = defaultDocumentName();
     QString m_error;

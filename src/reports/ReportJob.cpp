@@ -1,4 +1,5 @@
 #include "model/ModelState.h"
+#include "platform/PrinterDryRun.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportPages.h"
 #include "reports/frmPrint.h"
@@ -7,14 +8,24 @@
 
 using report::Cell;
 
+// The report is laid out once without printing, to count its sheets: a long
+// comment or name can carry page 1 onto more than one.
 void frmPrint::PrintSim()
 {
     platform::Printer &printer = platform::currentPrinter();
+    platform::DryRunPrinter dryRun(printer);
+    printReport(dryRun);
+    printer.setPageCount(dryRun.pageNumber());
+    printReport(printer);
+}
+
+void frmPrint::printReport(platform::Printer &printer)
+{
     report::ReportWriter out(printer);
     printer.setFontName(report::fontName());
     printer.setCurrentY(1000);
     out.setSize(report::TitleSize);
-    printHeading();
+    printHeading(out);
     PrintChem(printer);
 
     out.pageBreak(2);
@@ -26,9 +37,8 @@ void frmPrint::PrintSim()
     PrintResults(printer);
 }
 
-void frmPrint::printHeading()
+void frmPrint::printHeading(report::ReportWriter &out)
 {
-    report::ReportWriter out(platform::currentPrinter());
     const auto text = [](const std::string &model) { return QString::fromStdString(model); };
     out.row({{0, QStringLiteral("TARNO MODEL")}});
     out.setSize(report::SectionSize);

@@ -73,6 +73,13 @@ void ReportWriter::text(const QString &text)
 {
     if (text.isEmpty())
         return;
+    if (m_printer.currentY() + m_printer.textHeight() > m_printer.pageHeight())
+        continueOnNextPage();
+    draw(text);
+}
+
+void ReportWriter::draw(const QString &text)
+{
     // printLine always ends its line: print the text, then stand behind it.
     const int x = m_printer.currentX();
     const int y = m_printer.currentY();
@@ -147,7 +154,7 @@ void ReportWriter::wrappedText(const QString &value, bool italic)
 {
     m_printer.setFontItalic(italic);
     const int start = m_printer.currentX();
-    const QStringList lines = platform::breakLines(value, m_printer.pageWidth() - start,
+    const QStringList lines = platform::breakLines(value, rightEdge() - start,
         [this](const QString &line) { return m_printer.textWidth(line); });
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
@@ -159,16 +166,40 @@ void ReportWriter::wrappedText(const QString &value, bool italic)
     m_printer.setFontItalic(false);
 }
 
+int ReportWriter::rightEdge() const
+{
+    return m_printer.pageWidth() - LineStart;
+}
+
 void ReportWriter::pageBreak(int page)
 {
     m_printer.newPage();
+    // Once the job's pages are counted, every page line names its sheet, so
+    // that sheets added to a long page 1 keep the numbers true.
+    const bool counted = m_printer.pageCount() > 0;
+    const int number = counted ? m_printer.pageNumber() : page;
+    const int count = counted ? m_printer.pageCount() : PageCount;
     m_printer.setCurrentY(PageTop);
     blankLine();
     m_printer.setFontName(fontName());
     m_printer.setFontSize(BodySize);
     column(PageColumn);
-    text(QStringLiteral("Page %1 of %2").arg(page).arg(PageCount));
+    draw(QStringLiteral("Page %1 of %2").arg(number).arg(count));
     endLine();
+}
+
+// A line that would cross the bottom goes on at its place on a further
+// sheet, below a page line of its own, in the font it had.
+void ReportWriter::continueOnNextPage()
+{
+    const platform::PrintFont font = m_printer.font();
+    const int x = m_printer.currentX();
+    m_printer.setFontItalic(false);
+    m_printer.setFontUnderline(false);
+    pageBreak(m_printer.pageNumber() + 1);
+    blankLine();
+    m_printer.setFont(font);
+    m_printer.setCurrentX(x);
 }
 
 QString numberText(float value)

@@ -45,6 +45,7 @@ public:
     void column(int n);
     int columnX(int n) const;
     // A text at the position, character for character; the line stays open.
+    // A line that would cross the bottom of the page goes on another sheet.
     void text(const QString &text);
     void italicText(const QString &text);
     // A number printed directly: plain text, a blank before a non-negative
@@ -59,15 +60,20 @@ public:
     void heading(const QString &text);
     // A whole line: the line start, then each cell, then the line end.
     void row(std::initializer_list<Cell> cells);
-    // A row whose texts wrap at the right edge of the printable area, each
-    // going on under its own start; the lines below move down as it grows.
+    // A row whose texts wrap at the report's right margin (as wide as the
+    // line start), each going on under its own start; the lines below move
+    // down as it grows.
     void wrappedRow(std::initializer_list<Cell> cells);
     // New page, y at the page top, a blank line in the size left over, then
-    // "Page n of 5" at column 100 in Arial 10 points.
+    // "Page n of 5" at column 100 in Arial 10 points. Where the printer has
+    // counted the job's pages, n is the sheet and 5 the count.
     void pageBreak(int page);
 
 private:
+    void draw(const QString &text);
+    int rightEdge() const;
     void wrappedText(const QString &text, bool italic);
+    void continueOnNextPage();
 
     platform::Printer &m_printer;
 };

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 // A system device that is no printer of the user's.
@@ -26,11 +27,7 @@ void frmPrint::Form_Load()
 {
     platform::WaitCursor wait;
     centreOnScreen();
-    setNameLabels();
-    txtSimID->setText(QString::fromStdString(ModelState.SimulationID));
-    txtComments->setText(QString::fromStdString(ModelState.SimulationComments));
-    chkDate->setText(QStringLiteral("Print Date and Time Stamp   (") + report::dateText()
-                     + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
+    proposeSimulationTexts();
     fillPrinterList();
     chkPrint[0]->setChecked(false);
     chkPrint[1]->setChecked(false);
@@ -42,10 +39,24 @@ void frmPrint::showEvent(QShowEvent *event)
     Form_Activate();
 }
 
-// Every showing: the simulation may have a new chemical or lake since the last.
+// Every showing: the identifier, comment, chemical or lake may have changed
+// since the last (Simulation ID, New Simulation), and Enter prints even when
+// the last showing ended with the focus elsewhere. The ticks and the printer
+// stay as the user left them.
 void frmPrint::Form_Activate()
 {
+    proposeSimulationTexts();
+    cmdOKPrint->setDefault(true);
+    cmdOKPrint->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPrint::proposeSimulationTexts()
+{
     setNameLabels();
+    txtSimID->setText(QString::fromStdString(ModelState.SimulationID));
+    txtComments->setText(QString::fromStdString(ModelState.SimulationComments));
+    chkDate->setText(QStringLiteral("Print Date and Time Stamp   (") + report::dateText()
+                     + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
 }
 
 void frmPrint::setNameLabels()
@@ -76,11 +87,20 @@ void frmPrint::cmdOKPrint_Click()
     chooseListedPrinter();
     if (!confirmPrinter())
         return;
+    // The printouts read the texts from the model; a run that printed
+    // nothing puts the model's own texts back.
+    const std::string previousID = ModelState.SimulationID;
+    const std::string previousComments = ModelState.SimulationComments;
     ModelState.SimulationID = txtSimID->text().toStdString();
     ModelState.SimulationComments = txtComments->text().toStdString();
+    const PrintRun run = printChosenItems();
+    if (run.printedNothing()) {
+        ModelState.SimulationID = previousID;
+        ModelState.SimulationComments = previousComments;
+    }
     // A failed or cancelled job leaves the dialog open for another try; a
     // failure has told the user why.
-    if (!printChosenItems())
+    if (!run.allPrinted)
         return;
     hide();
 }
@@ -134,22 +154,26 @@ QString frmPrint::printerConfirmationText()
     return QStringLiteral("All printing for this application will be sent to ") + destination;
 }
 
-bool frmPrint::printChosenItems()
+frmPrint::PrintRun frmPrint::printChosenItems()
 {
     platform::Printer &printer = platform::currentPrinter();
+    PrintRun run;
     // Each job has a name of its own, so a second PDF file is not proposed
     // over the first.
     if (chkPrint[0]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Report"));
         PrintSim();
         if (!platform::endPrintJob(printer))
-            return false;
+            return run;
+        ++run.jobsPrinted;
     }
     if (chkPrint[1]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Diagram"));
         PrintDiagram(printer, chkDate->isChecked());
         if (!platform::endPrintJob(printer))
-            return false;
+            return run;
+        ++run.jobsPrinted;
     }
-    return true;
+    run.allPrinted = true;
+    return run;
 }

@@ -9,6 +9,13 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class Printer;
+}
+namespace report {
+class ReportWriter;
+}
+
 // The Print Simulation dialog: the identifier and comment that the printouts
 // carry, the date stamp, what to print and the printer. Loaded once and only
 // hidden afterwards, so it keeps its entries for the whole run.
@@ -44,11 +51,22 @@ protected:
 private:
     void createControls();
     void connectHandlers();
+    // How a print run went: the jobs that reached the printer, and whether
+    // every chosen item did.
+    struct PrintRun
+    {
+        int jobsPrinted = 0;
+        bool allPrinted = false;
+        bool printedNothing() const { return jobsPrinted == 0; }
+    };
+
+    void proposeSimulationTexts();
     void setNameLabels();
     void fillPrinterList();
     bool confirmPrinter();
     static QString printerConfirmationText();
     void chooseListedPrinter();
-    bool printChosenItems();
-    void printHeading();
+    PrintRun printChosenItems();
+    void printReport(platform::Printer &printer);
+    void printHeading(report::ReportWriter &out);
 };

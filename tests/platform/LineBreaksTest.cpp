@@ -23,6 +23,13 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         { "ab cdefghijkl", 5, { "ab", "cdefg", "hijkl" } },
         { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
         { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
+        // a word without blanks breaks behind its last separator that fits
+        { "river-mouth_site/2024", 8, { "river-", "mouth_", "site/", "2024" } },
+        { "ab-cdefghij", 5, { "ab-", "cdefg", "hij" } },
+        { "a-b-c-d-e", 5, { "a-b-", "c-d-e" } },
+        { "-abcdefg", 4, { "-abc", "defg" } }, // a separator alone is no line
+        { "ab cd-efgh", 7, { "ab cd-", "efgh" } }, // the later of blank and separator
+        { "abcd-ef gh", 8, { "abcd-ef", "gh" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,5 +1,6 @@
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
+#include "platform/PrinterDryRun.h"
 #include "platform/PrinterPainter.h"
 #include "platform/PrinterRecorder.h"
 #include "platform/Twips.h"
@@ -66,21 +67,57 @@ TEST_F(PrinterTest, LinesPlaceItemsAtTheirStopsAndMoveDown)
 TEST_F(PrinterTest, PagesAndJobsCountOnlyOnceEnded)
 {
     PrinterRecorder printer;
+    printer.setPageCount(2);
     printer.printLine({{0, "page one"}});
+    EXPECT_EQ(printer.pageNumber(), 1);
     printer.newPage();
+    EXPECT_EQ(printer.pageNumber(), 2);
     EXPECT_EQ(printer.currentY(), 0);
     printer.printLine({{0, "page two"}});
     EXPECT_TRUE(printer.pages().empty()); // still spooling
     ASSERT_TRUE(printer.endDoc());
+    EXPECT_EQ(printer.pageCount(), 0); // counted for the job that ended
+    EXPECT_EQ(printer.pageNumber(), 1);
     printer.printLine({{0, "second job"}});
     ASSERT_TRUE(printer.endDoc());
 
     ASSERT_EQ(printer.pages().size(), 3u);
+    EXPECT_EQ(printer.pageNumber(), 1);
     ASSERT_EQ(printer.pages()[1].texts.size(), 1u);
     EXPECT_EQ(printer.pages()[1].texts[0].text, "page two");
     EXPECT_EQ(printer.pages()[1].job, 1);
     EXPECT_EQ(printer.pages()[2].job, 2);
     EXPECT_EQ(printer.jobs(), 2);
+}
+
+TEST_F(PrinterTest, ADryRunMeasuresAsThePrinterAndPrintsNothing)
+{
+    PrinterRecorder printer;
+    printer.setCurrentX(300);
+    printer.setCurrentY(700);
+    printer.setFontSize(14);
+    platform::DryRunPrinter dryRun(printer);
+    EXPECT_EQ(dryRun.currentX(), 300);
+    EXPECT_EQ(dryRun.currentY(), 700);
+    EXPECT_EQ(dryRun.font().size, 14);
+    EXPECT_EQ(dryRun.pageWidth(), printer.pageWidth());
+    EXPECT_EQ(dryRun.pageHeight(), printer.pageHeight());
+
+    dryRun.setFontSize(20);
+    // the recorder's 20-point characters: 200 twips wide, 460 high
+    EXPECT_EQ(dryRun.textWidth("abcd"), 800);
+    EXPECT_EQ(dryRun.textHeight(), 460);
+    EXPECT_EQ(printer.font().size, 14);
+    EXPECT_EQ(printer.textWidth("abcd"), 560);
+
+    dryRun.printLine({{0, "never printed"}});
+    dryRun.newPage();
+    dryRun.newPage();
+    dryRun.printLine({{0, "nor this"}});
+    EXPECT_EQ(dryRun.pageNumber(), 3);
+    EXPECT_TRUE(printer.endDoc());
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(printer.jobs(), 0);
 }
 
 TEST_F(PrinterTest, DocumentsAndWindowImagesStartWhereTheyShould)

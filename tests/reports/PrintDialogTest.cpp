@@ -9,6 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,21 +185,111 @@ TEST_F(PrintTest, AFailedReportJobIsReportedAndTheDialogStaysOpen)
     EXPECT_NE(messages.recorded()[1].text.find("out of paper"), std::string::npos);
 }
 
-TEST_F(PrintTest, LaterShowingsKeepTheEntriesAndRenameTheLabels)
+TEST_F(PrintTest, EachShowingProposesTheModelsTextsAndTheTimeAndKeepsTheChoices)
 {
     showDialog([](frmPrint &f) {
-        f.txtComments->setText("kept");
+        f.txtSimID->setText("typed, never printed");
+        f.txtComments->setText("typed, never printed");
+        f.chkDate->setText("Print Date and Time Stamp   (an hour ago)");
+        f.chkDate->setChecked(false);
         f.chkPrint[1]->setChecked(true);
+        f.cboPrinters->setCurrentIndex(1);
         f.Command2->click();
     });
-    ModelState.SimulationComments = "";
+    ModelState.SimulationID = "Run B";
+    ModelState.SimulationComments = "Autumn case";
     ModelState.LakeName = "Lake Erie";
     showDialog([](frmPrint &f) {
-        EXPECT_EQ(f.txtComments->text(), "kept");
-        EXPECT_TRUE(f.chkPrint[1]->isChecked());
+        EXPECT_EQ(f.txtSimID->text(), "Run B");
+        EXPECT_EQ(f.txtComments->text(), "Autumn case");
         EXPECT_EQ(f.lblName[1]->text(), "Lake Erie");
+        EXPECT_TRUE(f.chkDate->text().startsWith("Print Date and Time Stamp   ("));
+        EXPECT_FALSE(f.chkDate->text().contains("an hour ago"));
+        EXPECT_FALSE(f.chkDate->isChecked());
+        EXPECT_FALSE(f.chkPrint[0]->isChecked());
+        EXPECT_TRUE(f.chkPrint[1]->isChecked());
+        EXPECT_EQ(f.cboPrinters->currentText(), "Second Recorder");
         f.Command2->click();
     });
+}
+
+TEST_F(PrintTest, ARunThatPrintsNothingLeavesTheModelsTexts)
+{
+    struct Case
+    {
+        const char *what;
+        bool tables;
+        bool diagram;
+        bool fail; // else the user cancels, as in the PDF file dialog
+    };
+    const Case cases[] = {
+        {"report cancelled", true, false, false},
+        {"report cancelled, so no diagram", true, true, false},
+        {"diagram failed", false, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fail)
+            printer.failNextJob("jammed");
+        else
+            printer.cancelNextJob();
+        showDialog([&c](frmPrint &f) {
+            f.txtSimID->setText("Run B");
+            f.txtComments->setText("Autumn case");
+            print(f, c.tables, c.diagram);
+            f.Command2->click();
+        });
+        EXPECT_EQ(printer.jobs(), 0);
+        EXPECT_EQ(ModelState.SimulationID, "Run 7");
+        EXPECT_EQ(ModelState.SimulationComments, "Spring case");
+    }
+}
+
+namespace {
+// A click as the mouse gives it, which also moves the focus to the button.
+void mouseClick(QWidget *button)
+{
+    const QPointF centre = QRectF(button->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &event);
+    }
+}
+
+void pressEnter(frmPrint &f)
+{
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.focusWidget() ? f.focusWidget() : &f, &enter);
+}
+}
+
+TEST_F(PrintTest, EnterPrintsAtEveryShowingHoweverTheLastEnded)
+{
+    const struct
+    {
+        const char *how;
+        bool printed;
+    } endings[] = {{"Cancel clicked", false}, {"Print clicked", true}};
+    for (const auto &ending : endings) {
+        SCOPED_TRACE(ending.how);
+        const int jobsBefore = printer.jobs();
+        showDialog([&ending](frmPrint &f) {
+            f.chkPrint[0]->setChecked(true);
+            mouseClick(ending.printed ? f.cmdOKPrint : f.Command2);
+            EXPECT_FALSE(f.isVisible());
+        });
+        ASSERT_EQ(printer.jobs(), jobsBefore + (ending.printed ? 1 : 0));
+        showDialog([](frmPrint &f) {
+            EXPECT_EQ(f.focusWidget(), f.cmdOKPrint);
+            EXPECT_TRUE(f.cmdOKPrint->isDefault());
+            EXPECT_FALSE(f.Command2->isDefault());
+            pressEnter(f);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_EQ(printer.jobs(), jobsBefore + (ending.printed ? 2 : 1));
+    }
 }
 
 TEST_F(PrintTest, HelpGreysTheTitleAndAsksForThePrintTopic)

@@ -68,6 +68,10 @@ void PrintTest::SetUp()
     LoadErrMsgs();
     fillModel();
     platform::installTestPrinters({&printer, &other});
+    modals.on<frmPrint>([this](frmPrint &f) {
+        if (m_script)
+            m_script(f);
+    });
     platform::setHelpOpener([this](platform::HelpViewer) {
         helpTopics.push_back(ModelState.HelpTopic);
     });
@@ -82,7 +86,7 @@ void PrintTest::TearDown()
 
 void PrintTest::showDialog(const std::function<void(frmPrint &)> &script)
 {
-    modals.on<frmPrint>(script);
+    m_script = script;
     platform::showModal(platform::form<frmPrint>());
 }
 

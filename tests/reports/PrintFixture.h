@@ -21,7 +21,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Shows the dialog modally and plays the script in it.
+    // Shows the dialog modally and plays this script, and no earlier one, in it.
     void showDialog(const std::function<void(frmPrint &)> &script);
     // Ticks the items, then clicks Print.
     static void print(frmPrint &f, bool tables, bool diagram);
@@ -40,4 +40,7 @@ protected:
     ScriptedModals modals;
     ScriptedMessages messages;
     std::vector<std::string> helpTopics;
+
+private:
+    std::function<void(frmPrint &)> m_script;
 };

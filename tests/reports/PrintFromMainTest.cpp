@@ -5,8 +5,10 @@
 #include "lake/Environmental_Properties_Form.h"
 
 #include "model/ModelState.h"
+#include "platform/Modal.h"
 #include "platform/PrinterRecorder.h"
 #include "reports/frmPrint.h"
+#include "workflow/Simulation_ID_Form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,15 +64,64 @@ TEST_F(PrintFromMainTest, PrintAndCancelHideTheDialogAndFocusSaveToFile)
     EXPECT_EQ(modals.timesShown(typeid(frmPrint)), 2);
 }
 
-TEST_F(PrintFromMainTest, NewSimulationLeavesTheDialogLoadedWithItsTexts)
+namespace {
+// Whether the text stands on a page of that job (1 for the first).
+bool printedText(const platform::PrinterRecorder &printer, int job, const QString &text)
+{
+    for (const auto &page : printer.pages()) {
+        for (const auto &t : page.texts) {
+            if (page.job == job && t.text == text)
+                return true;
+        }
+    }
+    return false;
+}
+}
+
+TEST_F(PrintFromMainTest, ANewIdentifierIsProposedPrintedAndKept)
 {
     modals.on<frmPrint>([](frmPrint &f) {
-        f.txtSimID->setText("kept id");
+        f.txtSimID->setText("Run A");
+        f.chkPrint[0]->setChecked(true);
+        f.cmdOKPrint->click();
+    });
+    QString proposed;
+    modals.on<frmPrint>([&proposed](frmPrint &f) {
+        proposed = f.txtSimID->text() + '|' + f.txtComments->text();
+        f.cmdOKPrint->click();
+    });
+    main().Print_Simulation->click();
+    ASSERT_TRUE(printedText(printer, 1, "Run A"));
+
+    idScript = [](Simulation_ID_Form &f) {
+        EXPECT_EQ(f.SimID->text(), "Run A");
+        f.SimID->setText("Run B");
+        f.Text1->setText("second case");
+        f.Simulation_ID_OK->click();
+    };
+    main().ID_Button->click();
+    main().Compute_Button->click();
+    main().Print_Simulation->click();
+    EXPECT_EQ(proposed, "Run B|second case");
+    ASSERT_EQ(printer.jobs(), 2);
+    EXPECT_TRUE(printedText(printer, 2, "Run B"));
+    EXPECT_FALSE(printedText(printer, 2, "Run A"));
+    EXPECT_EQ(ModelState.SimulationID, "Run B");
+    EXPECT_EQ(ModelState.SimulationComments, "second case");
+}
+
+TEST_F(PrintFromMainTest, AfterNewSimulationTheDialogStaysLoadedAndProposesNoTexts)
+{
+    ModelState.SimulationID = "Run A";
+    QStringList proposed;
+    modals.on<frmPrint>([&proposed](frmPrint &f) {
+        proposed << f.txtSimID->text();
         f.Command2->click();
     });
     main().Print_Simulation->click();
     messages.answerNext(1);
     main().New_Simulation->click();
     ASSERT_TRUE(platform::isLoaded<frmPrint>());
-    EXPECT_EQ(platform::form<frmPrint>().txtSimID->text(), "kept id");
+    platform::showModal(platform::form<frmPrint>());
+    EXPECT_EQ(proposed, QStringList({"Run A", ""}));
 }

@@ -170,7 +170,8 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
         SCOPED_TRACE(texts[i].text.toStdString());
         const QRect a = extent(texts[i]);
         EXPECT_GE(a.left(), 0);
-        EXPECT_LE(a.left() + a.width(), printer.pageWidth());
+        // the report's right margin is as wide as its line start
+        EXPECT_LE(a.left() + a.width(), printer.pageWidth() - 500);
         for (size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(a.intersects(extent(texts[j]))) << "overlaps " << texts[j].text.toStdString();
     }
@@ -198,6 +199,70 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
     EXPECT_EQ(find(0, "Chemical:    ").y - find(0, "Additional Comments").y,
               230 * (int(commentLines.size()) + 2))
         << "the date and a blank line follow the comment's last line";
+}
+
+namespace {
+// A comment of about the given length in words of different lengths.
+QString commentOf(int length)
+{
+    QString text;
+    for (int i = 0; text.size() < length; ++i)
+        text += QStringLiteral("note%1 ").arg(i * 7919 % 100003);
+    return text.trimmed();
+}
+}
+
+TEST_F(ReportPagesTest, ALongCommentCarriesPage1OnFurtherSheetsAllNumberedTrue)
+{
+    const struct
+    {
+        int type;
+        int length;
+        int sheets; // the report's five pages, page 1 on as many as it needs
+    } cases[] = {{1, 2400, 6}, {2, 3400, 6}, {1, 8000, 7}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.length << " characters");
+        const int first = int(printer.pages().size()); // the sheets of earlier cases
+        ModelState.ChemicalType = c.type;
+        const QString comment = commentOf(c.length);
+        showDialog([&comment](frmPrint &f) {
+            f.txtSimID->clear();
+            f.txtComments->setText(comment);
+            print(f, true, false);
+        });
+        ASSERT_EQ(int(printer.pages().size()) - first, c.sheets);
+
+        QString printedComment;
+        for (int sheet = 1; sheet <= c.sheets; ++sheet) {
+            SCOPED_TRACE(testing::Message() << "sheet " << sheet);
+            const int page = first + sheet - 1;
+            for (const auto &t : printer.pages()[page].texts) {
+                const QRect a = extent(t);
+                EXPECT_GE(a.top(), 0) << t.text.toStdString();
+                EXPECT_LE(a.top() + a.height(), printer.pageHeight()) << t.text.toStdString();
+                // page 1 within the margins (the recorder's wide characters run
+                // the later pages' fixed columns past them)
+                if (sheet <= c.sheets - 4) {
+                    EXPECT_LE(a.left() + a.width(), printer.pageWidth() - 500)
+                        << t.text.toStdString();
+                }
+                if (t.font.italic && t.x == columnX(30))
+                    printedComment += t.text;
+            }
+            const QString pageLine = QStringLiteral("Page %1 of %2").arg(sheet).arg(c.sheets);
+            if (sheet == 1)
+                EXPECT_FALSE(has(page, pageLine));
+            else
+                EXPECT_EQ(find(page, pageLine).x, columnX(100));
+        }
+        EXPECT_EQ(printedComment.remove(QLatin1Char(' ')), QString(comment).remove(QLatin1Char(' ')));
+        // the half-lives close page 1 on the sheet before the environment parameters
+        const int environment = first + c.sheets - 4;
+        EXPECT_TRUE(has(environment, "ENVIRONMENT PARAMETERS"));
+        EXPECT_TRUE(has(environment - 1, "Half-lives"));
+        EXPECT_TRUE(has(environment - 1, "1.00E+11"));
+        EXPECT_TRUE(has(first + c.sheets - 1, "Rate Details"));
+    }
 }
 
 TEST_F(ReportPagesTest, ChemicalParametersOfType1)
