@@ -42,7 +42,8 @@ namespace {
 void enterType2(New_Chemical_Form &n)
 {
     // longer than any window's name label: it shows cut, whole as a tooltip
-    n.NewChemNameTxtBox->setText("Entered coefficients of a polychlorinated dibenzo-para-dioxin");
+    n.NewChemNameTxtBox->setText(
+        "Entered coefficients of a polychlorinated dibenzo-para-dioxin, technical grade");
     n.optChemType[1]->click();
     const std::pair<QLineEdit *, const char *> values[] = {
         { n.Molecular_Mass_TxtBox, "320" },
@@ -177,6 +178,11 @@ protected:
         main().Results->click();
         main().Diagram->click();
         main().Print_Simulation->click();
+        // As their OK would: the next simulation loads them afresh.
+        platform::unload<Chemical_Properties_Results>();
+        platform::unload<Simulation_Parameters_Form>();
+        platform::unload<Results_Form>();
+        platform::unload<Diagram_Display>();
         Diagram_Print &printed = platform::form<Diagram_Print>();
         printed.setDateStamp(true, QStringLiteral("12/31/2024"), QStringLiteral("23:59:59"));
         walk(printed, "with date stamp");
