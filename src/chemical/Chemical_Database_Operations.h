@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ElidedLabel.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -21,7 +22,7 @@ public:
     QLabel *Label12 = nullptr;
     QLabel *Label13 = nullptr;
     QLabel *Label2 = nullptr;
-    QLabel *Label14 = nullptr;
+    platform::ElidedLabel *Label14 = nullptr;
     QGroupBox *Chemical_Properties_Frame1 = nullptr;
     QLabel *type = nullptr;
     QLabel *Label15 = nullptr;

@@ -48,7 +48,7 @@ void Chemical_Database_Operations::createControls()
     Label13 = platform::label(this, QString(), 1320, 960, 7455, 495);
     Label13->setWordWrap(true);
     Label2 = platform::label(this, QStringLiteral("Chemical Name"), 240, 1680, 1335, 255, true);
-    Label14 = platform::label(this, QString(), 1680, 1680, 3135, 255);
+    Label14 = platform::elidedLabel(this, 1680, 1680, 3135, 255);
 
     Chemical_Properties_Frame1
         = platform::frame(this, QStringLiteral("Chemical Properties"), 240, 2160, 3972, 2775);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ElidedLabel.h"
 #include "platform/Form.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ public:
     QLabel *Label12 = nullptr;
     QLabel *Label13 = nullptr;
     QLabel *Label2 = nullptr;
-    QLabel *Label14 = nullptr;
+    platform::ElidedLabel *Label14 = nullptr;
     QTabWidget *SSTab1 = nullptr;
     QPushButton *OK_Database = nullptr;
     QPushButton *Cancel_Database = nullptr;

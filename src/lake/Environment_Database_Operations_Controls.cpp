@@ -39,7 +39,7 @@ void Environment_Database_Operations::createControls()
     Label13 = platform::label(this, QString(), 1320, 840, 7935, 375);
     Label13->setWordWrap(true);
     Label2 = platform::label(this, QStringLiteral("Lake Name"), 240, 1200, 1035, 255, true);
-    Label14 = platform::label(this, QString(), 1320, 1200, 3135, 255);
+    Label14 = platform::elidedLabel(this, 1320, 1200, 3135, 255);
 
     SSTab1 = new QTabWidget(this);
     platform::placeTwips(SSTab1, 120, 1680, 9135, 3975);

@@ -44,7 +44,7 @@ void addChemicalParameters(ResultList &r, const ModelStateRecord &m)
     r.page("Physical Properties", ResultSource::Chemical);
     r.add("Temperature, K", m.TemperatureK);
     if (m.ChemicalType == 1) {
-        r.add("Solubility, mol/m3", m.SolubilityMol);
+        r.add("Solubility, mol/m³", m.SolubilityMol);
         r.add("Melting Point, K", m.MeltingPointK);
         r.add("Sub-cooled Liquid Vapour Pressure", m.SubCooledVapourPressure);
         r.add("Fugacity Ratio", m.FugacityRatio);
@@ -139,8 +139,8 @@ void addFugacitiesAndConcentrations(ResultList &r, const ModelStateRecord &m)
         { "Rain", m.RainConcentrationKg, m.RainConcentrationMol },
     };
     for (const C &c : cells) {
-        r.add(std::string(c.name) + ", Concentration kg/m3", c.kg);
-        r.add(std::string(c.name) + ", Concentration mol/m3", c.mol);
+        r.add(std::string(c.name) + ", Concentration kg/m³", c.kg);
+        r.add(std::string(c.name) + ", Concentration mol/m³", c.mol);
     }
     struct Ng
     {
@@ -149,7 +149,7 @@ void addFugacitiesAndConcentrations(ResultList &r, const ModelStateRecord &m)
     };
     for (const Ng &c : { Ng { "Bulk Water, ng/L", m.BulkConcentrationsNg[1] },
              Ng { "Water Particles, ng/g", m.PhaseConcentrationsNg[1][2] },
-             Ng { "Bulk Sediment, ng/m3", m.BulkConcentrationsNg[2] },
+             Ng { "Bulk Sediment, ng/m³", m.BulkConcentrationsNg[2] },
              Ng { "Sediment Pore Water, ng/L", m.PhaseConcentrationsNg[2][1] },
              Ng { "Sediment Solids, ng/g", m.PhaseConcentrationsNg[2][2] },
              Ng { "Rain, ng/L", m.RainConcentrationNg } })

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Colours.h"
+#include "platform/ElidedLabel.h"
 #include "platform/Frame.h"
 #include "platform/Twips.h"
 
@@ -18,6 +19,16 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
 {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
+    l->setFont(dialogFont(8.25, bold));
+    l->setAlignment(alignment);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
+
+ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int height, bool bold,
+                         Qt::Alignment alignment)
+{
+    auto *l = new ElidedLabel(parent);
     l->setFont(dialogFont(8.25, bold));
     l->setAlignment(alignment);
     placeTwips(l, left, top, width, height);

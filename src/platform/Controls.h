@@ -14,6 +14,8 @@ class QWidget;
 // its own font, so a bold frame does not make what it holds bold.
 namespace platform {
 
+class ElidedLabel;
+
 // Places on a tab page are given from the top of the tab control, tabs included;
 // a page of QTabWidget starts below its tab strip.
 constexpr int TabStripTwips = 360;
@@ -21,6 +23,11 @@ constexpr int TabStripTwips = 360;
 // A plain-text label: names typed by the user or read from a database show as typed.
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
               bool bold = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A label for a name that may not fit: its beginning and "…", the whole name
+// as its tooltip.
+ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int height,
+                         bool bold = false,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A window's title strip: bold 9.75 point white text centred on the title colour.
 QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int width, int height);
 

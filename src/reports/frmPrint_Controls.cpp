@@ -23,9 +23,9 @@ void frmPrint::createControls()
     setClientSizeTwips(6420, 6465);
 
     lblTitle = platform::titleLabel(this, QStringLiteral("Print Simulation"), 0, 0, 6975, 255);
-    lblName[0] = platform::label(this, QString(), 360, 480, 5655, 255, true, Qt::AlignCenter);
-    lblName[1] = platform::label(this, QString(), 360, 960, 5655, 255, true, Qt::AlignCenter);
-    for (QLabel *name : lblName)
+    lblName[0] = platform::elidedLabel(this, 360, 480, 5655, 255, true, Qt::AlignCenter);
+    lblName[1] = platform::elidedLabel(this, 360, 960, 5655, 255, true, Qt::AlignCenter);
+    for (platform::ElidedLabel *name : lblName)
         name->setFont(platform::dialogFont(9.75, true));
 
     QGroupBox *texts = platform::frame(this, QString(), 360, 1440, 5655, 2415);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ElidedLabel.h"
 #include "platform/Form.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class Chemical_Properties_Results : public platform::Form
 public:
     explicit Chemical_Properties_Results(QWidget *parent = nullptr);
 
-    QLabel *Label3 = nullptr;
+    platform::ElidedLabel *Label3 = nullptr;
     QTabWidget *SSTab2 = nullptr;
     platform::OutputGrid *Grid1 = nullptr;
     platform::OutputGrid *Grid2 = nullptr;

@@ -14,11 +14,11 @@
 
 namespace {
 
-QLabel *nameLabel(QWidget *frame, int left, int width)
+platform::ElidedLabel *nameLabel(QWidget *frame, int left, int width)
 {
-    QLabel *l = results::label(frame, QString(), left, 240, width, 375, 0);
+    platform::ElidedLabel *l
+        = platform::elidedLabel(frame, left, 240, width, 375, true, Qt::AlignCenter);
     l->setFont(platform::dialogFont(9.75, true));
-    l->setAlignment(Qt::AlignCenter);
     return l;
 }
 

@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, bool scrolls,
-                         QWidget *parent)
+frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, QWidget *parent)
     : platform::Form(parent)
     , m_viewer(viewer)
 {
@@ -28,8 +27,9 @@ frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, 
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RichTextBox1->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded
-                                                     : Qt::ScrollBarAlwaysOff);
+    // Every viewer, the no-scroll one too, gets a scroll bar once its text
+    // runs past the bottom: a cut text would hide what the help has to say.
+    RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     platform::placeTwips(RichTextBox1, geometry.textLeft, geometry.textTop, geometry.textWidth,
                          geometry.textHeight);
 

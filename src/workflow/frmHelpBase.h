@@ -29,8 +29,7 @@ public:
     };
 
 protected:
-    frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, bool scrolls,
-                QWidget *parent);
+    frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, QWidget *parent);
     QPushButton *closeButton() const { return m_close; }
 
     // The load of every viewer: title and text by the code in HelpTopic.

@@ -12,7 +12,7 @@ constexpr frmHelpBase::Geometry LargeGeometry = {9030, 6360, 0, 240, 9000, 5490,
 }
 
 frmHelpLarge::frmHelpLarge(QWidget *parent)
-    : frmHelpBase(platform::HelpViewer::Large, LargeGeometry, true, parent)
+    : frmHelpBase(platform::HelpViewer::Large, LargeGeometry, parent)
 {
     createControls();
     connectHandlers();

@@ -12,7 +12,7 @@ constexpr frmHelpBase::Geometry NoScrollGeometry = {8895, 6195, 0, 240, 8910, 52
 }
 
 frmHelpNoScroll::frmHelpNoScroll(QWidget *parent)
-    : frmHelpBase(platform::HelpViewer::NoScroll, NoScrollGeometry, false, parent)
+    : frmHelpBase(platform::HelpViewer::NoScroll, NoScrollGeometry, parent)
 {
     createControls();
     connectHandlers();

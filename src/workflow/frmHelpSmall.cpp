@@ -12,7 +12,7 @@ constexpr frmHelpBase::Geometry SmallGeometry = {6405, 4710, 0, 240, 6375, 3855,
 }
 
 frmHelpSmall::frmHelpSmall(QWidget *parent)
-    : frmHelpBase(platform::HelpViewer::Small, SmallGeometry, true, parent)
+    : frmHelpBase(platform::HelpViewer::Small, SmallGeometry, parent)
 {
     createControls();
     connectHandlers();

@@ -3,6 +3,7 @@
 #include "chemical/Chemical_Database_Messages.h"
 #include "chemical/Chemical_Database_Operations.h"
 #include "chemical/New_Chemical_Form.h"
+#include "common/TextFit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -14,6 +15,22 @@
 
 using Ops = Chemical_Database_Operations;
 using Conflict = Chemical_Database_Messages;
+
+namespace {
+
+// A new chemical of type 2 under the name, every value box holding the text; OK.
+void enterType2(New_Chemical_Form &n, const QString &name, const QString &value)
+{
+    n.NewChemNameTxtBox->setText(name);
+    n.optChemType[1]->click();
+    for (QLineEdit *box : {n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.Degradation_Water_TxtBox,
+                           n.Degradation_Sediment_TxtBox, n.AirWaterKaw_TxtBox, n.AerosolWater_TxtBox,
+                           n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox, n.Resuspended_TxtBox})
+        box->setText(value);
+    n.OK_Chemical->click();
+}
+
+}
 
 TEST_F(ChemicalTest, SaveOfAnUnchangedChemicalIsRefused)
 {
@@ -254,13 +271,7 @@ TEST_F(ChemicalTest, NewChemicalNamedOutsideCodePage1252IsAddedWhole)
 {
     Chemical_Properties_Form &f = openDialog();
     modals.on<New_Chemical_Form>([](New_Chemical_Form &n) {
-        n.NewChemNameTxtBox->setText("Łódź sample");
-        n.optChemType[1]->click();
-        for (QLineEdit *box : {n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.Degradation_Water_TxtBox,
-                               n.Degradation_Sediment_TxtBox, n.AirWaterKaw_TxtBox, n.AerosolWater_TxtBox,
-                               n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox, n.Resuspended_TxtBox})
-            box->setText("2");
-        n.OK_Chemical->click();
+        enterType2(n, "Łódź sample", "2");
     });
     QString confirmed;
     modals.on<Ops>([&confirmed](Ops &o) {
@@ -307,4 +318,32 @@ TEST_F(ChemicalTest, ReloadShowsANegligibleHalfLifeTickedEitherWay)
     expectNegligible();
     EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "80");
     EXPECT_TRUE(messages.recorded().empty());
+}
+
+// The confirmation shows a long name cut, to be checked by its beginning and
+// its tooltip; what it adds and deletes is the whole name.
+TEST_F(ChemicalTest, ALongNameIsConfirmedCutAndStoredAndDeletedWhole)
+{
+    const QString name = "1,2,3,4,5,6-Hexachlorocyclohexane, technical mixture of isomers";
+    Chemical_Properties_Form &f = openDialog();
+    modals.on<New_Chemical_Form>([&name](New_Chemical_Form &n) {
+        enterType2(n, name, "3");
+    });
+    std::vector<std::string> confirmed;
+    auto confirm = [&](Ops &o) {
+        confirmed.push_back(ModelState.ChemicalDatabaseOperation);
+        EXPECT_TRUE(showsCut(o.Label14, name));
+        o.OK_Database->click();
+    };
+    modals.on<Ops>(confirm);
+    modals.on<Ops>(confirm);
+    f.New_Chemical_Button->click();
+    f.Save_Chemical->click();
+    EXPECT_EQ(names().last(), name);
+    EXPECT_EQ(f.ChemicalCombo->currentText(), name);
+
+    f.Delete_From_Chemical_Database->click();
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"ADD", "DELETE_DB"}));
+    EXPECT_FALSE(names().contains(name));
+    EXPECT_EQ(names().size(), 12u);
 }

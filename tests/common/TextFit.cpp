@@ -1,5 +1,6 @@
 #include "common/TextFit.h"
 
+#include "platform/ElidedLabel.h"
 #include "platform/Frame.h"
 #include "platform/Twips.h"
 #include "platform/WrappingButton.h"
@@ -16,7 +17,10 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -77,7 +81,9 @@ public:
         for (QWidget *w : m_window.findChildren<QWidget *>()) {
             if (!w->isVisible())
                 continue;
-            if (auto *label = qobject_cast<QLabel *>(w))
+            if (auto *elided = qobject_cast<platform::ElidedLabel *>(w))
+                checkElided(elided);
+            else if (auto *label = qobject_cast<QLabel *>(w))
                 checkLabel(label);
             else if (auto *button = qobject_cast<platform::WrappingButton *>(w))
                 check(button, button->text(), button->captionRect(), button->captionArea());
@@ -92,6 +98,8 @@ public:
                 checkCaption(frame);
             else if (auto *grid = qobject_cast<QTableWidget *>(w))
                 checkGrid(grid);
+            else if (auto *area = qobject_cast<QTextEdit *>(w))
+                checkTextArea(area);
         }
     }
 
@@ -142,6 +150,42 @@ private:
             }
         }
         add(label, text, needed, shown); // every line fits across, not all of them below another
+    }
+
+    // A label cut on purpose shows whole what it draws, its beginning and "…",
+    // and fits as long as its tooltip holds the whole text.
+    void checkElided(const platform::ElidedLabel *label)
+    {
+        const QString text = label->text();
+        const QRect room = label->textRoom();
+        const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->shownText());
+        const QRect shown = room & unclipped(label, &m_window);
+        if (label->isElided() && label->toolTip() != text)
+            add(label, text, needed, shown, QStringLiteral(" cut, with no tooltip of it whole"));
+        else if (!text.isEmpty() && !shown.contains(needed))
+            add(label, text, needed, shown);
+    }
+
+    // Rich text fits its area, laid out at the area's width, where the area
+    // has no scroll bar to reach the rest; and the area is not cut by the
+    // window, or what scrolls into that part is never seen.
+    void checkTextArea(const QTextEdit *area)
+    {
+        const QTextDocument *document = area->document();
+        if (document->isEmpty())
+            return;
+        const QWidget *viewport = area->viewport();
+        const QRect room = viewport->rect();
+        const QRect shown = room & unclipped(viewport, &m_window);
+        const QSize size = document->size().toSize();
+        QRect needed(room.topLeft(), size);
+        if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            needed.setHeight(std::min(size.height(), room.height()));
+        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            needed.setWidth(std::min(size.width(), room.width()));
+        if (!shown.contains(needed))
+            add(area, document->toPlainText().left(60), needed, shown, QStringLiteral(" text"));
     }
 
     void checkButton(const QAbstractButton *button, QStyle::SubElement contents, int alignment)
@@ -245,4 +289,22 @@ std::string describeUnfit(const std::string &window, const std::vector<UnfitText
             << "x" << u.neededHeight << " px, has " << u.roomWidth << "x" << u.roomHeight << "\n";
     }
     return out.str();
+}
+
+testing::AssertionResult showsCut(const QWidget *control, const QString &text)
+{
+    const auto *label = qobject_cast<const platform::ElidedLabel *>(control);
+    if (!label)
+        return testing::AssertionFailure() << "not a label that cuts its text";
+    const QString shown = label->shownText();
+    const QString ellipsis = QStringLiteral("\u2026");
+    if (label->text() != text)
+        return testing::AssertionFailure() << "reads back \"" << label->text().toStdString() << "\"";
+    if (!shown.endsWith(ellipsis) || shown.size() < 2 || !text.startsWith(shown.chopped(1)))
+        return testing::AssertionFailure() << "shows \"" << shown.toStdString() << "\"";
+    if (QFontMetrics(label->font()).horizontalAdvance(shown) > label->textRoom().width())
+        return testing::AssertionFailure() << "draws past its width";
+    if (label->toolTip() != text)
+        return testing::AssertionFailure() << "tooltip \"" << label->toolTip().toStdString() << "\"";
+    return testing::AssertionSuccess();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -16,13 +20,20 @@ struct UnfitText
     int roomHeight = 0;
 };
 
-// Walks every label, push button, check box, option button, frame caption
-// and grid cell that the window shows, each tab page in turn, and measures
-// its text with the control's own font against the room the control draws it
-// in, as clipped by the controls around it. Labels are measured line by line
-// as they break and wrap; grid cells against the column less the text margins.
-// The window is shown while it is walked; the page in front is kept.
+// Walks every label, push button, check box, option button, frame caption,
+// grid cell and rich-text area that the window shows, each tab page in turn,
+// and measures its text with the control's own font against the room the
+// control draws it in, as clipped by the controls around it. Labels are
+// measured line by line as they break and wrap; a label that elides fits when
+// its tooltip holds the whole text; grid cells against the column less the
+// text margins; rich text against its area where no scroll bar reaches the
+// rest. The window is shown while it is walked; the page in front is kept.
 std::vector<UnfitText> unfitTexts(QWidget &window);
 
 // One line for each text: the window, the control, the text and the sizes.
 std::string describeUnfit(const std::string &window, const std::vector<UnfitText> &unfit);
+
+// Whether the control is a label that shows `text` cut: its beginning and
+// "…" drawn inside the label, the whole text as its tooltip, and text() still
+// the whole text.
+testing::AssertionResult showsCut(const QWidget *control, const QString &text);

@@ -1,5 +1,6 @@
 #include "LakeDatabaseTestFixture.h"
 
+#include "common/TextFit.h"
 #include "lake/Environment_Database_Messages.h"
 #include "lake/Environment_Database_Operations.h"
 #include "lake/New_Environment_Form.h"
@@ -261,4 +262,36 @@ TEST_F(LakeDbTest, LakeNamesOutsideCodePage1252AreKeptWhole)
         EXPECT_EQ(ModelState.LakeName, name.toStdString());
         reopened.show();
     }
+}
+
+// The confirmation shows a long name cut, to be checked by its beginning and
+// its tooltip; what it adds and deletes is the whole name.
+TEST_F(LakeDbTest, ALongNameIsConfirmedCutAndStoredAndDeletedWhole)
+{
+    const QString name = "Lake Winnipegosis with Cedar Lake and the marshes along the Saskatchewan";
+    Environmental_Properties_Form &f = openDialog();
+    modals.on<New_Environment_Form>([&name](New_Environment_Form &n) {
+        n.NewEnvironmentNameTxtBox->setText(name);
+        const auto boxes = n.valueBoxes();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(ValidLakeTexts[i]);
+        n.Environmental_OK->click();
+    });
+    std::vector<std::string> confirmed;
+    auto confirm = [&](Environment_Database_Operations &d) {
+        confirmed.push_back(ModelState.EnvironmentDatabaseOperation);
+        EXPECT_TRUE(showsCut(d.Label14, name));
+        d.OK_Database->click();
+    };
+    modals.on<Environment_Database_Operations>(confirm);
+    modals.on<Environment_Database_Operations>(confirm);
+    const auto before = storedNames();
+    f.New_Environment_Button->click();
+    f.Save_Environment->click();
+    EXPECT_EQ(storedNames().back(), name);
+    EXPECT_EQ(f.EnvironmentCombo->currentText(), name);
+
+    f.Delete_From_Environment_Database->click();
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"ADD", "DELETE_DB"}));
+    EXPECT_EQ(storedNames(), before);
 }

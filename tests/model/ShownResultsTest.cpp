@@ -71,6 +71,21 @@ TEST_F(ShownResultsTest, LabelsAreDistinctAndTheTypesShowTheirOwnRows)
     }
 }
 
+TEST_F(ShownResultsTest, UnitsAreWrittenAsTheWindowsShowThem)
+{
+    ComputeModel();
+    std::set<std::string> labels;
+    for (const ShownResult &r : ShownResults()) {
+        labels.insert(r.label);
+        EXPECT_EQ(r.label.find("m3"), std::string::npos) << r.label;
+    }
+    for (const char *label : { "Physical Properties: Solubility, mol/m\u00B3",
+             "f Z = C: Bulk Water, Concentration kg/m\u00B3",
+             "f Z = C: Rain, Concentration mol/m\u00B3", "f Z = C: Bulk Sediment, ng/m\u00B3",
+             "f Z = C: Bulk Water, ng/L" })
+        EXPECT_EQ(labels.count(label), 1u) << label;
+}
+
 TEST_F(ShownResultsTest, AHighMeltingPointIsTracedToTheChemical)
 {
     m.MeltingPointC = 5000; // an infinite sub-cooled vapour pressure

@@ -1,5 +1,6 @@
 #include "reports/PrintFixture.h"
 
+#include "common/TextFit.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
 #include "platform/HelpService.h"
@@ -306,4 +307,19 @@ TEST_F(PrintTest, HelpGreysTheTitleAndAsksForThePrintTopic)
     });
     EXPECT_EQ(helpTopics, std::vector<std::string> {"PRINT"});
     EXPECT_EQ(duringHelp, QColor(128, 128, 128)); // &H00808080&
+}
+
+TEST_F(PrintTest, LongNamesShowTheirBeginningAndWholeAsTooltip)
+{
+    const QString chemical
+        = "Polychlorinated biphenyls, Aroclor 1254 as delivered in the 1970s to the shipyards";
+    const QString lake
+        = "Lake Winnipegosis with Cedar Lake and the marshes along the lower Saskatchewan River";
+    ModelState.ChemicalName = chemical.toStdString();
+    ModelState.LakeName = lake.toStdString();
+    showDialog([&](frmPrint &f) {
+        EXPECT_TRUE(showsCut(f.lblName[0], chemical));
+        EXPECT_TRUE(showsCut(f.lblName[1], lake));
+        f.Command2->click();
+    });
 }

@@ -1,5 +1,6 @@
 #include "ResultsFixture.h"
 
+#include "common/TextFit.h"
 #include "results/Chemical_Properties_Results.h"
 
 #include <QLabel>
@@ -312,4 +313,11 @@ TEST_F(ChemicalParametersTest, OkUnloadsAndTheNextOpeningShowsTheCurrentState)
     EXPECT_EQ(f.Grid1->rowCount(), 4);
     EXPECT_EQ(f.Grid1->text(1, 1), " 92.14");
     EXPECT_EQ(f.Grid2->text(5, 0), "Aerosol-Water");
+}
+
+TEST_F(ChemicalParametersTest, ALongNameShowsItsBeginningAndWholeAsTooltip)
+{
+    const QString name = "2,3,7,8-Tetrachlorodibenzo-para-dioxin from the 1976 sample";
+    ModelState.ChemicalName = name.toStdString();
+    EXPECT_TRUE(showsCut(open().Label3, name));
 }

@@ -1,5 +1,7 @@
 #include "ResultsFixture.h"
 
+#include "common/TextFit.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,4 +89,16 @@ TEST_F(ResultsTest, HelpOpensTheLargeViewerOnResultsAndStaysLoaded)
     EXPECT_EQ(helpShown[0].viewer, platform::HelpViewer::Large);
     EXPECT_EQ(helpShown[0].topic, "RESULTS");
     EXPECT_TRUE(platform::isLoaded<Results_Form>());
+}
+
+// Names longer than their labels show their beginning, and whole as a tooltip.
+TEST_F(ResultsTest, LongNamesShowTheirBeginningAndWholeAsTooltip)
+{
+    const QString chemical = "1,2,3,4,5,6-Hexachlorocyclohexane, technical mixture of isomers";
+    const QString lake = "Lake of the Woods with the backwaters of the Rainy River";
+    ModelState.ChemicalName = chemical.toStdString();
+    ModelState.LakeName = lake.toStdString();
+    Results_Form &f = open();
+    EXPECT_TRUE(showsCut(f.Label3, chemical));
+    EXPECT_TRUE(showsCut(f.Label17, lake));
 }

@@ -281,3 +281,17 @@ TEST(DeliveredHelpFilesTest, EveryFileParsesWholeWithNoTextSkipped)
         EXPECT_FALSE(document.toPlainText().trimmed().isEmpty());
     }
 }
+
+TEST(DeliveredHelpFilesTest, TheGeneralHelpSaysWhatAFailedSaveLeavesOfAnOlderFile)
+{
+    QFile file(QStringLiteral(TARNO_DATA_DIR "/HelpFiles/General.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    platform::readRichText(file.readAll(), document);
+    const QString text = document.toPlainText().simplified();
+    EXPECT_TRUE(text.contains("takes its place only once it is whole, so a failed save leaves the "
+                              "older file as it was."));
+    EXPECT_TRUE(text.contains("Only in a folder that takes no new file, where an older file that "
+                              "may be changed is rewritten in place, does a write that fails "
+                              "midway (a full disk) leave that file partly written."));
+}

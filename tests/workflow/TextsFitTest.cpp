@@ -1,6 +1,6 @@
 // Every window of a whole simulation, for a delivered chemical and for one
-// entered by its partition coefficients, shows each caption, label and grid
-// text whole at the dialog font.
+// entered by its partition coefficients, shows each caption, label, grid and
+// help text whole at the dialog font, or cut with the whole as a tooltip.
 #include "workflow/WorkflowFixture.h"
 
 #include "chemical/Chemical_Database_Messages.h"
@@ -41,7 +41,9 @@ namespace {
 
 void enterType2(New_Chemical_Form &n)
 {
-    n.NewChemNameTxtBox->setText("Entered coefficients");
+    // longer than any window's name label: it shows cut, whole as a tooltip
+    n.NewChemNameTxtBox->setText(
+        "Entered coefficients of a polychlorinated dibenzo-para-dioxin, technical grade");
     n.optChemType[1]->click();
     const std::pair<QLineEdit *, const char *> values[] = {
         { n.Molecular_Mass_TxtBox, "320" },
@@ -106,7 +108,7 @@ protected:
         }
         for (const char *mode : { "ADD", "ADD_R", "CHANGE", "DELETE_DB", "DELETE_SIM" }) {
             operation = mode;
-            newName = "Renamed";
+            newName = "Renamed under a name longer than the confirmation shows it";
             walkLoaded<Operations>(mode);
         }
         operation.clear();
@@ -176,6 +178,11 @@ protected:
         main().Results->click();
         main().Diagram->click();
         main().Print_Simulation->click();
+        // As their OK would: the next simulation loads them afresh.
+        platform::unload<Chemical_Properties_Results>();
+        platform::unload<Simulation_Parameters_Form>();
+        platform::unload<Results_Form>();
+        platform::unload<Diagram_Display>();
         Diagram_Print &printed = platform::form<Diagram_Print>();
         printed.setDateStamp(true, QStringLiteral("12/31/2024"), QStringLiteral("23:59:59"));
         walk(printed, "with date stamp");

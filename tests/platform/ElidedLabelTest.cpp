@@ -1,0 +1,50 @@
+#include "platform/Controls.h"
+#include "platform/ElidedLabel.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Ellipsis = QStringLiteral("\u2026");
+
+}
+
+TEST(ElidedLabelTest, ANameLongerThanTheLabelShowsItsBeginningAndCarriesTheWholeAsTooltip)
+{
+    platform::ElidedLabel *label = platform::elidedLabel(nullptr, 0, 0, 1500, 255, true);
+    const QString name = QStringLiteral("2,3,7,8-Tetrachlorodibenzo-para-dioxin (technical grade)");
+    label->setText(name);
+
+    EXPECT_EQ(label->text(), name); // read back whole, as a database save needs it
+    const QString shown = label->shownText();
+    EXPECT_TRUE(label->isElided());
+    EXPECT_TRUE(shown.endsWith(Ellipsis)) << shown.toStdString();
+    EXPECT_GT(shown.size(), 1);
+    EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(shown), label->textRoom().width());
+    EXPECT_EQ(label->toolTip(), name);
+    EXPECT_FALSE(label->grab().isNull());
+    delete label;
+}
+
+TEST(ElidedLabelTest, ANameThatFitsShowsWholeWithNoTooltipAndTheTooltipFollowsWidthAndText)
+{
+    platform::ElidedLabel label;
+    label.setGeometry(0, 0, 400, 20);
+    label.show(); // a hidden label is told of a resize only once it shows
+    label.setText(QStringLiteral("Lake Ontario"));
+    EXPECT_EQ(label.shownText(), "Lake Ontario");
+    EXPECT_FALSE(label.isElided());
+    EXPECT_EQ(label.toolTip(), "");
+
+    label.resize(30, 20); // narrowed: now it is cut
+    EXPECT_TRUE(label.isElided());
+    EXPECT_EQ(label.toolTip(), "Lake Ontario");
+
+    label.setText(QStringLiteral("Erie")); // a new text carries its own tooltip
+    label.resize(400, 20);
+    EXPECT_EQ(label.shownText(), "Erie");
+    EXPECT_EQ(label.toolTip(), "");
+}
