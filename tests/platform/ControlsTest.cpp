@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -111,4 +114,64 @@ TEST(ControlsTest, FrameBorderRunsThroughTheMiddleOfItsCaption)
     EXPECT_EQ(captioned->borderTop(), captioned->fontMetrics().height() / 2);
     EXPECT_GT(captioned->borderTop(), 0);
     EXPECT_EQ(plain->borderTop(), 0);
+}
+
+namespace {
+
+// One notch of the wheel with the pointer over the middle of the widget.
+void wheelNotch(QWidget *widget, int delta)
+{
+    const QPointF middle = QRectF(widget->rect()).center();
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+}
+
+}
+
+TEST(ControlsTest, WheelOverAClosedListPicksNothingAndTakesNoFocus)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    list->addItems({"Benzene", "Toluene", "Lindane"});
+    window.show();
+    int picks = 0;
+    QObject::connect(list, &QComboBox::activated, [&picks] { ++picks; });
+
+    struct Case
+    {
+        int index; // the current entry before the notch
+        int delta;
+    };
+    const Case cases[] = {{-1, -120}, {1, -120}, {1, 120}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.index << ", delta " << c.delta);
+        list->setCurrentIndex(c.index);
+        list->setEditText("Typed Name");
+        wheelNotch(list, c.delta);
+        wheelNotch(list->lineEdit(), c.delta);
+        EXPECT_EQ(picks, 0);
+        EXPECT_EQ(list->currentIndex(), c.index);
+        EXPECT_EQ(list->currentText(), "Typed Name");
+    }
+    // Qt gives the focus on a wheel turn to a widget whose policy has WheelFocus
+    EXPECT_NE(list->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    EXPECT_NE(list->focusPolicy() & Qt::StrongFocus, 0) << "a click or Tab still focuses it";
+}
+
+TEST(ControlsTest, WheelScrollsAnOpenList)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    for (int i = 0; i < 60; ++i)
+        list->addItem(QString("Chemical %1").arg(i));
+    list->setMaxVisibleItems(5);
+    window.show();
+    list->showPopup();
+    QScrollBar *bar = list->view()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+    wheelNotch(list->view()->viewport(), -120);
+    EXPECT_GT(bar->value(), before);
+    list->hidePopup();
 }
