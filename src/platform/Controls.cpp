@@ -101,6 +101,13 @@ QComboBox *editableList(QWidget *parent, int left, int top, int width, int heigh
     return list;
 }
 
+void followEntry(QComboBox *list, int index)
+{
+    if (index < 0 || index >= list->count() || list->itemText(index) != list->currentText())
+        return;
+    list->setCurrentIndex(index);
+}
+
 QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
                     int height, bool bold)
 {

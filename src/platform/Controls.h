@@ -42,6 +42,10 @@ QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, 
 // over the closed list picks nothing.
 QComboBox *editableList(QWidget *parent, int left, int top, int width, int height);
 
+// Makes entry `index` the list's current one, so that Down and Up move on
+// from the record shown, when that entry is the list's text; the text stays.
+void followEntry(QComboBox *list, int index);
+
 // Not auto-default: no button answers Enter by itself.
 QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
                     int height, bool bold = true);

@@ -1,4 +1,6 @@
 #include "platform/Controls.h"
+
+#include "common/UserInput.h"
 #include "platform/Frame.h"
 #include "platform/Twips.h"
 
@@ -13,7 +15,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -116,19 +117,6 @@ TEST(ControlsTest, FrameBorderRunsThroughTheMiddleOfItsCaption)
     EXPECT_EQ(plain->borderTop(), 0);
 }
 
-namespace {
-
-// One notch of the wheel with the pointer over the middle of the widget.
-void wheelNotch(QWidget *widget, int delta)
-{
-    const QPointF middle = QRectF(widget->rect()).center();
-    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &wheel);
-}
-
-}
-
 TEST(ControlsTest, WheelOverAClosedListPicksNothingAndTakesNoFocus)
 {
     QWidget window;
@@ -148,8 +136,8 @@ TEST(ControlsTest, WheelOverAClosedListPicksNothingAndTakesNoFocus)
         SCOPED_TRACE(testing::Message() << "entry " << c.index << ", delta " << c.delta);
         list->setCurrentIndex(c.index);
         list->setEditText("Typed Name");
-        wheelNotch(list, c.delta);
-        wheelNotch(list->lineEdit(), c.delta);
+        turnWheel(list, c.delta);
+        turnWheel(list->lineEdit(), c.delta);
         EXPECT_EQ(picks, 0);
         EXPECT_EQ(list->currentIndex(), c.index);
         EXPECT_EQ(list->currentText(), "Typed Name");
@@ -171,7 +159,40 @@ TEST(ControlsTest, WheelScrollsAnOpenList)
     QScrollBar *bar = list->view()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     const int before = bar->value();
-    wheelNotch(list->view()->viewport(), -120);
+    turnWheel(list->view()->viewport(), -120);
     EXPECT_GT(bar->value(), before);
     list->hidePopup();
+}
+
+TEST(ControlsTest, DownMovesOnFromTheEntryFollowed)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    list->addItems({"Benzene", "Toluene", "Benzene", "Lindane"});
+    list->setCurrentIndex(-1);
+    QStringList picked;
+    QObject::connect(list, &QComboBox::activated, [&] { picked << list->currentText(); });
+
+    list->setEditText("Benzene");
+    platform::followEntry(list, 2); // the second of two equal names
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(list->currentText(), "Benzene");
+    pressKey(list, Qt::Key_Down);
+    EXPECT_EQ(picked, QStringList{"Lindane"});
+
+    struct Case
+    {
+        const char *text;
+        int index;
+    };
+    // an entry that is not the text shown, or none at all, is not followed
+    const Case ignored[] = {{"Typed Name", 1}, {"Toluene", 7}, {"Toluene", -1}};
+    for (const Case &c : ignored) {
+        SCOPED_TRACE(c.text);
+        list->setCurrentIndex(3);
+        list->setEditText(c.text);
+        platform::followEntry(list, c.index);
+        EXPECT_EQ(list->currentIndex(), 3);
+        EXPECT_EQ(list->currentText(), c.text);
+    }
 }
