@@ -1,10 +1,15 @@
 #include "common/UserInput.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -42,4 +47,10 @@ void clickMouse(QWidget *widget)
 {
     sendMouse(widget, QEvent::MouseButtonPress, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+void waitOutDoubleClick()
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    std::this_thread::sleep_for(std::chrono::milliseconds(interval + 50));
 }
