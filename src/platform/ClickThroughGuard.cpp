@@ -11,6 +11,7 @@ namespace platform {
 
 namespace {
 
+// The filter on the application: holds presses for a while after a modal window closes.
 class PressHold : public QObject
 {
 public:
