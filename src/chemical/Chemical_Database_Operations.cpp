@@ -261,6 +261,7 @@ void Chemical_Database_Operations::UpdateChemicalProperties()
     const auto field = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
     using chemical::halfLifeText;
     p.ChemicalCombo->setEditText(data.field(0).toString());
+    p.followShownRecord();
     p.Type_Label->setText(storedText(field("Type")));
     p.Temperature_TxtBox->setText(storedText(field("Temperature")));
     p.Molecular_Mass_TxtBox->setText(storedText(field("MolecularMass")));

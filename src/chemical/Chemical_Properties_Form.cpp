@@ -8,6 +8,7 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -67,6 +68,12 @@ void Chemical_Properties_Form::openChemicalData()
     ChemicalCombo->setEditText(firstName);
     ChemicalData.moveFirst();
     LoadChemicalRecord();
+    followShownRecord();
+}
+
+void Chemical_Properties_Form::followShownRecord()
+{
+    platform::followEntry(ChemicalCombo, ChemicalData.absolutePosition());
 }
 
 void Chemical_Properties_Form::fillNameList()

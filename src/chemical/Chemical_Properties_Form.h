@@ -100,6 +100,8 @@ public:
     // After a failed write: the list shows what the table holds; the name
     // and the values stay as the user typed them.
     void keepEntriesAfterFailedWrite();
+    // The list's current entry becomes the record shown, so Down moves on from it.
+    void followShownRecord();
     // The eleven value boxes but the half-lives, in the order of the table.
     QList<QLineEdit *> otherValueBoxes() const;
 

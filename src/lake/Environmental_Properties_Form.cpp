@@ -10,6 +10,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Colours.h"
+#include "platform/Controls.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -127,6 +128,12 @@ void Environmental_Properties_Form::openEnvironmentData()
     EnvironmentCombo->setEditText(firstName);
     EnvironmentData.moveFirst();
     LoadEnvironmentFields();
+    followShownRecord();
+}
+
+void Environmental_Properties_Form::followShownRecord()
+{
+    platform::followEntry(EnvironmentCombo, EnvironmentData.absolutePosition());
 }
 
 void Environmental_Properties_Form::fillNameList()

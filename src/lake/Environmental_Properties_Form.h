@@ -132,6 +132,8 @@ public:
     // After a failed write: the list shows what the table holds; the name
     // and the values stay as the user typed them, and the rule above holds.
     void keepEntriesAfterFailedWrite();
+    // The list's current entry becomes the record shown, so Down moves on from it.
+    void followShownRecord();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

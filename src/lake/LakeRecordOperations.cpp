@@ -214,6 +214,7 @@ void Environment_Database_Operations::showCurrentLake(Environmental_Properties_F
 {
     platform::Recordset &data = form.EnvironmentData;
     form.EnvironmentCombo->setEditText(data.field(0).toString());
+    form.followShownRecord();
     const QStringList &columns = lake::valueColumns();
     const auto boxes = form.valueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)

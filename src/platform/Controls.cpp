@@ -11,8 +11,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 
 namespace platform {
+
+namespace {
+
+// A closed list lets the wheel pass to the window: a pointer merely passing
+// over it neither picks an entry nor takes the focus. An open list scrolls in
+// its own popup, which this does not touch.
+class WheelBlindList : public QComboBox
+{
+public:
+    explicit WheelBlindList(QWidget *parent)
+        : QComboBox(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+};
+
+}
 
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
               bool bold, Qt::Alignment alignment)
@@ -78,7 +99,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, 
 
 QComboBox *editableList(QWidget *parent, int left, int top, int width, int height)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new WheelBlindList(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setDuplicatesEnabled(true);
@@ -89,6 +110,13 @@ QComboBox *editableList(QWidget *parent, int left, int top, int width, int heigh
     list->setFont(dialogFont(8.25));
     placeTwips(list, left, top, width, height);
     return list;
+}
+
+void followEntry(QComboBox *list, int index)
+{
+    if (index < 0 || index >= list->count() || list->itemText(index) != list->currentText())
+        return;
+    list->setCurrentIndex(index);
 }
 
 QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,

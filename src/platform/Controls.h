@@ -45,8 +45,13 @@ QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, 
 // An editable drop-down list whose text is exactly what was typed or picked:
 // no completion, no entry added by Enter, and leaving the box picks nothing
 // (a typed name that matches an entry must not load that entry over the
-// values being edited). Only a pick from the list emits activated.
+// values being edited). Only a pick from the list emits activated; the wheel
+// over the closed list picks nothing.
 QComboBox *editableList(QWidget *parent, int left, int top, int width, int height);
+
+// Makes entry `index` the list's current one, so that Down and Up move on
+// from the record shown, when that entry is the list's text; the text stays.
+void followEntry(QComboBox *list, int index);
 
 // Not auto-default: no button answers Enter by itself.
 QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,

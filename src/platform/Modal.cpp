@@ -1,5 +1,6 @@
 #include "platform/Modal.h"
 
+#include "platform/ClickThroughGuard.h"
 #include "platform/Form.h"
 #include "platform/WaitCursor.h"
 
@@ -34,6 +35,7 @@ void showModal(Form &form)
 {
     g_stack.emplace_back(&form);
     PromptPointer pointer; // the window waits for the user
+    ClickThroughGuard guard; // the rest of the double-click that ends the show lands nowhere
     service().run(form);
     g_stack.pop_back();
 }

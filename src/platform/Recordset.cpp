@@ -248,6 +248,11 @@ qint64 Recordset::currentRowId() const
     return eof() ? -1 : m_rows[m_current].rowId;
 }
 
+int Recordset::absolutePosition() const
+{
+    return eof() ? -1 : static_cast<int>(m_current);
+}
+
 bool Recordset::moveToRowId(qint64 rowId)
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {

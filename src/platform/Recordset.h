@@ -48,6 +48,8 @@ public:
     QVariant field(int position) const;
     // The current record, as its rowid; -1 at the end.
     qint64 currentRowId() const;
+    // The current record's place in table order, from 0; -1 at the end.
+    int absolutePosition() const;
     // Makes the record of that rowid current; false when it is gone.
     bool moveToRowId(qint64 rowId);
 

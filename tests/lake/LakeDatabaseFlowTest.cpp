@@ -226,13 +226,7 @@ TEST_F(LakeDbTest, CancelInEitherDialogChangesNothing)
 TEST_F(LakeDbTest, LakeNamesOutsideCodePage1252AreKeptWhole)
 {
     Environmental_Properties_Form &f = openDialog();
-    modals.on<New_Environment_Form>([](New_Environment_Form &n) {
-        n.NewEnvironmentNameTxtBox->setText("Lac Ōkōchi");
-        const auto boxes = n.valueBoxes();
-        for (size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(ValidLakeTexts[i]);
-        n.Environmental_OK->click();
-    });
+    planNewLake("Lac Ōkōchi");
     modals.on<Environment_Database_Messages>([](Environment_Database_Messages &m) {
         m.txtNewEnvironmentNm->setText("Łódź");
         m.cmdDBMess2->click();

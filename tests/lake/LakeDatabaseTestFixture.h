@@ -2,6 +2,7 @@
 
 #include "EnvironmentalPropertiesFixture.h"
 
+#include "lake/New_Environment_Form.h"
 #include "platform/HelpService.h"
 
 #include <QSqlRecord>
@@ -92,6 +93,18 @@ protected:
         for (int i = 0; i < f.EnvironmentCombo->count(); ++i)
             names << f.EnvironmentCombo->itemText(i);
         return names;
+    }
+
+    // New Lake, when it opens, is given this name and valid values, then OK.
+    void planNewLake(const QString &name)
+    {
+        modals.on<New_Environment_Form>([name](New_Environment_Form &n) {
+            n.NewEnvironmentNameTxtBox->setText(name);
+            const auto boxes = n.valueBoxes();
+            for (size_t i = 0; i < boxes.size(); ++i)
+                boxes[i]->setText(ValidLakeTexts[i]);
+            n.Environmental_OK->click();
+        });
     }
 
     void expectBuiltInErieUntouched() const

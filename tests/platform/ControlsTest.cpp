@@ -1,4 +1,6 @@
 #include "platform/Controls.h"
+
+#include "common/UserInput.h"
 #include "platform/Frame.h"
 #include "platform/Twips.h"
 
@@ -9,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -111,4 +115,84 @@ TEST(ControlsTest, FrameBorderRunsThroughTheMiddleOfItsCaption)
     EXPECT_EQ(captioned->borderTop(), captioned->fontMetrics().height() / 2);
     EXPECT_GT(captioned->borderTop(), 0);
     EXPECT_EQ(plain->borderTop(), 0);
+}
+
+TEST(ControlsTest, WheelOverAClosedListPicksNothingAndTakesNoFocus)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    list->addItems({"Benzene", "Toluene", "Lindane"});
+    window.show();
+    int picks = 0;
+    QObject::connect(list, &QComboBox::activated, [&picks] { ++picks; });
+
+    struct Case
+    {
+        int index; // the current entry before the notch
+        int delta;
+    };
+    const Case cases[] = {{-1, -120}, {1, -120}, {1, 120}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.index << ", delta " << c.delta);
+        list->setCurrentIndex(c.index);
+        list->setEditText("Typed Name");
+        turnWheel(list, c.delta);
+        turnWheel(list->lineEdit(), c.delta);
+        EXPECT_EQ(picks, 0);
+        EXPECT_EQ(list->currentIndex(), c.index);
+        EXPECT_EQ(list->currentText(), "Typed Name");
+    }
+    // Qt gives the focus on a wheel turn to a widget whose policy has WheelFocus
+    EXPECT_NE(list->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    EXPECT_NE(list->focusPolicy() & Qt::StrongFocus, 0) << "a click or Tab still focuses it";
+}
+
+TEST(ControlsTest, WheelScrollsAnOpenList)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    for (int i = 0; i < 60; ++i)
+        list->addItem(QString("Chemical %1").arg(i));
+    list->setMaxVisibleItems(5);
+    window.show();
+    list->showPopup();
+    QScrollBar *bar = list->view()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+    turnWheel(list->view()->viewport(), -120);
+    EXPECT_GT(bar->value(), before);
+    list->hidePopup();
+}
+
+TEST(ControlsTest, DownMovesOnFromTheEntryFollowed)
+{
+    QWidget window;
+    QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
+    list->addItems({"Benzene", "Toluene", "Benzene", "Lindane"});
+    list->setCurrentIndex(-1);
+    QStringList picked;
+    QObject::connect(list, &QComboBox::activated, [&] { picked << list->currentText(); });
+
+    list->setEditText("Benzene");
+    platform::followEntry(list, 2); // the second of two equal names
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(list->currentText(), "Benzene");
+    pressKey(list, Qt::Key_Down);
+    EXPECT_EQ(picked, QStringList{"Lindane"});
+
+    struct Case
+    {
+        const char *text;
+        int index;
+    };
+    // an entry that is not the text shown, or none at all, is not followed
+    const Case ignored[] = {{"Typed Name", 1}, {"Toluene", 7}, {"Toluene", -1}};
+    for (const Case &c : ignored) {
+        SCOPED_TRACE(c.text);
+        list->setCurrentIndex(3);
+        list->setEditText(c.text);
+        platform::followEntry(list, c.index);
+        EXPECT_EQ(list->currentIndex(), 3);
+        EXPECT_EQ(list->currentText(), c.text);
+    }
 }

@@ -49,12 +49,15 @@ TEST_F(RecordsetTest, WalksInRowidOrderAndRefreshSeesOtherWriters)
     EXPECT_EQ(rs.field("name").toString(), "b");
     EXPECT_EQ(rs.field("Value").toDouble(), 2.5);
     EXPECT_EQ(rs.field("Other"), QVariant()) << "only the listed columns are read";
+    EXPECT_EQ(rs.absolutePosition(), 0);
     rs.moveNext();
     EXPECT_EQ(rs.field(0).toString(), "a");
     EXPECT_TRUE(rs.field("Value").isNull());
+    EXPECT_EQ(rs.absolutePosition(), 1);
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(rs.currentRowId(), -1);
+    EXPECT_EQ(rs.absolutePosition(), -1);
     EXPECT_FALSE(rs.field(0).isValid());
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
