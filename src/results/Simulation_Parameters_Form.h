@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ElidedLabel.h"
 #include "platform/Form.h"
 
 #include <vector>
@@ -20,7 +21,7 @@ class Simulation_Parameters_Form : public platform::Form
 public:
     explicit Simulation_Parameters_Form(QWidget *parent = nullptr);
 
-    QLabel *Label17 = nullptr;
+    platform::ElidedLabel *Label17 = nullptr;
     QTabWidget *SSTab1 = nullptr;
     // Lake Data
     platform::OutputGrid *Grid1 = nullptr;

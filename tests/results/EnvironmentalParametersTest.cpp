@@ -1,5 +1,6 @@
 #include "ResultsFixture.h"
 
+#include "common/TextFit.h"
 #include "results/Simulation_Parameters_Form.h"
 
 #include <QLabel>
@@ -96,6 +97,13 @@ TEST_F(EnvironmentalParametersTest, OpensOnLakeDataWithTheLakesNameAndCaptions)
     EXPECT_EQ(f.OK_Simulation_Parameters->text(), "O&K");
     EXPECT_EQ(f.Help_Simultion_Parameters->text(), "&Help");
     EXPECT_FALSE(f.OK_Simulation_Parameters->isDefault());
+}
+
+TEST_F(EnvironmentalParametersTest, ALongLakeNameShowsItsBeginningAndWholeAsTooltip)
+{
+    const QString name = "Lake of the Woods (Minnesota and Ontario basins), 1998 survey";
+    ModelState.LakeName = name.toStdString();
+    EXPECT_TRUE(showsCut(open().Label17, name));
 }
 
 TEST_F(EnvironmentalParametersTest, GridsTakeTheirSizesAndPlaces)
