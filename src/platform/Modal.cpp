@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowOwner.h"
 
 #include <QPointer>
 
@@ -32,6 +33,7 @@ void setModalService(ModalService *service)
 
 void showModal(Form &form)
 {
+    OwnerActivation back(&form);
     g_stack.emplace_back(&form);
     PromptPointer pointer; // the window waits for the user
     service().run(form);
