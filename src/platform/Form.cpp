@@ -47,10 +47,10 @@ void forgetForm(Form *form)
 }
 
 namespace {
-// A fixed border with a title and no system menu, minimise, maximise or help
-// button. The close hint is the only way in Qt's flags to name the frame's
-// functions: without any, the window manager is told that all are allowed.
-// Closing by the frame acts as the window's Cancel (closeEvent).
+// A fixed border with a title and no minimise, maximise or help button. The
+// close hint is the only way in Qt's flags to name the frame's functions:
+// without any, the window manager is told that all are allowed. Closing by
+// the frame acts as the window's Cancel (closeEvent).
 constexpr Qt::WindowFlags DialogFrame
     = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
