@@ -75,6 +75,7 @@ void Chemical_Database_Operations::Form_Load()
     // a missing picture leaves the image empty
     platform::setPicture(Image1, platform::appFile(QStringLiteral("/Images/W95Info.ico")));
     FormSettings();
+    OK_Database->setFocus(); // not a value field: Enter carries the operation out
 }
 
 void Chemical_Database_Operations::FormSettings()

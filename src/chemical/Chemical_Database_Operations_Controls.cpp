@@ -18,10 +18,12 @@ QLabel *valueLabel(QWidget *parent, int left, int top)
         parent, QString(), left, top, 1005, 255, false, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-// Looks like a value label: no border, button colours, read only.
+// Looks like a value label: no border, button colours, read only, the
+// regular weight whatever its frame's caption has.
 QLineEdit *valueField(QWidget *parent, int left, int top)
 {
     auto *field = new QLineEdit(parent);
+    field->setFont(platform::dialogFont());
     field->setFrame(false);
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignRight);
@@ -71,6 +73,7 @@ void Chemical_Database_Operations::createControls()
     OK_Database = platform::button(this, QString(), 5280, 5040, 975, 372);
     Cancel_Database = platform::button(this, QStringLiteral("&Cancel"), 6480, 5040, 975, 372);
     Help_Database = platform::button(this, QStringLiteral("&Help"), 7680, 5040, 975, 372);
+    setFrameCloseButton(Cancel_Database);
 }
 
 void Chemical_Database_Operations::createTypeFrames()

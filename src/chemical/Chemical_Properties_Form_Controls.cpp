@@ -57,6 +57,7 @@ void Chemical_Properties_Form::createControls()
     Cancel_Chemical
         = platform::button(this, QStringLiteral("&Cancel"), 6360, 4920, 1095, 372, true);
     Help_Chemical = platform::button(this, QStringLiteral("&Help"), 7680, 4920, 1095, 372, true);
+    setFrameCloseButton(Cancel_Chemical);
 }
 
 void Chemical_Properties_Form::createTypeFrames()

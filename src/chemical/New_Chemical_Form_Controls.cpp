@@ -62,6 +62,7 @@ void New_Chemical_Form::createControls()
     OK_Chemical = platform::button(this, QStringLiteral("O&K"), 5040, 4920, 1095, 372);
     Cancel_Chemical = platform::button(this, QStringLiteral("&Cancel"), 6360, 4920, 1095, 372);
     Help_Chemical = platform::button(this, QStringLiteral("&Help"), 7680, 4920, 1095, 372);
+    setFrameCloseButton(Cancel_Chemical);
     setTabOrder();
 }
 

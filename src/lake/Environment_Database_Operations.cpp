@@ -91,6 +91,7 @@ void Environment_Database_Operations::Form_Load()
         "in Sediment (m" + ModelState.SuperscriptThree + "/m" + ModelState.SuperscriptThree + ")"));
     SSTab1->setCurrentIndex(0);
     FormSettings();
+    OK_Database->setFocus(); // not the tab bar: Enter carries the operation out
 }
 
 void Environment_Database_Operations::FormSettings()

@@ -60,6 +60,7 @@ void Environmental_Properties_Form::createControls()
         = platform::button(this, QStringLiteral("&Cancel"), 7200, 5760, 975, 372, true);
     Environmental_Help
         = platform::button(this, QStringLiteral("&Help"), 8400, 5760, 975, 372, true);
+    setFrameCloseButton(Environmental_Cancel);
 
     QWidget *order[] = {Environmental_OK, Environmental_Cancel, Environmental_Help,
                         New_Environment_Button, EnvironmentCombo, SSTab1};

@@ -49,6 +49,7 @@ void New_Environment_Form::createControls()
     Environmental_OK = platform::button(this, QStringLiteral("O&K"), 5880, 5760, 975, 372);
     Environmental_Cancel = platform::button(this, QStringLiteral("&Cancel"), 7080, 5760, 975, 372);
     Environmental_Help = platform::button(this, QStringLiteral("&Help"), 8280, 5760, 975, 372);
+    setFrameCloseButton(Environmental_Cancel);
 }
 
 void New_Environment_Form::createLakePropertiesPage(QWidget *page)

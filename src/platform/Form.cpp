@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/KeepOnScreen.h"
 #include "platform/Twips.h"
 #include "platform/WindowOwner.h"
 
@@ -45,18 +46,27 @@ void forgetForm(Form *form)
 }
 }
 
+namespace {
+// A fixed border with a title and no minimise, maximise or help button. The
+// close hint is the only way in Qt's flags to name the frame's functions:
+// without any, the window manager is told that all are allowed. Closing by
+// the frame acts as the window's Cancel (closeEvent).
+constexpr Qt::WindowFlags DialogFrame
+    = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 Form::Form(QWidget *parent)
     : QDialog(parent)
 {
-    // fixed border, no close box, no help button
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | DialogFrame);
     setFont(dialogFont());
+    keepOnScreen(*this);
 }
 
 void Form::showOnTaskBar()
 {
     m_onTaskBar = true;
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Window | DialogFrame);
 }
 
 void Form::setVisible(bool visible)
@@ -135,6 +145,14 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
+    if (m_frameCloseButton && m_frameCloseButton->isEnabled())
+        m_frameCloseButton->click();
+}
+
+void Form::setCancelButton(QPushButton *button)
+{
+    m_cancelButton = button;
+    m_frameCloseButton = button;
 }
 
 void unloadAllForms()

@@ -12,7 +12,8 @@ namespace platform {
 // The base of every window: loaded on first use (Form_Load runs once), shown
 // modally through showModal(), hidden (which ends a modal show and keeps the
 // entries) or unloaded (destroyed; the next use loads it afresh). Dialogs
-// centre themselves, have a fixed border and no close box.
+// centre themselves, have a fixed border and no control box, and cannot be
+// minimised or maximised.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -36,8 +37,10 @@ public:
     void centreOnScreen();
 
     // Esc clicks the cancel button and Enter the default button, only where
-    // the window has them.
-    void setCancelButton(QPushButton *button) { m_cancelButton = button; }
+    // the window has them. Closing the window by its frame clicks the cancel
+    // button too; a window whose Cancel answers no Esc names it apart.
+    void setCancelButton(QPushButton *button);
+    void setFrameCloseButton(QPushButton *button) { m_frameCloseButton = button; }
     void setDefaultButton(QPushButton *button);
 
     // Runs Form_Load once; form<T>() calls it.
@@ -52,11 +55,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A window with a close box (the main window) lets the frame close it.
+    // A window with a close box (the main window) lets the frame close it;
+    // any other ignores the close but for clicking its Cancel.
     void setClosableByFrame(bool closable) { m_closableByFrame = closable; }
 
 private:
     QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_frameCloseButton = nullptr;
     QPushButton *m_defaultButton = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;

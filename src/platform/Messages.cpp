@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include "platform/KeepOnScreen.h"
 #include "platform/NumberText.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowOwner.h"
@@ -34,6 +35,7 @@ public:
             box.setEscapeButton(QMessageBox::Ok);
         }
         keepOffTaskBar(box);
+        keepOnScreen(box);
         return box.exec() == QMessageBox::Cancel ? AnswerCancel : AnswerOk;
     }
 };
@@ -52,6 +54,7 @@ class PromptingMessageService : public MessageService
 public:
     int show(const QString &title, const QString &text, int style) override
     {
+        OwnerActivation back;
         PromptPointer pointer;
         return installedService().show(title, text, style);
     }

@@ -3,6 +3,7 @@
 #include "platform/ClickThroughGuard.h"
 #include "platform/Form.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowOwner.h"
 
 #include <QPointer>
 
@@ -33,6 +34,7 @@ void setModalService(ModalService *service)
 
 void showModal(Form &form)
 {
+    OwnerActivation back(&form);
     g_stack.emplace_back(&form);
     PromptPointer pointer; // the window waits for the user
     ClickThroughGuard guard; // the rest of the double-click that ends the show lands nowhere

@@ -1,5 +1,6 @@
 #include "platform/SaveFileDialog.h"
 
+#include "platform/KeepOnScreen.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowOwner.h"
 
@@ -53,6 +54,7 @@ public:
     {
         const std::unique_ptr<QFileDialog> dialog = makeSaveFileDialog(request);
         keepOffTaskBar(*dialog);
+        keepOnScreen(*dialog);
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return QString();
         return QDir::toNativeSeparators(dialog->selectedFiles().first());
@@ -73,6 +75,7 @@ class PromptingSaveFileDialogService : public SaveFileDialogService
 public:
     QString askSaveFileName(const SaveFileRequest &request) override
     {
+        OwnerActivation back;
         PromptPointer pointer;
         return installedService().askSaveFileName(request);
     }

@@ -42,4 +42,15 @@ void keepOffTaskBar(QWidget &dialog)
     dialog.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
+OwnerActivation::OwnerActivation(const QWidget *dialog)
+    : m_owner(dialogOwner(dialog))
+{
+}
+
+OwnerActivation::~OwnerActivation()
+{
+    if (m_owner && m_owner->isVisible() && !m_owner->isMinimized())
+        m_owner->activateWindow();
+}
+
 }

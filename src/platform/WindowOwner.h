@@ -1,6 +1,7 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace platform {
 
@@ -12,5 +13,20 @@ QWidget *dialogOwner(const QWidget *dialog = nullptr);
 // Makes the dialog transient for its owner before it is shown, so that the
 // window manager keeps it off the task bar and above its owner.
 void keepOffTaskBar(QWidget &dialog);
+
+// Taken before a dialog is shown modally; once it has closed, gives its owner
+// the activation back. A window manager may otherwise leave it on the closed
+// dialog, and keys would go nowhere until a click.
+class OwnerActivation
+{
+public:
+    explicit OwnerActivation(const QWidget *dialog = nullptr);
+    ~OwnerActivation();
+    OwnerActivation(const OwnerActivation &) = delete;
+    OwnerActivation &operator=(const OwnerActivation &) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 }

@@ -56,6 +56,7 @@ void Emissions_and_Inflows_Form::createControls()
     Emissions_Cancel
         = platform::button(this, QStringLiteral("&Cancel"), 3360, 2160, 975, 372, false);
     Emissions_Help = platform::button(this, QStringLiteral("&Help"), 4560, 2160, 975, 372, false);
+    setFrameCloseButton(Emissions_Cancel);
 }
 
 void Emissions_and_Inflows_Form::connectHandlers()

@@ -87,6 +87,7 @@ private:
     void createToolFrames();
     void connectHandlers();
     void loadPictures();
+    void holdLayoutWhenRestored();
     void setStartState();
     void disableOutputs();
     void enableOutputs();

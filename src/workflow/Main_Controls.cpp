@@ -9,8 +9,10 @@
 #include "platform/WrappingButton.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <array>
 
@@ -69,6 +71,10 @@ void moveTwips(QWidget *widget, int left, int top)
 {
     widget->move(platform::twips(left), platform::twips(top));
 }
+
+// The design size leaves these margins right of and below the frames.
+constexpr int DesignRightMarginTwips = 9690 - (7440 + 2055);
+constexpr int DesignBottomMarginTwips = 6450 - (4200 + 1935);
 
 }
 
@@ -162,6 +168,29 @@ void Main::LayoutMainWindow()
     moveTwips(Calculations, placement.calculationsLeft, placement.calculationsTop);
     moveTwips(Simulation_Tools, placement.simulationLeft, placement.simulationTop);
     moveTwips(Program_Tools, placement.programLeft, placement.programTop);
+    holdLayoutWhenRestored();
+}
+
+// Restored from maximized, the window keeps every frame inside it, with the
+// design's margins, and cannot be sized smaller than that (but for a screen
+// too small to hold it).
+void Main::holdLayoutWhenRestored()
+{
+    QRect extent;
+    for (const QWidget *placed : {static_cast<QWidget *>(Model_Input_Frame),
+                                  static_cast<QWidget *>(Compute_Button),
+                                  static_cast<QWidget *>(Model_Output_Frame),
+                                  static_cast<QWidget *>(Calculations),
+                                  static_cast<QWidget *>(Simulation_Tools),
+                                  static_cast<QWidget *>(Program_Tools)})
+        extent |= placed->geometry();
+    const QSize held(extent.right() + 1 + platform::twips(DesignRightMarginTwips),
+                     extent.bottom() + 1 + platform::twips(DesignBottomMarginTwips));
+    QSize smallest = held;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        smallest = held.boundedTo(screen->availableGeometry().size());
+    setMinimumSize(smallest);
+    resize(held);
 }
 
 void Main::loadPictures()

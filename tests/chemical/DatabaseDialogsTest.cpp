@@ -4,7 +4,9 @@
 #include "chemical/Chemical_Database_Operations.h"
 #include "platform/HelpService.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +137,37 @@ TEST_F(ChemicalDialogsTest, ConfirmationShowsEachModeAndTheValuesAsTyped)
     EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "1e3");
     EXPECT_EQ(f.Resuspended_TxtBox->text(), "abc");
     EXPECT_TRUE(messages.recorded().empty());
+}
+
+// Enter confirms at once, with either type's values shown, all in the
+// regular weight.
+TEST_F(ChemicalDialogsTest, ConfirmationStartsOnItsActionButtonForEitherType)
+{
+    Chemical_Properties_Form &f = openDialog();
+    pick(f, "Toluene");
+    f.AirWaterKaw_TxtBox->setText("0.01");
+    f.AerosolWater_TxtBox->setText("2E5");
+    f.SedimentWater_TxtBox->setText("30");
+    f.SuspendedSedWater_TxtBox->setText("40");
+    f.Resuspended_TxtBox->setText("50");
+    modals.on<Ops>([](Ops &o) {
+        EXPECT_EQ(QApplication::focusWidget(), o.OK_Database);
+        for (QLineEdit *value : {o.AirWaterTxtBox, o.AerosolWaterTxtBox, o.SedimentWaterTxtBox,
+                                 o.SusSedWaterTxtBox, o.ResusSedWaterTxtBox})
+            EXPECT_FALSE(value->font().bold()) << value->text().toStdString();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    });
+    for (const char *type : {"1", "2"}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const QString name = QStringLiteral("Fresh type ") + type;
+        f.ChemicalCombo->setEditText(name);
+        f.Type_Label->setText(type);
+        ModelState.ChemicalDatabaseOperation = "ADD";
+        platform::showModal(platform::form<Ops>());
+        EXPECT_FALSE(platform::isLoaded<Ops>());
+        EXPECT_TRUE(names().contains(name));
+    }
 }
 
 TEST_F(ChemicalDialogsTest, ConflictDialogOffersTheVariantOfItsCode)

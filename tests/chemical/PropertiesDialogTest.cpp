@@ -1,5 +1,6 @@
 #include "ChemicalFixture.h"
 
+#include "chemical/Chemical_Database_Operations.h"
 #include "chemical/New_Chemical_Form.h"
 #include "platform/HelpService.h"
 
@@ -10,6 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+// A window manager's close is each dialog's Cancel.
+TEST_F(ChemicalTest, ClosingByTheFrameCancelsEachChemicalDialog)
+{
+    openDialog();
+    EXPECT_TRUE(closedByTheFrameUnloads<New_Chemical_Form>(modals));
+    ModelState.ChemicalDatabaseOperation = "ADD";
+    EXPECT_TRUE(closedByTheFrameUnloads<Chemical_Database_Operations>(modals));
+    EXPECT_EQ(ModelState.ChemicalDatabaseOperation, "");
+    EXPECT_TRUE(closedByTheFrameUnloads<Chemical_Properties_Form>(modals));
+}
 
 TEST_F(ChemicalTest, LoadShowsTheFirstRecordAndOkCommitsIt)
 {

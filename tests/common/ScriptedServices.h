@@ -43,6 +43,16 @@ private:
     std::vector<bool> m_hourglass;
 };
 
+// Shows window T modally and closes it there by its frame, as a window
+// manager's close does; true when that unloaded it.
+template <class T>
+bool closedByTheFrameUnloads(ScriptedModals &modals)
+{
+    modals.on<T>([](T &window) { window.close(); });
+    platform::showModal(platform::form<T>());
+    return !platform::isLoaded<T>();
+}
+
 // Records each message box and gives the planned answers (OK when none is
 // planned).
 class ScriptedMessages : public platform::MessageService

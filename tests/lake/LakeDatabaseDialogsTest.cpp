@@ -3,7 +3,9 @@
 #include "lake/Environment_Database_Messages.h"
 #include "lake/Environment_Database_Operations.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -80,6 +82,22 @@ TEST_F(LakeDbTest, ConfirmationShowsEachModeAndTheValuesAsTyped)
     }
     EXPECT_EQ(exactRows(), before);
     EXPECT_EQ(f.Water_Volume_TxtBox->text(), "1e3");
+}
+
+// Not on the tab bar: Enter carries the operation out at once.
+TEST_F(LakeDbTest, ConfirmationStartsOnItsActionButton)
+{
+    Environmental_Properties_Form &f = openDialog();
+    pick(f, "lake erie");
+    modals.on<Environment_Database_Operations>([](Environment_Database_Operations &d) {
+        EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "DELETE_DB");
+        EXPECT_EQ(QApplication::focusWidget(), d.OK_Database);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    });
+    f.Delete_From_Environment_Database->click();
+    EXPECT_FALSE(platform::isLoaded<Environment_Database_Operations>());
+    EXPECT_EQ(rowIdOf("lake erie"), -1);
 }
 
 TEST_F(LakeDbTest, ConflictDialogOffersTheVariantOfItsCode)

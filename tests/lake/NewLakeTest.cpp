@@ -1,5 +1,6 @@
 #include "LakeDatabaseTestFixture.h"
 
+#include "lake/Environment_Database_Operations.h"
 #include "lake/New_Environment_Form.h"
 #include "platform/NumberText.h"
 
@@ -41,6 +42,17 @@ protected:
     };
     WatchingMessages watching;
 };
+
+// A window manager's close is each dialog's Cancel.
+TEST_F(LakeDbTest, ClosingByTheFrameCancelsEachLakeDialog)
+{
+    openDialog();
+    EXPECT_TRUE(closedByTheFrameUnloads<New_Environment_Form>(modals));
+    ModelState.EnvironmentDatabaseOperation = "ADD";
+    EXPECT_TRUE(closedByTheFrameUnloads<Environment_Database_Operations>(modals));
+    EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "");
+    EXPECT_TRUE(closedByTheFrameUnloads<Environmental_Properties_Form>(modals));
+}
 
 TEST_F(NewLakeTest, AnEmptyNameIsReportedFirstAndNothingIsCopied)
 {

@@ -1,14 +1,19 @@
 #include "common/ScriptedServices.h"
 #include "platform/Form.h"
+#include "platform/Messages.h"
+#include "platform/SaveFileDialog.h"
 #include "platform/Modal.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QWindow>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +42,18 @@ class TaskBarForm : public platform::Form
 {
 public:
     TaskBarForm() { showOnTaskBar(); }
+};
+
+// A dialog with a Cancel that unloads it, answering Esc or not.
+class CancelForm : public platform::Form
+{
+public:
+    CancelForm()
+    {
+        Cancel = new QPushButton("Cancel", this);
+        connect(Cancel, &QPushButton::clicked, this, [this] { unload(); });
+    }
+    QPushButton *Cancel = nullptr;
 };
 
 class FormTest : public testing::Test
@@ -130,6 +147,112 @@ TEST_F(FormTest, DialogsBelongToTheWindowBelowThemAndATaskBarWindowToNone)
     platform::showModal(own);
     EXPECT_TRUE(ownerless);
     EXPECT_EQ(own.windowType(), Qt::Window);
+}
+
+// A window manager's close is the dialog's Cancel where it has one, and
+// nothing otherwise.
+TEST_F(FormTest, ClosingByTheFrameActsAsTheCancelWhereThereIsOne)
+{
+    struct Case
+    {
+        const char *name;
+        bool escToo;
+        bool named;
+        bool enabled;
+        bool unloaded;
+    };
+    const Case cases[] = {
+        {"Cancel named for the frame", false, true, true, true},
+        {"Cancel that Esc presses", true, true, true, true},
+        {"Cancel disabled", false, true, false, false},
+        {"no Cancel", false, false, true, false},
+    };
+    const Case *current = nullptr;
+    bool closed = false;
+    modals.on<CancelForm>([&](CancelForm &f) {
+        f.close();
+        closed = f.isUnloaded();
+        EXPECT_EQ(f.isVisible(), !current->unloaded);
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        current = &c;
+        CancelForm &form = platform::form<CancelForm>();
+        if (c.named && c.escToo)
+            form.setCancelButton(form.Cancel);
+        else if (c.named)
+            form.setFrameCloseButton(form.Cancel);
+        form.Cancel->setEnabled(c.enabled);
+        platform::showModal(form);
+        EXPECT_EQ(closed, c.unloaded);
+        platform::unloadAllForms();
+    }
+}
+
+namespace {
+
+// A box or dialog that leaves the activation on another window as it closes,
+// as a window manager may leave it on the closed dialog.
+class StrayActivation : public platform::MessageService, public platform::SaveFileDialogService
+{
+public:
+    StrayActivation() { m_stray.setWindowFlags(Qt::Window); }
+    void strayAway()
+    {
+        m_stray.show();
+        m_stray.activateWindow();
+        QCoreApplication::processEvents();
+    }
+    int show(const QString &, const QString &, int) override
+    {
+        strayAway();
+        return platform::AnswerOk;
+    }
+    QString askSaveFileName(const platform::SaveFileRequest &) override
+    {
+        strayAway();
+        return QString();
+    }
+
+private:
+    QWidget m_stray;
+};
+
+}
+
+// Keys would go nowhere until a click: the window below gets the activation back.
+TEST_F(FormTest, AClosedNestedDialogGivesTheActivationBackToItsOwner)
+{
+    StrayActivation stray;
+    platform::setMessageService(&stray);
+    platform::setSaveFileDialogService(&stray);
+    modals.on<OtherForm>([&](OtherForm &) { stray.strayAway(); });
+    struct Case
+    {
+        const char *name;
+        std::function<void()> openNested;
+    };
+    const Case cases[] = {
+        {"modal dialog", [] { platform::showModal(platform::form<OtherForm>()); }},
+        {"message box", [] { platform::messages().show("Title", "Text", platform::ExclamationOkStyle); }},
+        {"save dialog", [] { platform::saveFileDialog().askSaveFileName({}); }},
+    };
+    const Case *current = nullptr;
+    bool ownerActiveAgain = false;
+    modals.on<CountingForm>([&](CountingForm &f) {
+        current->openNested();
+        QCoreApplication::processEvents();
+        ownerActiveAgain = QApplication::activeWindow() == &f;
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        current = &c;
+        ownerActiveAgain = false;
+        platform::showModal(platform::form<CountingForm>());
+        EXPECT_TRUE(ownerActiveAgain);
+    }
+    platform::setMessageService(nullptr);
+    platform::setSaveFileDialogService(nullptr);
 }
 
 TEST(TwipsTest, ConvertsAtTheGivenDpi)

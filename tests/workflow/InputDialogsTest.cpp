@@ -33,6 +33,22 @@ protected:
     }
 };
 
+// A window manager's close is the dialog's Cancel where it has one.
+TEST_F(InputDialogsTest, ClosingByTheFrameCancelsTheEmissionsDialogOnly)
+{
+    emissionsScript = [](Emissions_and_Inflows_Form &f) {
+        f.txtEmiss->setText("5");
+        f.close();
+    };
+    idScript = [](Simulation_ID_Form &f) { f.close(); };
+    main().Emissions_Inflows_Button->click();
+    EXPECT_FALSE(platform::isLoaded<Emissions_and_Inflows_Form>());
+    EXPECT_EQ(ModelState.EmissionKg, 0.0f);
+    EXPECT_FALSE(main().Compute_Button->isEnabled());
+    main().ID_Button->click();
+    EXPECT_TRUE(platform::isLoaded<Simulation_ID_Form>()) << "it has no Cancel";
+}
+
 TEST_F(InputDialogsTest, SimulationIdTakesItsTextsAsTypedAndShowsThemAgain)
 {
     // Characters inside and outside code page 1252 alike are kept whole.

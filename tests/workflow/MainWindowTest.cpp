@@ -7,6 +7,7 @@
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Splash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,6 +126,49 @@ TEST_F(WorkflowTest, LayoutFollowsTheDesktopSizeTable)
         // controls inside a frame keep their place in it; sizes never change
         EXPECT_EQ(m.ID_Button->pos(), atTwips({840, 720}));
         EXPECT_EQ(m.Model_Input_Frame->size(), QSize(platform::twips(3015), platform::twips(5895)));
+        platform::unloadAllForms();
+    }
+}
+
+// Restored from maximized, the window shows every frame and Compute whole,
+// and where the screen has room, the user cannot size it smaller than that.
+TEST_F(WorkflowTest, RestoredFromMaximizedTheWindowHoldsItsLayout)
+{
+    struct Case
+    {
+        QSize desktop;
+        bool fitsTheTestScreen; // the offscreen screen is 800 x 600
+    };
+    const Case cases[] = {{{1280, 1024}, false}, {{1024, 768}, false}, {{800, 600}, true},
+                          {{640, 480}, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktop.width() << "x" << c.desktop.height());
+        platform::setDesktopSizeOverride(c.desktop);
+        Main &m = platform::form<Main>();
+        m.showMaximized();
+        QCoreApplication::processEvents();
+        m.showNormal();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(m.isMaximized());
+        const auto holdsEveryFrame = [&m] {
+            for (QWidget *control :
+                 {static_cast<QWidget *>(m.Model_Input_Frame), static_cast<QWidget *>(m.Compute_Button),
+                  static_cast<QWidget *>(m.Model_Output_Frame), static_cast<QWidget *>(m.Calculations),
+                  static_cast<QWidget *>(m.Simulation_Tools), static_cast<QWidget *>(m.Program_Tools),
+                  static_cast<QWidget *>(m.Quit), static_cast<QWidget *>(m.Help)}) {
+                const QRect placed(control->mapTo(&m, QPoint(0, 0)), control->size());
+                if (!m.rect().contains(placed))
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(holdsEveryFrame());
+        EXPECT_GE(m.width(), platform::twips(9690)) << "never below the design size";
+        EXPECT_GE(m.height(), platform::twips(6450));
+        if (c.fitsTheTestScreen) {
+            m.resize(1, 1);
+            EXPECT_TRUE(holdsEveryFrame()) << "sized smaller by the user";
+        }
         platform::unloadAllForms();
     }
 }
