@@ -97,7 +97,7 @@ TEST_F(LakeDbTest, ConfirmationStartsOnItsActionButton)
     });
     f.Delete_From_Environment_Database->click();
     EXPECT_FALSE(platform::isLoaded<Environment_Database_Operations>());
-    EXPECT_EQ(rowIdOf("lake erie"), -1);
+    EXPECT_FALSE(storedNames().contains("lake erie"));
 }
 
 TEST_F(LakeDbTest, ConflictDialogOffersTheVariantOfItsCode)

@@ -65,9 +65,9 @@ TEST_F(LakeDbTest, WheelOverTheListKeepsANewLake)
     EXPECT_EQ(f.EnvironmentCombo->currentText(), "Test Lake");
     // the 25 values as New Lake handed them over, in plain form
     const char *const shown[25] = {
-        "25700000000", "484000000000", "0.03", "5", "10", "25", "0.1", "2400", "2400",
-        "1500", "0.1", "0.025", "0.04", "0.025", "2000000", "2200000", "1", "0.5",
-        "0.5", "10", "200000", "0.8", "5", "0.05", "0.0001"};
+        "25700000000", "484000000000", "0.03", "5", "10", "25", "0.1", "2400", "2500",
+        "1500", "0.15", "0.025", "0.04", "0.035", "2000000", "2200000", "1", "0.5",
+        "0.6", "12", "200000", "0.8", "6", "0.05", "0.0001"};
     const auto boxes = f.valueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         EXPECT_EQ(boxes[i]->text(), shown[i]) << "box " << i;

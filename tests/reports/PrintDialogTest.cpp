@@ -1,6 +1,7 @@
 #include "reports/PrintFixture.h"
 
 #include "common/TextFit.h"
+#include "common/UserInput.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
 #include "platform/HelpService.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -247,18 +247,6 @@ TEST_F(PrintTest, ARunThatPrintsNothingLeavesTheModelsTexts)
 }
 
 namespace {
-// A click as the mouse gives it, which also moves the focus to the button.
-void mouseClick(QWidget *button)
-{
-    const QPointF centre = QRectF(button->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &event);
-    }
-}
-
 void pressEnter(frmPrint &f)
 {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -278,7 +266,9 @@ TEST_F(PrintTest, EnterPrintsAtEveryShowingHoweverTheLastEnded)
         const int jobsBefore = printer.jobs();
         showDialog([&ending](frmPrint &f) {
             f.chkPrint[0]->setChecked(true);
-            mouseClick(ending.printed ? f.cmdOKPrint : f.Command2);
+            // a click of its own, not the rest of one that closed the last showing
+            waitOutDoubleClick();
+            clickMouse(ending.printed ? f.cmdOKPrint : f.Command2);
             EXPECT_FALSE(f.isVisible());
         });
         ASSERT_EQ(printer.jobs(), jobsBefore + (ending.printed ? 1 : 0));
