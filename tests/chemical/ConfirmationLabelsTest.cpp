@@ -1,6 +1,6 @@
 #include "ChemicalFixture.h"
 #include "DistinctChemicals.h"
-#include "ShownBesideCaption.h"
+#include "common/ShownBesideCaption.h"
 
 #include "chemical/Chemical_Database_Operations.h"
 

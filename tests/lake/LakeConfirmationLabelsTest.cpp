@@ -1,7 +1,7 @@
 #include "DistinctLakes.h"
 #include "EnvironmentalPropertiesFixture.h"
 
-#include "../chemical/ShownBesideCaption.h"
+#include "common/ShownBesideCaption.h"
 
 #include "lake/Environment_Database_Operations.h"
 
