@@ -118,6 +118,9 @@ void ReportWriter::blankLine()
 
 void ReportWriter::heading(const QString &value)
 {
+    // a heading never ends a sheet: it goes on with the first lines of its block
+    if (m_printer.currentY() + HeadingKeptWithLines * m_printer.textHeight() > m_printer.pageHeight())
+        continueOnNextPage();
     lineStart();
     m_printer.setFontUnderline(true);
     text(value);

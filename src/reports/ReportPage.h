@@ -17,6 +17,7 @@ constexpr int PageCount = 5;
 constexpr double TitleSize = 14;  // "TARNO MODEL"
 constexpr double SectionSize = 12; // version, chemical and lake lines, section titles
 constexpr double BodySize = 10;   // everything else
+constexpr int HeadingKeptWithLines = 6; // a heading, a blank line and four rows stay on one sheet
 QString fontName();               // "Arial"
 
 // One cell of a row: at a column stop (0: directly behind the previous

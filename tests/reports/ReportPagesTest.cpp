@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -262,6 +263,38 @@ TEST_F(ReportPagesTest, ALongCommentCarriesPage1OnFurtherSheetsAllNumberedTrue)
         EXPECT_TRUE(has(environment - 1, "Half-lives"));
         EXPECT_TRUE(has(environment - 1, "1.00E+11"));
         EXPECT_TRUE(has(first + c.sheets - 1, "Rate Details"));
+    }
+}
+
+TEST_F(ReportPagesTest, AHeadingOfPage1NeverEndsASheet)
+{
+    // comments of every length that moves page 1's blocks across a sheet's bottom
+    for (int type : {1, 2}) {
+        ModelState.ChemicalType = type;
+        for (int length = 1800; length <= 4200; length += 60) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << length << " characters");
+            const int first = int(printer.pages().size());
+            const QString comment = commentOf(length);
+            showDialog([&comment](frmPrint &f) {
+                f.txtComments->setText(comment);
+                print(f, true, false);
+            });
+            for (int page = first; page < int(printer.pages().size()); ++page) {
+                const auto &texts = printer.pages()[page].texts;
+                for (const auto &heading : texts) {
+                    if (!heading.font.underline)
+                        continue;
+                    std::set<int> linesBelow;
+                    for (const auto &t : texts) {
+                        if (t.y > heading.y)
+                            linesBelow.insert(t.y);
+                    }
+                    // a blank line, then at least the block's first rows
+                    EXPECT_GE(linesBelow.size(), 3u) << heading.text.toStdString() << " on sheet "
+                                                     << page - first + 1;
+                }
+            }
+        }
     }
 }
 
