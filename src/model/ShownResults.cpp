@@ -46,9 +46,9 @@ void addChemicalParameters(ResultList &r, const ModelStateRecord &m)
     if (m.ChemicalType == 1) {
         r.add("Solubility, mol/m³", m.SolubilityMol);
         r.add("Melting Point, K", m.MeltingPointK);
-        r.add("Sub-cooled Liquid Vapour Pressure", m.SubCooledVapourPressure);
+        r.add("Sub-cooled Liquid Vapour Pressure, Pa", m.SubCooledVapourPressure);
         r.add("Fugacity Ratio", m.FugacityRatio);
-        r.add("Henry's Law Constant", m.HenrysLawConstant);
+        r.add("Henry's Law Constant, Pa.m³/mol", m.HenrysLawConstant);
     }
     r.page("Partition Coefficients", ResultSource::Chemical);
     r.add("Air-Water (Kaw)", m.Kaw);

@@ -80,6 +80,8 @@ TEST_F(ShownResultsTest, UnitsAreWrittenAsTheWindowsShowThem)
         EXPECT_EQ(r.label.find("m3"), std::string::npos) << r.label;
     }
     for (const char *label : { "Physical Properties: Solubility, mol/m\u00B3",
+             "Physical Properties: Sub-cooled Liquid Vapour Pressure, Pa",
+             "Physical Properties: Henry's Law Constant, Pa.m\u00B3/mol",
              "f Z = C: Bulk Water, Concentration kg/m\u00B3",
              "f Z = C: Rain, Concentration mol/m\u00B3", "f Z = C: Bulk Sediment, ng/m\u00B3",
              "f Z = C: Bulk Water, ng/L" })
@@ -91,11 +93,11 @@ TEST_F(ShownResultsTest, AHighMeltingPointIsTracedToTheChemical)
     m.MeltingPointC = 5000; // an infinite sub-cooled vapour pressure
     ComputeModel();
     ASSERT_FALSE(std::isfinite(m.SubCooledVapourPressure));
-    EXPECT_EQ(firstLabel(), "Physical Properties: Sub-cooled Liquid Vapour Pressure");
+    EXPECT_EQ(firstLabel(), "Physical Properties: Sub-cooled Liquid Vapour Pressure, Pa");
 
     const std::string text = NonFiniteResultsMessage();
     EXPECT_NE(text.find("\"n/a\""), std::string::npos) << text;
-    EXPECT_NE(text.find("      Physical Properties: Sub-cooled Liquid Vapour Pressure\r\n"),
+    EXPECT_NE(text.find("      Physical Properties: Sub-cooled Liquid Vapour Pressure, Pa\r\n"),
         std::string::npos);
     EXPECT_NE(text.find("melting point"), std::string::npos);
     // five named, the rest counted
