@@ -35,25 +35,30 @@ protected:
 
 }
 
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
-              bool bold, Qt::Alignment alignment)
+namespace {
+// A plain-text label in the dialog font, placed in twips.
+template <class Label>
+Label *placedLabel(Label *l, int left, int top, int width, int height, bool bold,
+                   Qt::Alignment alignment)
 {
-    auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(dialogFont(8.25, bold));
     l->setAlignment(alignment);
     placeTwips(l, left, top, width, height);
     return l;
 }
+}
+
+QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
+              bool bold, Qt::Alignment alignment)
+{
+    return placedLabel(new QLabel(text, parent), left, top, width, height, bold, alignment);
+}
 
 ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int height, bool bold,
                          Qt::Alignment alignment)
 {
-    auto *l = new ElidedLabel(parent);
-    l->setFont(dialogFont(8.25, bold));
-    l->setAlignment(alignment);
-    placeTwips(l, left, top, width, height);
-    return l;
+    return placedLabel(new ElidedLabel(parent), left, top, width, height, bold, alignment);
 }
 
 QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int width, int height)

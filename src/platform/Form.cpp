@@ -145,14 +145,9 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    if (m_frameCloseButton && m_frameCloseButton->isEnabled())
-        m_frameCloseButton->click();
-}
-
-void Form::setCancelButton(QPushButton *button)
-{
-    m_cancelButton = button;
-    m_frameCloseButton = button;
+    QPushButton *cancel = m_frameCloseButton ? m_frameCloseButton : m_cancelButton;
+    if (cancel && cancel->isEnabled())
+        cancel->click();
 }
 
 void unloadAllForms()

@@ -39,7 +39,7 @@ public:
     // Esc clicks the cancel button and Enter the default button, only where
     // the window has them. Closing the window by its frame clicks the cancel
     // button too; a window whose Cancel answers no Esc names it apart.
-    void setCancelButton(QPushButton *button);
+    void setCancelButton(QPushButton *button) { m_cancelButton = button; }
     void setFrameCloseButton(QPushButton *button) { m_frameCloseButton = button; }
     void setDefaultButton(QPushButton *button);
 
@@ -61,7 +61,7 @@ protected:
 
 private:
     QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_frameCloseButton = nullptr;
+    QPushButton *m_frameCloseButton = nullptr; // where it is not the cancel button
     QPushButton *m_defaultButton = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;

@@ -1,8 +1,8 @@
 #include "platform/Messages.h"
 
 #include "platform/KeepOnScreen.h"
+#include "platform/PromptScope.h"
 #include "platform/NumberText.h"
-#include "platform/WaitCursor.h"
 #include "platform/WindowOwner.h"
 
 #include <QMessageBox>
@@ -48,14 +48,13 @@ MessageService &installedService()
     return g_service ? *g_service : real;
 }
 
-// Every box, the real one and a test's, waits under the normal pointer.
+// Every box, the real one and a test's, waits as a prompt.
 class PromptingMessageService : public MessageService
 {
 public:
     int show(const QString &title, const QString &text, int style) override
     {
-        OwnerActivation back;
-        PromptPointer pointer;
+        PromptScope prompt;
         return installedService().show(title, text, style);
     }
 };

@@ -1,9 +1,7 @@
 #include "platform/Modal.h"
 
-#include "platform/ClickThroughGuard.h"
 #include "platform/Form.h"
-#include "platform/WaitCursor.h"
-#include "platform/WindowOwner.h"
+#include "platform/PromptScope.h"
 
 #include <QPointer>
 
@@ -34,10 +32,8 @@ void setModalService(ModalService *service)
 
 void showModal(Form &form)
 {
-    OwnerActivation back(&form);
     g_stack.emplace_back(&form);
-    PromptPointer pointer; // the window waits for the user
-    ClickThroughGuard guard; // the rest of the double-click that ends the show lands nowhere
+    PromptScope prompt(&form);
     service().run(form);
     g_stack.pop_back();
 }

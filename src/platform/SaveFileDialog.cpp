@@ -1,7 +1,7 @@
 #include "platform/SaveFileDialog.h"
 
 #include "platform/KeepOnScreen.h"
-#include "platform/WaitCursor.h"
+#include "platform/PromptScope.h"
 #include "platform/WindowOwner.h"
 
 #include <QAbstractFileIconProvider>
@@ -69,14 +69,13 @@ SaveFileDialogService &installedService()
     return g_service ? *g_service : real;
 }
 
-// The dialog, the real one and a test's, waits under the normal pointer.
+// The dialog, the real one and a test's, waits as a prompt.
 class PromptingSaveFileDialogService : public SaveFileDialogService
 {
 public:
     QString askSaveFileName(const SaveFileRequest &request) override
     {
-        OwnerActivation back;
-        PromptPointer pointer;
+        PromptScope prompt;
         return installedService().askSaveFileName(request);
     }
 };

@@ -73,8 +73,7 @@ void ReportWriter::text(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (m_printer.currentY() + m_printer.textHeight() > m_printer.pageHeight())
-        continueOnNextPage();
+    keepOnOneSheet(1);
     draw(text);
 }
 
@@ -119,8 +118,7 @@ void ReportWriter::blankLine()
 void ReportWriter::heading(const QString &value)
 {
     // a heading never ends a sheet: it goes on with the first lines of its block
-    if (m_printer.currentY() + HeadingKeptWithLines * m_printer.textHeight() > m_printer.pageHeight())
-        continueOnNextPage();
+    keepOnOneSheet(HeadingKeptWithLines);
     lineStart();
     m_printer.setFontUnderline(true);
     text(value);
@@ -189,6 +187,12 @@ void ReportWriter::pageBreak(int page)
     column(PageColumn);
     draw(QStringLiteral("Page %1 of %2").arg(number).arg(count));
     endLine();
+}
+
+void ReportWriter::keepOnOneSheet(int lines)
+{
+    if (m_printer.currentY() + lines * m_printer.textHeight() > m_printer.pageHeight())
+        continueOnNextPage();
 }
 
 // A line that would cross the bottom goes on at its place on a further

@@ -74,6 +74,8 @@ private:
     void draw(const QString &text);
     int rightEdge() const;
     void wrappedText(const QString &text, bool italic);
+    // Lines that would cross the bottom of the sheet go on the next one.
+    void keepOnOneSheet(int lines);
     void continueOnNextPage();
 
     platform::Printer &m_printer;

@@ -235,11 +235,10 @@ DiagramPicture::DiagramPicture(QWidget *parent)
 
 DiagramPicture::~DiagramPicture() = default;
 
-bool DiagramPicture::load(const QString &path, const QString &builtInCopy)
+void DiagramPicture::load(const QString &path, const QString &builtInCopy)
 {
-    const bool fromFile = platform::loadDrawing(*m_renderer, path, builtInCopy);
+    platform::loadDrawing(*m_renderer, path, builtInCopy);
     update();
-    return fromFile;
 }
 
 bool DiagramPicture::isEmpty() const { return !m_renderer->isValid(); }

@@ -97,8 +97,8 @@ public:
     explicit DiagramPicture(QWidget *parent);
     ~DiagramPicture() override;
 
-    // Returns whether the file itself was read.
-    bool load(const QString &path, const QString &builtInCopy);
+    // The file's drawing, or the built-in copy where the file will not do.
+    void load(const QString &path, const QString &builtInCopy);
     bool isEmpty() const;
 
 protected:

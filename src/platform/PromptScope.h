@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ClickThroughGuard.h"
+#include "platform/WaitCursor.h"
+#include "platform/WindowOwner.h"
+
+namespace platform {
+
+// Lives while a prompt (a modal window, a message box, a file dialog) waits
+// for the user: the prompt waits under the normal pointer; once it has
+// closed, the rest of a double-click that closed it lands nowhere, the
+// hourglass of the guards alive before it comes back, and its owner is the
+// active window again.
+class PromptScope
+{
+public:
+    explicit PromptScope(const QWidget *prompt = nullptr);
+
+private:
+    // destroyed in reverse: presses held, pointer back, owner activated
+    OwnerActivation m_ownerBack;
+    PromptPointer m_pointer;
+    ClickThroughGuard m_restOfClick;
+};
+
+}
