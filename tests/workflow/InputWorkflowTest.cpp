@@ -440,9 +440,10 @@ TEST_F(WorkflowTest, AHiddenInputDialogComesBackWithTheFocusOnOkHoweverItClosed)
         giveAllInputs();
         ASSERT_TRUE(main().Compute_Button->isEnabled());
         giveAllInputs();
-        EXPECT_EQ(focusAtReshow[0], platform::form<Chemical_Properties_Form>().OK_Chemical);
-        EXPECT_EQ(focusAtReshow[1], platform::form<Environmental_Properties_Form>().Environmental_OK);
-        EXPECT_EQ(focusAtReshow[2], platform::form<Emissions_and_Inflows_Form>().Emissions_OK);
+        using platform::form;
+        EXPECT_EQ(focusAtReshow[0], form<Chemical_Properties_Form>().OK_Chemical);
+        EXPECT_EQ(focusAtReshow[1], form<Environmental_Properties_Form>().Environmental_OK);
+        EXPECT_EQ(focusAtReshow[2], form<Emissions_and_Inflows_Form>().Emissions_OK);
         platform::unloadAllForms();
     }
 }
