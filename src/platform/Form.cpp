@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/AccessKeys.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/Twips.h"
 #include "platform/WindowOwner.h"
@@ -61,6 +62,7 @@ Form::Form(QWidget *parent)
     setWindowFlags(Qt::Dialog | DialogFrame);
     setFont(dialogFont());
     keepOnScreen(*this);
+    installAccessKeys();
 }
 
 void Form::showOnTaskBar()

@@ -5,6 +5,7 @@
 #include "platform/Colours.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
+#include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/WaitCursor.h"
 #include "reports/PrintDiagram.h"
@@ -33,14 +34,16 @@ void frmPrint::Form_Load()
     chkPrint[1]->setChecked(false);
 }
 
-void frmPrint::showEvent(QShowEvent *event)
+void frmPrint::showFromMain()
 {
-    platform::Form::showEvent(event);
     Form_Activate();
+    platform::showModal(*this);
 }
 
-// Every showing: the identifier, comment, chemical or lake may have changed
-// since the last (Simulation ID, New Simulation), and Enter prints even when
+// Main's Print Simulation only, never a show by the window system (a restore
+// after a minimise, a workspace switch): that would throw away what the user
+// typed. The identifier, comment, chemical or lake may have changed since the
+// last showing (Simulation ID, New Simulation), and Enter prints even when
 // the last showing ended with the focus elsewhere. The ticks and the printer
 // stay as the user left them.
 void frmPrint::Form_Activate()

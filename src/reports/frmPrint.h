@@ -38,6 +38,9 @@ public:
     QPushButton *cmdPS_Help = nullptr;
 
     void Form_Load() override;
+    // What Main's Print Simulation does: proposes the model's texts, then
+    // shows the dialog modally.
+    void showFromMain();
     void Form_Activate();
     void cmdOKPrint_Click();
     void Command2_Click();
@@ -45,9 +48,6 @@ public:
 
     // The five-page report on the current printer; the caller ends the document.
     void PrintSim();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();

@@ -35,5 +35,5 @@ void openPrintDialog()
         // The click shows the hourglass, then the default pointer before the dialog.
         platform::WaitCursor wait;
     }
-    platform::showModal(platform::form<frmPrint>());
+    platform::form<frmPrint>().showFromMain();
 }

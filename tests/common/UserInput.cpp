@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -41,6 +42,14 @@ void pressKey(QWidget *widget, Qt::Key key)
     QCoreApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+void typeKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (text.isEmpty())
+        QTest::keyClick(widget, key, modifiers);
+    else
+        QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
 }
 
 void clickMouse(QWidget *widget)

@@ -283,6 +283,37 @@ TEST_F(PrintTest, EnterPrintsAtEveryShowingHoweverTheLastEnded)
     }
 }
 
+// Minimising and restoring it, or the main window under it, hides and shows
+// the dialog again: nothing in it changes, and Enter prints what was typed.
+TEST_F(PrintTest, AShowByTheWindowSystemKeepsWhatTheUserLeft)
+{
+    showDialog([](frmPrint &f) {
+        f.txtSimID->setText("typed identifier");
+        f.txtComments->setText("typed comment");
+        f.chkDate->setText("Print Date and Time Stamp   (an hour ago)");
+        f.chkPrint[0]->setChecked(true);
+        f.cboPrinters->setCurrentIndex(1);
+        f.txtComments->setFocus();
+        ModelState.SimulationID = "Run B";
+        ModelState.LakeName = "Lake Erie";
+        f.hide();
+        f.show();
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.txtSimID->text(), "typed identifier");
+        EXPECT_EQ(f.txtComments->text(), "typed comment");
+        EXPECT_EQ(f.chkDate->text(), "Print Date and Time Stamp   (an hour ago)");
+        EXPECT_EQ(f.lblName[1]->text(), "Lake Ontario");
+        EXPECT_TRUE(f.chkPrint[0]->isChecked());
+        EXPECT_EQ(f.cboPrinters->currentIndex(), 1);
+        EXPECT_EQ(f.focusWidget(), f.txtComments);
+        pressEnter(f);
+    });
+    EXPECT_EQ(other.jobs(), 1);
+    EXPECT_EQ(ModelState.SimulationID, "typed identifier");
+    EXPECT_EQ(ModelState.SimulationComments, "typed comment");
+}
+
 TEST_F(PrintTest, HelpGreysTheTitleAndAsksForThePrintTopic)
 {
     QColor duringHelp;

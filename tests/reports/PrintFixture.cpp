@@ -87,7 +87,7 @@ void PrintTest::TearDown()
 void PrintTest::showDialog(const std::function<void(frmPrint &)> &script)
 {
     m_script = script;
-    platform::showModal(platform::form<frmPrint>());
+    platform::form<frmPrint>().showFromMain();
 }
 
 void PrintTest::print(frmPrint &f, bool tables, bool diagram)

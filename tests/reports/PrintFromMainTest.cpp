@@ -122,6 +122,6 @@ TEST_F(PrintFromMainTest, AfterNewSimulationTheDialogStaysLoadedAndProposesNoTex
     messages.answerNext(1);
     main().New_Simulation->click();
     ASSERT_TRUE(platform::isLoaded<frmPrint>());
-    platform::showModal(platform::form<frmPrint>());
+    platform::form<frmPrint>().showFromMain();
     EXPECT_EQ(proposed, QStringList({"Run A", ""}));
 }

@@ -1,6 +1,8 @@
 #include "workflow/WorkflowFixture.h"
 
 #include "chemical/Chemical_Properties_Form.h"
+#include "common/DatabaseFiles.h"
+#include "common/UserInput.h"
 #include "lake/Environmental_Properties_Form.h"
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
@@ -13,13 +15,16 @@
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -335,4 +340,110 @@ TEST_F(WorkflowTest, HelpAboutAndNotesOpenTheirWindows)
     m.Display->click();
     EXPECT_EQ(modals.timesShown(typeid(About)), 1);
     EXPECT_EQ(modals.timesShown(typeid(Display_Calculations)), 1);
+}
+
+// Alt and a letter that no enabled control answers types nothing: the lake
+// name stays the built-in one that reaches the model, and the Simulation ID
+// dialog, which has no Cancel, keeps its identifier.
+TEST_F(WorkflowTest, AnAltKeyNoControlAnswersTypesNothingIntoTheInputs)
+{
+    idScript = [](Simulation_ID_Form &f) {
+        f.SimID->setText("Run");
+        f.SimID->setFocus();
+        typeKey(f.SimID, Qt::Key_C, Qt::AltModifier);
+        typeKey(f.SimID, Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(f.SimID->text(), "Run");
+        typeKey(f.SimID, Qt::Key_K, Qt::AltModifier);
+    };
+    modals.on<Chemical_Properties_Form>([](Chemical_Properties_Form &f) {
+        pickEntry(f.ChemicalCombo, "Lindane");
+        f.OK_Chemical->click();
+    });
+    modals.on<Environmental_Properties_Form>([](Environmental_Properties_Form &f) {
+        ASSERT_EQ(f.EnvironmentCombo->currentText(), "Lake Superior");
+        ASSERT_FALSE(f.Save_Environment->isEnabled());
+        f.EnvironmentCombo->setFocus();
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_D})
+            typeKey(f.EnvironmentCombo, key, Qt::AltModifier);
+        typeKey(f.EnvironmentCombo, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(f.EnvironmentCombo->currentText(), "Lake Superior");
+        typeKey(f.EnvironmentCombo, Qt::Key_K, Qt::AltModifier);
+    });
+    Main &m = main();
+    m.ID_Button->click();
+    EXPECT_EQ(ModelState.SimulationID, "Run");
+    EXPECT_FALSE(platform::isLoaded<Simulation_ID_Form>());
+    m.Chemical_Properties_Button->click();
+    m.Environmental_Properties_Button->click();
+    EXPECT_EQ(ModelState.LakeName, "Lake Superior");
+    EXPECT_TRUE(m.Emissions_Inflows_Button->isEnabled());
+}
+
+// A dialog that OK only hides comes back with the focus where a click on OK
+// left it, whether OK was clicked or pressed by its key from a box; the lake
+// dialog's page switch on the hidden dialog moves nothing.
+TEST_F(WorkflowTest, AHiddenInputDialogComesBackWithTheFocusOnOkHoweverItClosed)
+{
+    struct Closing
+    {
+        const char *how;
+        std::function<void(QPushButton *ok, QLineEdit *box)> close;
+    };
+    const Closing closings[] = {
+        {"mouse",
+         [](QPushButton *ok, QLineEdit *) {
+             waitOutDoubleClick(); // a click of its own, not the rest of the last one
+             QTest::mouseClick(ok, Qt::LeftButton);
+         }},
+        {"Alt+K", [](QPushButton *, QLineEdit *box) { typeKey(box, Qt::Key_K, Qt::AltModifier); }},
+    };
+    std::function<void(Chemical_Properties_Form &)> chemicalScript;
+    std::function<void(Environmental_Properties_Form &)> lakeScript;
+    modals.on<Chemical_Properties_Form>([&](Chemical_Properties_Form &f) { chemicalScript(f); });
+    modals.on<Environmental_Properties_Form>(
+        [&](Environmental_Properties_Form &f) { lakeScript(f); });
+    for (const Closing &closing : closings) {
+        SCOPED_TRACE(closing.how);
+        QWidget *focusAtReshow[3] = {};
+        int shows[3] = {};
+        chemicalScript = [&](Chemical_Properties_Form &f) {
+            if (shows[0]++ > 0) {
+                focusAtReshow[0] = f.focusWidget();
+                f.OK_Chemical->click();
+                return;
+            }
+            pickEntry(f.ChemicalCombo, "Lindane");
+            f.Molecular_Mass_TxtBox->setFocus();
+            closing.close(f.OK_Chemical, f.Molecular_Mass_TxtBox);
+        };
+        lakeScript = [&](Environmental_Properties_Form &f) {
+            if (shows[1]++ > 0) {
+                EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+                focusAtReshow[1] = f.focusWidget();
+                f.Environmental_OK->click();
+                return;
+            }
+            f.SSTab1->setCurrentIndex(2);
+            f.Sediment_Water_Diffusion_TxtBox->setFocus();
+            closing.close(f.Environmental_OK, f.Sediment_Water_Diffusion_TxtBox);
+        };
+        emissionsScript = [&](Emissions_and_Inflows_Form &f) {
+            if (shows[2]++ > 0) {
+                focusAtReshow[2] = f.focusWidget();
+                f.Emissions_OK->click();
+                return;
+            }
+            f.txtEmiss->setText("1");
+            f.txtAirConc->setFocus();
+            closing.close(f.Emissions_OK, f.txtAirConc);
+        };
+        giveAllInputs();
+        ASSERT_TRUE(main().Compute_Button->isEnabled());
+        giveAllInputs();
+        using platform::form;
+        EXPECT_EQ(focusAtReshow[0], form<Chemical_Properties_Form>().OK_Chemical);
+        EXPECT_EQ(focusAtReshow[1], form<Environmental_Properties_Form>().Environmental_OK);
+        EXPECT_EQ(focusAtReshow[2], form<Emissions_and_Inflows_Form>().Emissions_OK);
+        platform::unloadAllForms();
+    }
 }
