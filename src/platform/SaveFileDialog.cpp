@@ -53,8 +53,8 @@ private:
 class ExistingPathFileDialog : public QFileDialog
 {
 public:
-    ExistingPathFileDialog(const QString &title, const QString &folder, const QString &filter,
-        bool pathMustExist)
+    ExistingPathFileDialog(
+        const QString &title, const QString &folder, const QString &filter, bool pathMustExist)
         : QFileDialog(nullptr, title, folder, filter)
         , m_pathMustExist(pathMustExist)
     {
@@ -136,8 +136,8 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     // Qt's own dialog, whose listing is in our hands, and no file opened
     // before the user accepts.
     static NameOnlyIconProvider icons;
-    std::unique_ptr<QFileDialog> dialog = std::make_unique<ExistingPathFileDialog>(request.title,
-        request.initialFolder, qtNameFilter(request.filter), request.pathMustExist);
+    std::unique_ptr<QFileDialog> dialog = std::make_unique<ExistingPathFileDialog>(
+        request.title, request.initialFolder, qtNameFilter(request.filter), request.pathMustExist);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontResolveSymlinks);
     dialog->setIconProvider(&icons);

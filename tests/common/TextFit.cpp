@@ -334,15 +334,15 @@ testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alig
         QPainter painter(&expected);
         painter.setFont(label->font());
         painter.setPen(Qt::black);
-        painter.drawText(room, int(QStyle::visualAlignment(label->layoutDirection(), alignment)),
-            text);
+        painter.drawText(
+            room, int(QStyle::visualAlignment(label->layoutDirection(), alignment)), text);
     }
     const std::vector<bool> ink = covered(painted);
     if (std::find(ink.begin(), ink.end(), true) == ink.end())
         return testing::AssertionFailure() << "paints no text";
     if (ink != covered(expected))
-        return testing::AssertionFailure() << "does not paint \"" << text.toStdString()
-                                           << "\" so aligned in its room";
+        return testing::AssertionFailure()
+            << "does not paint \"" << text.toStdString() << "\" so aligned in its room";
     return testing::AssertionSuccess();
 }
 
@@ -362,7 +362,7 @@ testing::AssertionResult showsCut(QWidget *control, const QString &text)
     if (label->toolTip() != text)
         return testing::AssertionFailure() << "tooltip \"" << label->toolTip().toStdString() << "\"";
     // what it paints is the cut form, not the whole text it holds
-    const QString cut = QFontMetrics(label->font())
-                            .elidedText(text, Qt::ElideRight, label->textRoom().width());
+    const QString cut
+        = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, label->textRoom().width());
     return drawsText(control, cut, label->alignment());
 }

@@ -1,6 +1,6 @@
+#include "platform/ElidedLabel.h"
 #include "common/TextFit.h"
 #include "platform/Controls.h"
-#include "platform/ElidedLabel.h"
 
 #include <QFontMetrics>
 

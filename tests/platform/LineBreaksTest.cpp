@@ -67,10 +67,18 @@ TEST(LineBreaksTest, EitherPairOfLineFeedAndCarriageReturnIsOneBreak)
         const char *text;
         const char *shown;
     } cases[] = {
-        { "a\n\rb", "a\nb" }, { "a\r\nb", "a\nb" }, { "a\nb", "a\nb" }, { "a\rb", "a\nb" },
-        { "a\r\n\r\nb", "a\n\nb" }, { "a\n\r\n\rb", "a\n\nb" }, { "a\n\nb", "a\n\nb" },
-        { "a\r\rb", "a\n\nb" }, { "end \n\r", "end \n" }, { "\r\nstart", "\nstart" },
-        { "no break", "no break" }, { "", "" },
+        { "a\n\rb", "a\nb" },
+        { "a\r\nb", "a\nb" },
+        { "a\nb", "a\nb" },
+        { "a\rb", "a\nb" },
+        { "a\r\n\r\nb", "a\n\nb" },
+        { "a\n\r\n\rb", "a\n\nb" },
+        { "a\n\nb", "a\n\nb" },
+        { "a\r\rb", "a\n\nb" },
+        { "end \n\r", "end \n" },
+        { "\r\nstart", "\nstart" },
+        { "no break", "no break" },
+        { "", "" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
@@ -108,5 +116,4 @@ TEST(LineBreaksTest, AMessageBoxShowsEachBreakOnce)
         "If you wish to add this chemical permanently\nto the Chemical database, you must click "
         "on\nthe \"Save\" key under \"Database Operations\" ");
 }
-
 }

@@ -1,5 +1,5 @@
-#include "common/ScriptedServices.h"
 #include "platform/SaveFileDialog.h"
+#include "common/ScriptedServices.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -114,7 +114,9 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderIsRefusedAndTheDialogStaysOpen)
         EXPECT_EQ(box.title, "Save Simulation Data");
         EXPECT_EQ(box.style, 48);
         EXPECT_EQ(box.text,
-            (steps[i].refusedFolder + "\r\nThis folder does not exist.\r\n"
-                "Check the path and try again.").toStdString());
+            (steps[i].refusedFolder
+                + "\r\nThis folder does not exist.\r\n"
+                  "Check the path and try again.")
+                .toStdString());
     }
 }

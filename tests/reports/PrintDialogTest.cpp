@@ -71,7 +71,8 @@ TEST_F(PrintTest, TheStampCaptionCarriesTheDateAndTheTimeOfTheOpening)
         = QRegularExpression(QStringLiteral("^(\\d{1,2})\\D(\\d{2})\\D(\\d{2})\\b")).match(time);
     ASSERT_TRUE(clock.hasMatch()) << time.toStdString();
     int hours = clock.captured(1).toInt();
-    const auto says = [&time](const QString &word) { return !word.isEmpty() && time.contains(word); };
+    const auto says
+        = [&time](const QString &word) { return !word.isEmpty() && time.contains(word); };
     if (says(system.pmText()) && hours < 12)
         hours += 12;
     else if (says(system.amText()) && hours == 12)

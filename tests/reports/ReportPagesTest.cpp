@@ -51,10 +51,9 @@ protected:
         const platform::PrintFont regular { QStringLiteral("Arial"), 10, false, false, false };
         EXPECT_EQ(t.x, columnX(100));
         EXPECT_EQ(t.y, y);
-        EXPECT_EQ(t.font, regular) << t.font.name.toStdString() << " " << t.font.size
-                                   << (t.font.italic ? " italic" : "")
-                                   << (t.font.underline ? " underlined" : "")
-                                   << (t.font.bold ? " bold" : "");
+        EXPECT_EQ(t.font, regular)
+            << t.font.name.toStdString() << " " << t.font.size << (t.font.italic ? " italic" : "")
+            << (t.font.underline ? " underlined" : "") << (t.font.bold ? " bold" : "");
     }
 };
 
