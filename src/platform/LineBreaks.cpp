@@ -54,11 +54,29 @@ namespace {
 
 }
 
+QString shownLineBreaks(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            shown += c;
+            continue;
+        }
+        shown += QLatin1Char('\n');
+        const QChar pair = c == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+        if (i + 1 < text.size() && text[i + 1] == pair)
+            ++i;
+    }
+    return shown;
+}
+
 QStringList breakLines(
     const QString &text, int width, const std::function<int(const QString &)> &widthOf)
 {
     QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+    for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty())
             lines << QString();
         else

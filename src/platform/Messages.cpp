@@ -1,6 +1,7 @@
 #include "platform/Messages.h"
 
 #include "platform/KeepOnScreen.h"
+#include "platform/LineBreaks.h"
 #include "platform/PromptScope.h"
 #include "platform/NumberText.h"
 #include "platform/WindowOwner.h"
@@ -19,7 +20,7 @@ public:
         QMessageBox box;
         box.setTextFormat(Qt::PlainText);
         box.setWindowTitle(title);
-        box.setText(text);
+        box.setText(shownLineBreaks(text));
         switch (style & 0x70) {
         case 16: box.setIcon(QMessageBox::Critical); break;
         case 32: box.setIcon(QMessageBox::Question); break;

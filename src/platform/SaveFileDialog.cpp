@@ -1,6 +1,7 @@
 #include "platform/SaveFileDialog.h"
 
 #include "platform/KeepOnScreen.h"
+#include "platform/Messages.h"
 #include "platform/PromptScope.h"
 #include "platform/WindowOwner.h"
 
@@ -45,6 +46,44 @@ private:
     // made once on the GUI thread; the dialog's lister thread only copies them
     QIcon m_folder;
     QIcon m_file;
+};
+
+// Qt's dialog accepts a name in a folder that does not exist, and the save
+// would fail only after it has closed; this one says so and stays open.
+class ExistingPathFileDialog : public QFileDialog
+{
+public:
+    ExistingPathFileDialog(
+        const QString &title, const QString &folder, const QString &filter, bool pathMustExist)
+        : QFileDialog(nullptr, title, folder, filter)
+        , m_pathMustExist(pathMustExist)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (m_pathMustExist && !files.isEmpty() && !inExistingFolder(files.first())) {
+            const QString folder
+                = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
+            messages().show(windowTitle(),
+                folder + QStringLiteral("\r\nThis folder does not exist.\r\n")
+                    + QStringLiteral("Check the path and try again."),
+                ExclamationOkStyle);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // A folder's own name is no refusal: the dialog opens it.
+    static bool inExistingFolder(const QString &file)
+    {
+        const QFileInfo info(file);
+        return info.isDir() || QFileInfo(info.absolutePath()).isDir();
+    }
+
+    bool m_pathMustExist;
 };
 
 class QtSaveFileDialogService : public SaveFileDialogService
@@ -97,8 +136,8 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     // Qt's own dialog, whose listing is in our hands, and no file opened
     // before the user accepts.
     static NameOnlyIconProvider icons;
-    auto dialog = std::make_unique<QFileDialog>(
-        nullptr, request.title, request.initialFolder, qtNameFilter(request.filter));
+    std::unique_ptr<QFileDialog> dialog = std::make_unique<ExistingPathFileDialog>(
+        request.title, request.initialFolder, qtNameFilter(request.filter), request.pathMustExist);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontResolveSymlinks);
     dialog->setIconProvider(&icons);

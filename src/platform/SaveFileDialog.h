@@ -19,6 +19,8 @@ struct SaveFileRequest
     QString initialFolder;
     QString fileName;
     bool overwritePrompt = true;
+    // A name in a folder that does not exist is refused and the dialog stays open.
+    bool pathMustExist = true;
 };
 
 // Asks for a file to save to; the empty text means the user cancelled.

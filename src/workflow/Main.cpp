@@ -253,6 +253,7 @@ void Main::Save_To_File_Click()
     request.initialFolder = platform::appPath();
     request.fileName = QStringLiteral("Sim") + QString::number(ModelState.SaveCount);
     request.overwritePrompt = true;
+    request.pathMustExist = true;
     const QString path = platform::saveFileDialog().askSaveFileName(request);
     if (path.isEmpty())
         return; // cancelled: nothing written, nothing counted

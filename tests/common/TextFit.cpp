@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -291,7 +293,60 @@ std::string describeUnfit(const std::string &window, const std::vector<UnfitText
     return out.str();
 }
 
-testing::AssertionResult showsCut(const QWidget *control, const QString &text)
+namespace {
+
+// Which pixels of the image are not white: what a text drawn on white covers.
+std::vector<bool> covered(const QImage &image)
+{
+    std::vector<bool> ink;
+    ink.reserve(size_t(image.width()) * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink.push_back(image.pixel(x, y) != qRgb(255, 255, 255));
+    return ink;
+}
+
+QImage white(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+}
+
+testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alignment alignment)
+{
+    QRect room;
+    if (const auto *elided = qobject_cast<const platform::ElidedLabel *>(label)) {
+        room = elided->textRoom();
+    } else if (const auto *plain = qobject_cast<const QLabel *>(label)) {
+        const int m = plain->margin();
+        room = plain->contentsRect().adjusted(m, m, -m, -m);
+    } else {
+        return testing::AssertionFailure() << "not a label";
+    }
+    // what the label paints of itself, no background, no children
+    QImage painted = white(label->size());
+    label->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    QImage expected = white(label->size());
+    {
+        QPainter painter(&expected);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(
+            room, int(QStyle::visualAlignment(label->layoutDirection(), alignment)), text);
+    }
+    const std::vector<bool> ink = covered(painted);
+    if (std::find(ink.begin(), ink.end(), true) == ink.end())
+        return testing::AssertionFailure() << "paints no text";
+    if (ink != covered(expected))
+        return testing::AssertionFailure()
+            << "does not paint \"" << text.toStdString() << "\" so aligned in its room";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult showsCut(QWidget *control, const QString &text)
 {
     const auto *label = qobject_cast<const platform::ElidedLabel *>(control);
     if (!label)
@@ -306,5 +361,8 @@ testing::AssertionResult showsCut(const QWidget *control, const QString &text)
         return testing::AssertionFailure() << "draws past its width";
     if (label->toolTip() != text)
         return testing::AssertionFailure() << "tooltip \"" << label->toolTip().toStdString() << "\"";
-    return testing::AssertionSuccess();
+    // what it paints is the cut form, not the whole text it holds
+    const QString cut
+        = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, label->textRoom().width());
+    return drawsText(control, cut, label->alignment());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <Qt>
 
 #include <string>
 #include <vector>
@@ -33,7 +34,12 @@ std::vector<UnfitText> unfitTexts(QWidget &window);
 // One line for each text: the window, the control, the text and the sizes.
 std::string describeUnfit(const std::string &window, const std::vector<UnfitText> &unfit);
 
+// Whether the label paints exactly `text` in its text room, with its font and
+// the given alignment: the pixels it covers when it paints itself are those
+// that the text drawn so covers. This is what shows, whatever text() holds.
+testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alignment alignment);
+
 // Whether the control is a label that shows `text` cut: its beginning and
-// "…" drawn inside the label, the whole text as its tooltip, and text() still
-// the whole text.
-testing::AssertionResult showsCut(const QWidget *control, const QString &text);
+// "…" painted inside the label, the whole text as its tooltip, and text()
+// still the whole text.
+testing::AssertionResult showsCut(QWidget *control, const QString &text);

@@ -1,5 +1,6 @@
-#include "platform/Controls.h"
 #include "platform/ElidedLabel.h"
+#include "common/TextFit.h"
+#include "platform/Controls.h"
 
 #include <QFontMetrics>
 
@@ -25,7 +26,10 @@ TEST(ElidedLabelTest, ANameLongerThanTheLabelShowsItsBeginningAndCarriesTheWhole
     EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(shown), label->textRoom().width());
     EXPECT_EQ(label->toolTip(), name);
-    EXPECT_FALSE(label->grab().isNull());
+    // and the cut form is what it paints, in its alignment
+    EXPECT_TRUE(showsCut(label, name));
+    EXPECT_TRUE(drawsText(label, shown, Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_FALSE(drawsText(label, name, Qt::AlignLeft | Qt::AlignVCenter));
     delete label;
 }
 
@@ -38,10 +42,12 @@ TEST(ElidedLabelTest, ANameThatFitsShowsWholeWithNoTooltipAndTheTooltipFollowsWi
     EXPECT_EQ(label.shownText(), "Lake Ontario");
     EXPECT_FALSE(label.isElided());
     EXPECT_EQ(label.toolTip(), "");
+    EXPECT_TRUE(drawsText(&label, "Lake Ontario", label.alignment()));
 
     label.resize(30, 20); // narrowed: now it is cut
     EXPECT_TRUE(label.isElided());
     EXPECT_EQ(label.toolTip(), "Lake Ontario");
+    EXPECT_TRUE(showsCut(&label, "Lake Ontario"));
 
     label.setText(QStringLiteral("Erie")); // a new text carries its own tooltip
     label.resize(400, 20);

@@ -1,4 +1,11 @@
 #include "platform/LineBreaks.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +29,7 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         { "abcdefghijkl", 5, { "abcde", "fghij", "kl" } },
         { "ab cdefghijkl", 5, { "ab", "cdefg", "hijkl" } },
         { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
+        { "one\n\rtwo\r\nthree", 30, { "one", "two", "three" } }, // either pair: one break
         { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
         // a word without blanks breaks behind its last separator that fits
         { "river-mouth_site/2024", 8, { "river-", "mouth_", "site/", "2024" } },
@@ -50,4 +58,62 @@ TEST(LineBreaksTest, ALongTextKeepsEveryWordAndEveryLineFits)
         QString(text).remove(QLatin1Char(' ')));
 }
 
+// Each pair, either way round, and each lone LF or CR is one break; two
+// breaks in a row are an empty line.
+TEST(LineBreaksTest, EitherPairOfLineFeedAndCarriageReturnIsOneBreak)
+{
+    const struct
+    {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        { "a\n\rb", "a\nb" },
+        { "a\r\nb", "a\nb" },
+        { "a\nb", "a\nb" },
+        { "a\rb", "a\nb" },
+        { "a\r\n\r\nb", "a\n\nb" },
+        { "a\n\r\n\rb", "a\n\nb" },
+        { "a\n\nb", "a\n\nb" },
+        { "a\r\rb", "a\n\nb" },
+        { "end \n\r", "end \n" },
+        { "\r\nstart", "\nstart" },
+        { "no break", "no break" },
+        { "", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(platform::shownLineBreaks(QString::fromUtf8(c.text)).toStdString(), c.shown);
+    }
+}
+
+// The hint after a new record breaks its lines with CR LF and then LF CR: the
+// box shows three lines, no empty one between them.
+TEST(LineBreaksTest, AMessageBoxShowsEachBreakOnce)
+{
+    const QString hint = QStringLiteral("If you wish to add this chemical permanently\r\n"
+                                        "to the Chemical database, you must click on\n\r"
+                                        "the \"Save\" key under \"Database Operations\" ");
+    QString shown;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        driver.stop();
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label)
+            shown = label->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    driver.start(20);
+    QTimer::singleShot(20000, [] {
+        if (QWidget *open = QApplication::activeModalWidget())
+            open->close(); // a box the script could not end
+    });
+    platform::messages().show(QStringLiteral("Save to Database"), hint, 48);
+
+    EXPECT_EQ(shown.toStdString(),
+        "If you wish to add this chemical permanently\nto the Chemical database, you must click "
+        "on\nthe \"Save\" key under \"Database Operations\" ");
+}
 }

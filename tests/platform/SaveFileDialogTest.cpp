@@ -1,10 +1,14 @@
 #include "platform/SaveFileDialog.h"
+#include "common/ScriptedServices.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -51,4 +55,68 @@ TEST(SaveFileDialogTest, ListsAndTakesNamesWithoutReadingAnyFile)
     ASSERT_TRUE(index.isValid());
     EXPECT_EQ(model->type(index).toStdString(), "File");
     dialog->reject();
+}
+
+// A name in a folder that does not exist is refused by the dialog itself: it
+// says so and stays open, and a name in a folder that exists is then taken.
+TEST(SaveFileDialogTest, ANameInAMissingFolderIsRefusedAndTheDialogStaysOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedMessages messages;
+    platform::SaveFileRequest request;
+    request.title = QStringLiteral("Save Simulation Data");
+    request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
+    request.defaultExtension = QStringLiteral("csv");
+    request.initialFolder = dir.path();
+    request.fileName = QStringLiteral("Sim1");
+    request.pathMustExist = true;
+
+    const struct
+    {
+        QString typed;
+        QString refusedFolder; // empty: taken
+    } steps[] = {
+        { dir.filePath(QStringLiteral("missing/Sim1")), dir.filePath(QStringLiteral("missing")) },
+        { QStringLiteral("nowhere/deeper/Sim1"), dir.filePath(QStringLiteral("nowhere/deeper")) },
+        { dir.filePath(QStringLiteral("Sim1")), QString() },
+    };
+    std::vector<bool> openAfter;
+    size_t step = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || step == std::size(steps))
+            return;
+        auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameBox, nullptr);
+        nameBox->setText(steps[step].typed);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Save)->click();
+        openAfter.push_back(dialog->isVisible());
+        ++step;
+    });
+    driver.start(20);
+    QTimer::singleShot(20000, [] {
+        if (QWidget *open = QApplication::activeModalWidget())
+            open->close(); // a dialog the script could not end
+    });
+
+    const QString chosen = platform::saveFileDialog().askSaveFileName(request);
+
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("Sim1.csv")));
+    EXPECT_EQ(openAfter, (std::vector<bool> { true, true, false }));
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(steps[i].typed.toStdString());
+        const ScriptedMessages::Box &box = messages.recorded()[i];
+        EXPECT_EQ(box.title, "Save Simulation Data");
+        EXPECT_EQ(box.style, 48);
+        EXPECT_EQ(box.text,
+            (steps[i].refusedFolder
+                + "\r\nThis folder does not exist.\r\n"
+                  "Check the path and try again.")
+                .toStdString());
+    }
 }

@@ -12,10 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 
 TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
 {
@@ -38,6 +41,49 @@ TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
         EXPECT_EQ(f.lblName[1]->text(), "Lake Ontario");
         f.Command2->click();
     });
+}
+
+// The stamp's caption, whole: its words, then the date in the system's short
+// form and the time to the second, of the moment the dialog opened.
+TEST_F(PrintTest, TheStampCaptionCarriesTheDateAndTheTimeOfTheOpening)
+{
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    QString caption;
+    showDialog([&caption](frmPrint &f) {
+        caption = f.chkDate->text();
+        f.Command2->click();
+    });
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const QRegularExpression parts(
+        QStringLiteral("^Print Date and Time Stamp   \\(([^;]+); ([^)]+)\\)$"));
+    const QRegularExpressionMatch shown = parts.match(caption);
+    ASSERT_TRUE(shown.hasMatch()) << caption.toStdString();
+    const QString date = shown.captured(1);
+    const QLocale system = QLocale::system();
+    EXPECT_TRUE(date == system.toString(before.date(), QLocale::ShortFormat)
+        || date == system.toString(after.date(), QLocale::ShortFormat))
+        << date.toStdString();
+
+    // hours, minutes and seconds, on a 24-hour clock or with its AM/PM
+    const QString time = shown.captured(2);
+    const QRegularExpressionMatch clock
+        = QRegularExpression(QStringLiteral("^(\\d{1,2})\\D(\\d{2})\\D(\\d{2})\\b")).match(time);
+    ASSERT_TRUE(clock.hasMatch()) << time.toStdString();
+    int hours = clock.captured(1).toInt();
+    const auto says
+        = [&time](const QString &word) { return !word.isEmpty() && time.contains(word); };
+    if (says(system.pmText()) && hours < 12)
+        hours += 12;
+    else if (says(system.amText()) && hours == 12)
+        hours = 0;
+    const QTime at(hours, clock.captured(2).toInt(), clock.captured(3).toInt());
+    ASSERT_TRUE(at.isValid()) << time.toStdString();
+    if (before.date() != after.date())
+        return; // opened across midnight: which day the time is of is not known
+    const QDateTime stamped(before.date(), at);
+    EXPECT_GE(stamped, before) << time.toStdString();
+    EXPECT_LE(stamped, after) << time.toStdString();
 }
 
 TEST_F(PrintTest, NothingTickedWarnsAndStaysOpenWithItsEntries)

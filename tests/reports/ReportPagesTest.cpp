@@ -44,6 +44,17 @@ protected:
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(find(page, text).font.italic, italic);
     }
+    // Every page line: at column 100, one blank 10-point line below 750 twips,
+    // Arial 10 regular (no italic, underline or bold).
+    void expectPageLine(const platform::PrinterRecorder::Text &t, int y)
+    {
+        const platform::PrintFont regular { QStringLiteral("Arial"), 10, false, false, false };
+        EXPECT_EQ(t.x, columnX(100));
+        EXPECT_EQ(t.y, y);
+        EXPECT_EQ(t.font, regular)
+            << t.font.name.toStdString() << " " << t.font.size << (t.font.italic ? " italic" : "")
+            << (t.font.underline ? " underlined" : "") << (t.font.bold ? " bold" : "");
+    }
 };
 
 TEST(ReportNumberTest, PlainNumbersCarryABlankOnEachSide)
@@ -253,8 +264,8 @@ TEST_F(ReportPagesTest, ALongCommentCarriesPage1OnFurtherSheetsAllNumberedTrue)
             const QString pageLine = QStringLiteral("Page %1 of %2").arg(sheet).arg(c.sheets);
             if (sheet == 1)
                 EXPECT_FALSE(has(page, pageLine));
-            else
-                EXPECT_EQ(find(page, pageLine).x, columnX(100));
+            else // continuation sheets too, whatever font the line before the break had
+                expectPageLine(find(page, pageLine), 750 + 230);
         }
         EXPECT_EQ(printedComment.remove(QLatin1Char(' ')), QString(comment).remove(QLatin1Char(' ')));
         // the half-lives close page 1 on the sheet before the environment parameters
@@ -389,17 +400,18 @@ TEST_F(ReportPagesTest, AnotherChemicalTypeHasNoPartitionRows)
     EXPECT_EQ(find(0, "Half-lives").y, find(0, " L/kg").y + 2 * 230);
 }
 
-TEST_F(ReportPagesTest, PageLinesOfPages2And3)
+TEST_F(ReportPagesTest, PageLinesOfPages2To5)
 {
     ASSERT_NO_FATAL_FAILURE(printTables());
-    for (int page : {1, 2}) {
-        const QString line = QStringLiteral("Page %1 of 5").arg(page + 1);
-        SCOPED_TRACE(line.toStdString());
-        const auto &t = find(page, line);
-        EXPECT_EQ(t.x, columnX(100));
-        EXPECT_EQ(t.y, 750 + 230);
-        EXPECT_EQ(t.font.size, 10);
-        EXPECT_EQ(t.font.name, "Arial");
+    const struct
+    {
+        int page; // 0 for page 1
+        const char *line;
+    } cases[] = { { 1, "Page 2 of 5" }, { 2, "Page 3 of 5" }, { 3, "Page 4 of 5" },
+        { 4, "Page 5 of 5" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        expectPageLine(find(c.page, c.line), 750 + 230);
     }
     for (const auto &t : printer.pages()[0].texts)
         EXPECT_FALSE(t.text.startsWith("Page "));

@@ -1,11 +1,17 @@
 #include "ResultsFixture.h"
 
 #include "common/TextFit.h"
+#include "platform/ElidedLabel.h"
+#include "platform/Twips.h"
+#include "results/Chemical_Properties_Results.h"
+#include "results/Simulation_Parameters_Form.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
 
 TEST_F(ResultsTest, OpensWithNamesChemicalInputAndFirstChoices)
 {
@@ -38,6 +44,53 @@ TEST_F(ResultsTest, NamesShowAsPlainText)
     EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.Label3->text(), "<b>\u03B3-HCH");
     EXPECT_EQ(f.Label17->text(), "Lac \u014Ck\u014Dchi & <i>co</i>");
+}
+
+// The name labels of the output windows: each at its place in its frame without
+// caption, in bold 9.75, the name painted in the middle of the label.
+TEST_F(ResultsTest, NameLabelsStandInTheirFramesAndPaintTheNameInTheMiddle)
+{
+    ModelState.ChemicalName = "Lindane";
+    ModelState.LakeName = "Lake Erie";
+    struct Place
+    {
+        int left, top, width, height;
+    };
+    const struct
+    {
+        const char *label;
+        std::function<QWidget *()> open;
+        const char *text;
+        Place frame;
+        Place inFrame;
+    } cases[] = {
+        { "Results Label3", [this] { return open().Label3; }, "Lindane", { 120, 255, 4335, 700 },
+            { 240, 240, 3855, 375 } },
+        { "Results Label17", [this] { return open().Label17; }, "Lake Erie",
+            { 4680, 255, 4215, 700 }, { 120, 240, 3975, 375 } },
+        { "Chemical Parameters Label3",
+            [] { return platform::form<Chemical_Properties_Results>().Label3; }, "Lindane",
+            { 120, 360, 4335, 735 }, { 240, 240, 3855, 375 } },
+        { "Environmental Parameters Label17",
+            [] { return platform::form<Simulation_Parameters_Form>().Label17; }, "Lake Erie",
+            { 4440, 360, 4455, 735 }, { 120, 240, 4215, 375 } },
+    };
+    const auto pixels = [](const Place &p) {
+        return QRect(platform::twips(p.left), platform::twips(p.top), platform::twips(p.width),
+            platform::twips(p.height));
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget *label = c.open();
+        ASSERT_NE(label->parentWidget(), nullptr);
+        EXPECT_EQ(label->parentWidget()->geometry(), pixels(c.frame));
+        EXPECT_EQ(label->geometry(), pixels(c.inFrame));
+        EXPECT_EQ(label->font().pointSizeF(), 9.75);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_FALSE(label->font().italic());
+        EXPECT_EQ(static_cast<QLabel *>(label)->text().toStdString(), c.text);
+        EXPECT_TRUE(drawsText(label, QString::fromUtf8(c.text), Qt::AlignCenter));
+    }
 }
 
 // Once the formatter stands, a few cells by their digits.

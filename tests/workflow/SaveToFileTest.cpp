@@ -38,6 +38,7 @@ TEST_F(SaveToFileTest, DialogIsSetUpForACommaSeparatedFileBesideTheProgram)
     EXPECT_EQ(r.initialFolder, platform::appPath());
     EXPECT_EQ(r.fileName, "Sim1");
     EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_TRUE(r.pathMustExist);
 }
 
 TEST_F(SaveToFileTest, CancelledDialogWritesAndCountsNothing)
