@@ -1,5 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# the user's own records, kept over a clean
+DATABASES = $(BUILD)/bin/databases
 
 .PHONY: deps configure build test run bench clean
 
@@ -15,11 +17,26 @@ build: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+# the program alone: the tests are built by make test
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tarno
 	@$(BUILD)/bin/tarno
 
 bench: build
 	@$(BUILD)/bin/tarno_model_bench
 
+# Removes the build but keeps the databases beside the program, so every
+# chemical and lake added by the user survives; the build makes a database
+# from its SQL text only where none is.
 clean:
-	@rm -rf $(BUILD)
+	@set -e; kept=""; \
+	if [ -d "$(DATABASES)" ]; then \
+	    kept=$$(mktemp -d "$(BUILD).databases.XXXXXX"); \
+	    mv "$(DATABASES)" "$$kept/databases"; \
+	fi; \
+	rm -rf "$(BUILD)"; \
+	if [ -n "$$kept" ]; then \
+	    mkdir -p "$(BUILD)/bin"; \
+	    mv "$$kept/databases" "$(DATABASES)"; \
+	    rmdir "$$kept"; \
+	fi

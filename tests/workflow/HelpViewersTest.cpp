@@ -295,3 +295,53 @@ TEST(DeliveredHelpFilesTest, TheGeneralHelpSaysWhatAFailedSaveLeavesOfAnOlderFil
                               "may be changed is rewritten in place, does a write that fails "
                               "midway (a full disk) leave that file partly written."));
 }
+
+namespace {
+
+QString plainHelpText(const char *name)
+{
+    QFile file(QStringLiteral(TARNO_DATA_DIR "/HelpFiles/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QTextDocument document;
+    platform::readRichText(file.readAll(), document);
+    return document.toPlainText().simplified();
+}
+
+}
+
+// What the help says of the Print dialog, the report's length and the shown
+// entered values is what the program does.
+TEST(DeliveredHelpFilesTest, TheHelpTellsHowPrintingAndShownValuesBehave)
+{
+    struct Statement
+    {
+        const char *file;
+        const char *text;
+        bool present;
+    };
+    const Statement statements[] = {
+        {"Print.rtf", "five-page", false},
+        {"Print.rtf", "first opening", false},
+        {"Print.rtf", "first opened", false},
+        {"Print.rtf", "correct them here too", false},
+        {"Print.rtf", "At every opening the dialog proposes the simulation's current identifier "
+                      "and comment and the date and time of that opening.", true},
+        {"Print.rtf", "When nothing is printed", true},
+        {"Print.rtf", "counts the sheets actually printed", true},
+        {"General.rtf", "five-page", false},
+        {"General.rtf", "as you entered them", false},
+        {"General.rtf", "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
+                        "as 113", true},
+        {"NewFeat.rtf", "five-page", false},
+        {"ChemPara.rtf", "as entered", false},
+        {"ChemPara.rtf", "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
+                         "as 113", true},
+    };
+    for (const Statement &s : statements) {
+        SCOPED_TRACE(std::string(s.file) + ": " + s.text);
+        const QString text = plainHelpText(s.file);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(text.contains(QString::fromUtf8(s.text)), s.present);
+    }
+}
