@@ -38,6 +38,8 @@ TEST(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
         {"empty display names", nullptr, "", ""},
         {"X chosen, no X display", "xcb", nullptr, "wayland-0"},
         {"Wayland chosen, no Wayland display", "wayland", ":0", nullptr},
+        {"an X display that does not answer", nullptr, ":987", nullptr},
+        {"X chosen, its display does not answer", "xcb", ":987", nullptr},
     };
     for (const StartCase &start : cases) {
         SCOPED_TRACE(start.name);
