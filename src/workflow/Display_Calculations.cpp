@@ -57,6 +57,9 @@ void Display_Calculations::Form_Load()
 void Display_Calculations::CalcPrint_Click()
 {
     platform::WaitCursor wait;
+    platform::lookUpPrinters();
+    if (!platform::checkCurrentPrinter())
+        return;
     platform::Printer &printer = platform::currentPrinter();
     const QTextCursor selected = RichTextBox1->textCursor();
     if (selected.hasSelection()) {

@@ -166,6 +166,20 @@ TEST_F(AboutTest, NotesPrintOnThePrinterChosenLast)
     EXPECT_EQ(chosen.jobs(), 1);
 }
 
+TEST_F(AboutTest, NotesForAChosenPrinterThatHasGoneSaySoAndPrintNothing)
+{
+    PrinterRecorder office("Office");
+    platform::installTestPrinters({&office});
+    platform::setCurrentPrinterName("Lab"); // chosen, and removed since
+    platform::form<Display_Calculations>().CalcPrint->click();
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+              "choose a printer in the Print Simulation dialog.");
+    EXPECT_EQ(office.jobs(), 0);
+}
+
 TEST_F(AboutTest, AFailedPrintSaysSoAndTheNotesStayOpen)
 {
     PrinterRecorder printer("Office");
