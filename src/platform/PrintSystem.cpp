@@ -1,5 +1,7 @@
 #include "platform/PrintSystem.h"
 
+#include "platform/Printer.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -39,14 +41,23 @@ public:
         return printer;
     }
 
-    QString jobRefusal(const QString &) override
+    QString jobRefusal(const QString &name) override
     {
         // Qt hands the spooled file to the server as the painter ends and
         // drops the answer; libcups keeps it for this thread until the next
         // request.
-        if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        const ipp_status_t status = cupsLastError();
+        if (status <= IPP_STATUS_OK_EVENTS_COMPLETE)
             return QString();
         const QString reason = QString::fromUtf8(cupsLastErrorString());
+        // For a printer removed since, libcups gives only a system error text.
+        if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
+            const QByteArray printer = name.toUtf8();
+            cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.constData(), nullptr);
+            if (!dest)
+                return printerMissingText(name);
+            cupsFreeDests(1, dest);
+        }
         return reason.isEmpty() ? QStringLiteral("The print server did not take the job.") : reason;
     }
 };
