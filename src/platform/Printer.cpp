@@ -1,13 +1,14 @@
 #include "platform/Printer.h"
 
 #include "platform/Messages.h"
+#include "platform/PrintSystem.h"
 #include "platform/PrinterPainter.h"
 #include "platform/Twips.h"
 
-#include <QPrinterInfo>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -54,24 +55,50 @@ void Printer::printWindow(QWidget &window)
 
 namespace {
 std::vector<Printer *> g_testPrinters;
+PrintSystem *g_server = nullptr; // a test's fake, else the system's own
+std::optional<PrinterList> g_installed; // as the server named them last
 QString g_chosen;
-std::unique_ptr<Printer> g_device; // the device of the current name
+std::unique_ptr<PainterPrinter> g_device; // the device of the current name
+
+PrintSystem &server()
+{
+    return g_server ? *g_server : cupsPrintSystem();
+}
+
+const PrinterList &installed()
+{
+    if (!g_installed)
+        g_installed = server().listPrinters();
+    return *g_installed;
+}
 
 QString defaultPrinterName()
 {
     if (!g_testPrinters.empty())
         return g_testPrinters.front()->deviceName();
-    const QString systemDefault = QPrinterInfo::defaultPrinterName();
-    if (!systemDefault.isEmpty())
-        return systemDefault;
-    const QStringList installed = QPrinterInfo::availablePrinterNames();
-    return installed.isEmpty() ? pdfPrinterName() : installed.front();
+    const PrinterList &list = installed();
+    if (!list.defaultName.isEmpty())
+        return list.defaultName;
+    return list.names.isEmpty() ? pdfPrinterName() : list.names.front();
+}
+
+QString failureText(const QString &printer, const QString &reason)
+{
+    return QStringLiteral("Printing on %1 did not succeed.\r\n%2").arg(printer, reason);
 }
 }
 
 QString pdfPrinterName()
 {
     return QStringLiteral("PDF file");
+}
+
+void lookUpPrinters()
+{
+    g_device.reset(); // a fresh device for the printers as they are now
+    g_installed.reset();
+    if (g_testPrinters.empty())
+        installed();
 }
 
 QStringList printerNames()
@@ -82,17 +109,14 @@ QStringList printerNames()
             names.append(printer->deviceName());
         return names;
     }
-    names = QPrinterInfo::availablePrinterNames();
+    names = installed().names;
     names.append(pdfPrinterName());
     return names;
 }
 
 QString currentPrinterName()
 {
-    // A chosen printer that has gone away since gives way to the default.
-    if (!g_chosen.isEmpty() && printerNames().contains(g_chosen))
-        return g_chosen;
-    return defaultPrinterName();
+    return g_chosen.isEmpty() ? defaultPrinterName() : g_chosen;
 }
 
 void setCurrentPrinterName(const QString &name)
@@ -107,14 +131,43 @@ Printer &currentPrinter()
         if (printer->deviceName() == name)
             return *printer;
     }
-    if (!g_device || g_device->deviceName() != name)
-        g_device = std::make_unique<PainterPrinter>(name);
+    if (!g_device || g_device->deviceName() != name) {
+        const bool present = g_testPrinters.empty() && printerNames().contains(name);
+        g_device = std::make_unique<PainterPrinter>(name, present ? &server() : nullptr);
+    }
+    if (g_testPrinters.empty())
+        g_device->setPort(installed().locations.value(name));
     return *g_device;
+}
+
+bool checkCurrentPrinter()
+{
+    const QString name = currentPrinterName();
+    if (printerNames().contains(name))
+        return true;
+    showMessage("Print", failureText(name, printerMissingText(name)).toStdString(),
+                ExclamationOkStyle);
+    return false;
+}
+
+QString printerMissingText(const QString &name)
+{
+    return QStringLiteral("The printer %1 cannot be found. Please choose a printer in the Print "
+                          "Simulation dialog.")
+        .arg(name);
 }
 
 void installTestPrinters(const std::vector<Printer *> &printers)
 {
     g_testPrinters = printers;
+    g_chosen.clear();
+}
+
+void installPrintSystem(PrintSystem *server)
+{
+    g_server = server;
+    g_installed.reset();
+    g_device.reset();
     g_chosen.clear();
 }
 
@@ -124,9 +177,8 @@ bool endPrintJob(Printer &printer)
         return true;
     if (printer.cancelled())
         return false;
-    const QString text = QStringLiteral("Printing on %1 did not succeed.\r\n%2")
-                             .arg(printer.deviceName(), printer.errorText());
-    showMessage("Print", text.toStdString(), ExclamationOkStyle);
+    showMessage("Print", failureText(printer.deviceName(), printer.errorText()).toStdString(),
+                ExclamationOkStyle);
     return false;
 }
 

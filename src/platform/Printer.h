@@ -12,6 +12,8 @@ class QWidget;
 
 namespace platform {
 
+class PrintSystem;
+
 // The font that the next text is printed in; sizes in points.
 struct PrintFont
 {
@@ -119,18 +121,32 @@ private:
 // printer is installed it is the default, and the user names the file.
 QString pdfPrinterName();
 
+// Asks the print server once for its printers, at the start of a print run
+// (and when the print dialog loads): every look-up below uses that answer
+// until the next, so a stalled server costs a run at most one wait.
+void lookUpPrinters();
 // The installed printers, then the PDF file.
 QStringList printerNames();
 // The program's current printer: the system's default printer until
 // setCurrentPrinterName() chooses another, which then stays for the run.
+// A chosen printer that has gone stays the current one: nothing takes its
+// place unasked.
 QString currentPrinterName();
 void setCurrentPrinterName(const QString &name);
 Printer &currentPrinter();
+// True when the current printer is among the printers looked up last; else
+// one message box names it and says that nothing was printed.
+bool checkCurrentPrinter();
+// Why a job cannot go to a printer that is not installed.
+QString printerMissingText(const QString &name);
 
 // Tests put recorders in place of the installed printers: while any are
 // installed they are the only printers, the first one the default, and the
 // choice goes back to it. An empty list puts back the system's printers.
 void installTestPrinters(const std::vector<Printer *> &printers);
+// Tests put a fake print server in place of the system's (nullptr puts the
+// system's back); the choice goes back to the default.
+void installPrintSystem(PrintSystem *server);
 
 // Ends the job; when it failed, one message box says that nothing (or not
 // everything) was printed and why; a job the user cancelled ends silently.

@@ -1,12 +1,12 @@
 #include "platform/PrinterPainter.h"
 
+#include "platform/PrintSystem.h"
 #include "platform/SaveFileDialog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QPrinterInfo>
 #include <QTextDocument>
 
 #include <cmath>
@@ -23,15 +23,19 @@ int toTwips(double points)
 }
 }
 
-PainterPrinter::PainterPrinter(const QString &name)
+PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     : m_name(name)
     , m_pdf(name == pdfPrinterName())
-    , m_printer(QPrinter::HighResolution)
+    , m_server(m_pdf ? nullptr : server)
 {
-    if (m_pdf)
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-    else
-        m_printer.setPrinterName(name);
+    if (m_server)
+        m_printer = m_server->openPrinter(name);
+    m_gone = !m_pdf && !m_printer;
+    if (!m_printer) {
+        // never a stand-in for the printer that is gone: it only measures
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+    }
 }
 
 PainterPrinter::~PainterPrinter()
@@ -40,21 +44,14 @@ PainterPrinter::~PainterPrinter()
         m_painter.end();
 }
 
-QString PainterPrinter::port() const
-{
-    if (m_pdf)
-        return QString(); // the file is named when the job starts
-    return QPrinterInfo::printerInfo(m_name).location();
-}
-
 int PainterPrinter::pageWidth() const
 {
-    return toTwips(m_printer.pageLayout().paintRectPoints().width());
+    return toTwips(m_printer->pageLayout().paintRectPoints().width());
 }
 
 int PainterPrinter::pageHeight() const
 {
-    return toTwips(m_printer.pageLayout().paintRectPoints().height());
+    return toTwips(m_printer->pageLayout().paintRectPoints().height());
 }
 
 QFont PainterPrinter::paintFont() const
@@ -92,6 +89,10 @@ bool PainterPrinter::begin()
         return false;
     if (m_started)
         return true;
+    if (m_gone) {
+        fail(printerMissingText(m_name));
+        return false;
+    }
     if (m_pdf) {
         SaveFileRequest request;
         request.title = QStringLiteral("Print to PDF File");
@@ -104,16 +105,16 @@ bool PainterPrinter::begin()
             m_cancelled = true; // the user chose not to print
             return false;
         }
-        m_printer.setOutputFileName(file);
+        m_printer->setOutputFileName(file);
     }
-    m_printer.setDocName(documentName());
-    if (!m_painter.begin(&m_printer)) {
+    m_printer->setDocName(documentName());
+    if (!m_painter.begin(m_printer.get())) {
         fail(m_pdf ? QStringLiteral("The file %1 could not be written.")
-                         .arg(QDir::toNativeSeparators(m_printer.outputFileName()))
+                         .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
                    : QStringLiteral("The printer could not be started."));
         return false;
     }
-    m_painter.scale(m_printer.resolution() / 1440.0, m_printer.resolution() / 1440.0);
+    m_painter.scale(m_printer->resolution() / 1440.0, m_printer->resolution() / 1440.0);
     m_started = true;
     m_pageUsed = false;
     return true;
@@ -146,15 +147,15 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     if (m_pageUsed)
         endPage();
     std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&m_printer);
+    copy->documentLayout()->setPaintDevice(m_printer.get());
     copy->setDocumentMargin(0);
-    const QSizeF page = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).size();
+    const QSizeF page = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).size();
     copy->setPageSize(page);
     const int pages = copy->pageCount();
     m_painter.save();
     m_painter.resetTransform(); // the layout works in the printer's own pixels
     for (int p = 0; p < pages && !m_failed; ++p) {
-        if (p > 0 && !m_printer.newPage())
+        if (p > 0 && !m_printer->newPage())
             fail(QStringLiteral("The printer did not take a new page."));
         m_painter.save();
         m_painter.translate(0, -p * page.height());
@@ -172,7 +173,7 @@ void PainterPrinter::endPage()
 {
     if (!begin())
         return;
-    if (!m_printer.newPage())
+    if (!m_printer->newPage())
         fail(QStringLiteral("The printer did not take a new page."));
     m_pageUsed = false;
 }
@@ -185,11 +186,18 @@ JobEnd PainterPrinter::finishJob(QString &error)
         end = JobEnd::Failed;
         error = QStringLiteral("The printer did not take the job.");
     }
+    if (end == JobEnd::Printed && m_started && m_server) {
+        const QString refusal = m_server->jobRefusal(m_name);
+        if (!refusal.isEmpty()) {
+            end = JobEnd::Failed;
+            error = refusal;
+        }
+    }
     if (end == JobEnd::Printed && m_started && m_pdf
-        && QFileInfo(m_printer.outputFileName()).size() == 0) {
+        && QFileInfo(m_printer->outputFileName()).size() == 0) {
         end = JobEnd::Failed;
         error = QStringLiteral("The file %1 could not be written.")
-                    .arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+                    .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
     }
     m_started = false;
     m_failed = false;

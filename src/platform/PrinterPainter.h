@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <memory>
+
 namespace platform {
+
+class PrintSystem;
 
 // Prints through QPainter on a QPrinter: an installed printer by name, or a
 // PDF file that the user names through the save-file dialog when the job
@@ -13,11 +17,14 @@ namespace platform {
 class PainterPrinter : public Printer
 {
 public:
-    explicit PainterPrinter(const QString &name);
+    // The PDF file, or the named printer of the print server; with no server
+    // (the printer is not installed) every job fails and says so.
+    PainterPrinter(const QString &name, PrintSystem *server);
     ~PainterPrinter() override;
 
     QString deviceName() const override { return m_name; }
-    QString port() const override;
+    QString port() const override { return m_port; }
+    void setPort(const QString &port) { m_port = port; }
     int pageWidth() const override;
     int pageHeight() const override;
     int textWidth(const QString &text) const override;
@@ -36,8 +43,11 @@ private:
     QFont paintFont() const;
 
     QString m_name;
+    QString m_port;
     bool m_pdf = false;
-    QPrinter m_printer;
+    PrintSystem *m_server = nullptr; // none for the PDF file, or a printer not installed
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_gone = false; // the named printer is not there: measures only
     QPainter m_painter;
     bool m_started = false;
     bool m_failed = false;

@@ -63,7 +63,7 @@ JobEnd PrinterRecorder::finishJob(QString &error)
         m_cancelNext = false;
         return JobEnd::Cancelled;
     }
-    if (!m_failNext.isEmpty()) {
+    if (!m_failNext.isEmpty() && m_failAfter-- == 0) {
         error = m_failNext;
         m_failNext.clear();
         return JobEnd::Failed;

@@ -45,8 +45,13 @@ public:
     int jobs() const { return m_jobs; }
     // The document name of each finished job, in order.
     const QStringList &jobNames() const { return m_jobNames; }
-    // The next endDoc() fails with this reason and its pages are lost.
-    void failNextJob(const QString &reason) { m_failNext = reason; }
+    // The next endDoc() fails with this reason and its pages are lost; with
+    // a count, that many jobs end as usual first.
+    void failNextJob(const QString &reason, int jobsFirst = 0)
+    {
+        m_failNext = reason;
+        m_failAfter = jobsFirst;
+    }
     // The next endDoc() ends a job that the user cancelled: its pages are lost.
     void cancelNextJob() { m_cancelNext = true; }
 
@@ -78,6 +83,7 @@ private:
     bool m_pageEnded = false; // the next drawing starts a new page
     int m_jobs = 0;
     QString m_failNext;
+    int m_failAfter = 0;
     bool m_cancelNext = false;
 };
 

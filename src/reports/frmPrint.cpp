@@ -70,6 +70,7 @@ void frmPrint::setNameLabels()
 
 void frmPrint::fillPrinterList()
 {
+    platform::lookUpPrinters();
     cboPrinters->clear();
     for (const QString &name : platform::printerNames()) {
         if (name != HiddenPrinter)
@@ -87,8 +88,11 @@ void frmPrint::cmdOKPrint_Click()
             "Please select the information to be printed.", ExclamationStyle);
         return;
     }
+    // One look-up for the whole run: the printer confirmed is the printer
+    // printed on, and a chosen printer that has gone prints nothing.
+    platform::lookUpPrinters();
     chooseListedPrinter();
-    if (!confirmPrinter())
+    if (!platform::checkCurrentPrinter() || !confirmPrinter())
         return;
     // The printouts read the texts from the model; a run that printed
     // nothing puts the model's own texts back.

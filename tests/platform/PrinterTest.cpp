@@ -1,3 +1,4 @@
+#include "common/FakePrintSystem.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
 #include "platform/PrinterDryRun.h"
@@ -169,9 +170,120 @@ TEST_F(PrinterTest, TheCurrentPrinterIsTheDefaultUntilOneIsChosen)
     EXPECT_EQ(&platform::currentPrinter(), &second);
     EXPECT_EQ(platform::currentPrinterName(), "Second");
 
-    // a printer that is no longer there gives way to the default
+    // a printer that is no longer there is never replaced by the default
     platform::setCurrentPrinterName("Gone");
-    EXPECT_EQ(&platform::currentPrinter(), &first);
+    EXPECT_EQ(platform::currentPrinterName(), "Gone");
+    EXPECT_NE(&platform::currentPrinter(), &first);
+    EXPECT_FALSE(platform::checkCurrentPrinter());
+    EXPECT_EQ(first.jobs() + second.jobs(), 0);
+}
+
+namespace {
+const std::string LabMissing = "Printing on Lab did not succeed.\r\nThe printer Lab cannot be "
+                               "found. Please choose a printer in the Print Simulation dialog.";
+
+// One line on the current printer, ended as the windows end a job.
+bool printOnCurrent()
+{
+    platform::Printer &printer = platform::currentPrinter();
+    printer.printLine({{0, "Lake Report"}});
+    return platform::endPrintJob(printer);
+}
+}
+
+TEST_F(PrinterTest, AJobTheServerRefusesIsReportedInItsWords)
+{
+    FakePrintSystem server({"Office", "Lab"});
+    server.refuseJobs("Lab", R"(Destination "Lab" is not accepting jobs.)");
+    platform::setCurrentPrinterName("Lab");
+    platform::lookUpPrinters();
+    EXPECT_FALSE(printOnCurrent());
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+              "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+
+    platform::setCurrentPrinterName("Office");
+    platform::lookUpPrinters();
+    EXPECT_TRUE(printOnCurrent());
+    EXPECT_EQ(messages.recorded().size(), 1u);
+    ASSERT_EQ(server.jobs().size(), 2u);
+    EXPECT_FALSE(server.jobs()[0].taken);
+    EXPECT_EQ(server.jobs()[1].printer, "Office");
+    EXPECT_TRUE(server.jobs()[1].taken);
+    EXPECT_GT(server.jobs()[1].bytes, 0);
+}
+
+TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
+{
+    struct Case
+    {
+        const char *when;
+        bool openedBefore; // the device was set up (the confirmation names it)
+        std::string message;
+    };
+    const Case cases[] = {
+        {"gone before the run", false, LabMissing},
+        {"gone while its confirmation is open", true,
+         "Printing on Lab did not succeed.\r\nThe printer or class does not exist."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.when);
+        messages.clear();
+        FakePrintSystem server({"Office", "Lab"});
+        platform::setCurrentPrinterName("Lab");
+        platform::lookUpPrinters();
+        if (c.openedBefore)
+            platform::currentPrinter();
+        server.remove("Lab");
+        EXPECT_EQ(platform::currentPrinterName(), "Lab");
+        EXPECT_FALSE(printOnCurrent());
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].text, c.message);
+        EXPECT_EQ(server.jobsTaken("Office"), 0);
+    }
+
+    // The next run looks again: the gone printer is named before anything prints.
+    messages.clear();
+    FakePrintSystem server({"Office", "Lab"});
+    platform::setCurrentPrinterName("Lab");
+    server.remove("Lab");
+    platform::lookUpPrinters();
+    EXPECT_FALSE(platform::checkCurrentPrinter());
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text, LabMissing);
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(platform::currentPrinterName(), "Lab");
+    EXPECT_TRUE(server.jobs().empty());
+
+    platform::setCurrentPrinterName("Office"); // the user chooses again
+    EXPECT_TRUE(platform::checkCurrentPrinter());
+    EXPECT_TRUE(printOnCurrent());
+    EXPECT_EQ(server.jobsTaken("Office"), 1);
+}
+
+TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
+{
+    FakePrintSystem server({"Office", "Lab"});
+    platform::lookUpPrinters();
+    EXPECT_EQ(platform::printerNames(), QStringList({"Office", "Lab", "PDF file"}));
+    EXPECT_EQ(platform::currentPrinterName(), "Office");
+    platform::setCurrentPrinterName("Lab");
+    EXPECT_TRUE(platform::checkCurrentPrinter());
+    EXPECT_EQ(platform::currentPrinter().port(), "ipp://localhost/printers/Lab");
+    EXPECT_TRUE(printOnCurrent());
+    EXPECT_EQ(server.lookUps(), 1);
+
+    // A server that does not answer costs one look-up, and takes no job.
+    server.stopAnswering();
+    platform::lookUpPrinters();
+    EXPECT_EQ(platform::printerNames(), QStringList({"PDF file"}));
+    EXPECT_FALSE(platform::checkCurrentPrinter());
+    EXPECT_EQ(platform::currentPrinterName(), "Lab");
+    EXPECT_EQ(server.lookUps(), 2);
+    EXPECT_EQ(server.jobs().size(), 1u);
 }
 
 TEST_F(PrinterTest, TheSystemListEndsWithThePdfFile)
@@ -206,7 +318,7 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         messages.clear();
         saveDialog.answerNext(c.answer);
         const size_t asked = saveDialog.requests().size();
-        platform::PainterPrinter printer(platform::pdfPrinterName());
+        platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
         printer.setDocumentName("Lake Report");
         printer.setFontName("Liberation Sans");
         printer.printLine({{720, "Report"}, {4000, "1.5"}});
@@ -234,7 +346,7 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
     EXPECT_EQ(saveDialog.requests().back().defaultExtension, "pdf");
 
     // the name was for that job; the next one proposes the default again
-    platform::PainterPrinter printer(platform::pdfPrinterName());
+    platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
     printer.setDocumentName("Lake Report");
     printer.printLine({{0, "first"}});
     EXPECT_FALSE(printer.endDoc());

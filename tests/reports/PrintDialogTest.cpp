@@ -1,9 +1,11 @@
 #include "reports/PrintFixture.h"
 
+#include "common/FakePrintSystem.h"
 #include "common/TextFit.h"
 #include "common/UserInput.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
+#include "platform/Form.h"
 #include "platform/HelpService.h"
 #include "platform/Printer.h"
 #include "platform/WaitCursor.h"
@@ -19,6 +21,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <memory>
 
 TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
 {
@@ -389,4 +393,108 @@ TEST_F(PrintTest, LongNamesShowTheirBeginningAndWholeAsTooltip)
         EXPECT_TRUE(showsCut(f.lblName[1], lake));
         f.Command2->click();
     });
+}
+
+namespace {
+// The dialog over a print server with the printers "Office" (the default)
+// and "Lab", whose jobs go to files.
+class PrintOnServerTest : public PrintTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        platform::installTestPrinters({});
+        server = std::make_unique<FakePrintSystem>(QStringList {"Office", "Lab"});
+    }
+    void TearDown() override
+    {
+        platform::unloadAllForms(); // before the server's devices go
+        server.reset();
+        PrintTest::TearDown();
+    }
+    static void chooseLab(frmPrint &f)
+    {
+        ASSERT_EQ(f.cboPrinters->itemText(1), "Lab");
+        f.cboPrinters->setCurrentIndex(1);
+    }
+    std::unique_ptr<FakePrintSystem> server;
+};
+
+const std::string LabConfirmation = "All printing for this application will be sent to the Lab "
+                                    "printer on ipp://localhost/printers/Lab";
+}
+
+TEST_F(PrintOnServerTest, AJobTheServerRefusesIsToldAndWritesNothingBack)
+{
+    server->refuseJobs("Lab", R"(Destination "Lab" is not accepting jobs.)");
+    showDialog([](frmPrint &f) {
+        chooseLab(f);
+        f.txtSimID->setText("Run 8");
+        f.txtComments->setText("Autumn case");
+        print(f, true, true);
+        EXPECT_TRUE(f.isVisible());
+        f.Command2->click();
+    });
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
+    EXPECT_EQ(messages.recorded()[1].title, "Print");
+    EXPECT_EQ(messages.recorded()[1].text,
+              "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
+    EXPECT_EQ(messages.recorded()[1].style, 48);
+    ASSERT_EQ(server->jobs().size(), 1u); // the report; the diagram was not tried
+    EXPECT_FALSE(server->jobs()[0].taken);
+    EXPECT_EQ(server->jobsTaken("Office"), 0);
+    EXPECT_EQ(ModelState.SimulationID, "Run 7");
+    EXPECT_EQ(ModelState.SimulationComments, "Spring case");
+}
+
+TEST_F(PrintOnServerTest, AChosenPrinterThatHasGoneIsNamedAndPrintsNothingUntilAChoice)
+{
+    showDialog([](frmPrint &f) {
+        chooseLab(f);
+        print(f, true, false);
+    });
+    ASSERT_EQ(server->jobsTaken("Lab"), 1);
+    server->remove("Lab");
+    messages.clear();
+    showDialog([](frmPrint &f) {
+        f.txtComments->setText("Autumn case");
+        print(f, true, true);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.cboPrinters->currentText(), "Lab");
+        f.Command2->click();
+    });
+    ASSERT_EQ(messages.recorded().size(), 1u); // no confirmation of another printer
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+              "choose a printer in the Print Simulation dialog.");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(server->jobs().size(), 1u);
+    EXPECT_EQ(ModelState.SimulationComments, "Spring case");
+
+    messages.clear();
+    showDialog([](frmPrint &f) {
+        f.cboPrinters->setCurrentIndex(0);
+        print(f, true, false);
+    });
+    EXPECT_EQ(messages.recorded().at(0).text,
+              "All printing for this application will be sent to the Office printer on "
+              "ipp://localhost/printers/Office");
+    EXPECT_EQ(server->jobsTaken("Office"), 1);
+}
+
+TEST_F(PrintOnServerTest, TheServerIsAskedOnceAtLoadAndOnceARun)
+{
+    showDialog([this](frmPrint &f) {
+        EXPECT_EQ(server->lookUps(), 1);
+        EXPECT_EQ(f.cboPrinters->currentText(), "Office");
+        chooseLab(f);
+        print(f, true, true);
+    });
+    EXPECT_EQ(server->lookUps(), 2);
+    EXPECT_EQ(server->jobsTaken("Lab"), 2);
+    EXPECT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
 }

@@ -12,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 // The dialog as the main window opens it after Compute.
 class PrintFromMainTest : public WorkflowTest
@@ -124,4 +126,94 @@ TEST_F(PrintFromMainTest, AfterNewSimulationTheDialogStaysLoadedAndProposesNoTex
     ASSERT_TRUE(platform::isLoaded<frmPrint>());
     platform::form<frmPrint>().showFromMain();
     EXPECT_EQ(proposed, QStringList({"Run A", ""}));
+}
+
+namespace {
+// The identifier and comment lines of a saved file, as "ID|comment".
+QString exportedTexts(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<no file>";
+    QString id, comments;
+    for (const QString &line : QString::fromLatin1(file.readAll()).split("\r\n")) {
+        if (line.startsWith("Simulation ID,"))
+            id = line.mid(14);
+        if (line.startsWith("Additional Comments,"))
+            comments = line.mid(20);
+    }
+    return id + '|' + comments;
+}
+}
+
+// The texts typed in the dialog are kept only when something was printed
+// with them: in the model, in what the next opening proposes and in the
+// next export.
+TEST_F(PrintFromMainTest, WhatARunLeavesDependsOnWhatItPrinted)
+{
+    enum Fault { None, FirstJob, SecondJob };
+    struct Case
+    {
+        const char *outcome;
+        bool tables;
+        bool diagram;
+        Fault fault;
+        int jobs; // that reached the printer
+        QString kept; // "ID|comment" in the model, the next opening and the export
+    };
+    const QString before = "Run 7|Spring case";
+    const QString typed = "Run 8|Autumn case";
+    const Case cases[] = {
+        {"report failed", true, false, FirstJob, 0, before},
+        {"report failed, so no diagram", true, true, FirstJob, 0, before},
+        {"diagram failed", false, true, FirstJob, 0, before},
+        {"report printed", true, false, None, 1, typed},
+        {"diagram printed", false, true, None, 1, typed},
+        {"report and diagram printed", true, true, None, 2, typed},
+        {"report printed, diagram failed", true, true, SecondJob, 1, typed},
+    };
+    // The first showing of each case prints; the second only looks.
+    const Case *current = nullptr;
+    bool printing = false;
+    QString proposed;
+    modals.on<frmPrint>([&](frmPrint &f) {
+        if (!printing) {
+            proposed = f.txtSimID->text() + '|' + f.txtComments->text();
+            f.Command2->click();
+            return;
+        }
+        f.txtSimID->setText("Run 8");
+        f.txtComments->setText("Autumn case");
+        f.chkPrint[0]->setChecked(current->tables);
+        f.chkPrint[1]->setChecked(current->diagram);
+        f.cmdOKPrint->click();
+        if (f.isVisible())
+            f.Command2->click();
+    });
+    QTemporaryDir out;
+    int run = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.outcome);
+        ModelState.SimulationID = "Run 7";
+        ModelState.SimulationComments = "Spring case";
+        const int jobsBefore = printer.jobs();
+        if (c.fault != None)
+            printer.failNextJob("jammed", c.fault == SecondJob ? 1 : 0);
+        current = &c;
+        printing = true;
+        main().Print_Simulation->click();
+        EXPECT_EQ(printer.jobs() - jobsBefore, c.jobs);
+        EXPECT_EQ(QString::fromStdString(ModelState.SimulationID + '|'
+                                         + ModelState.SimulationComments),
+                  c.kept);
+
+        printing = false;
+        main().Print_Simulation->click();
+        EXPECT_EQ(proposed, c.kept);
+
+        const QString path = out.filePath(QString("Sim%1.csv").arg(++run));
+        saveDialog.answerNext(path);
+        main().Save_To_File->click();
+        EXPECT_EQ(exportedTexts(path), c.kept);
+    }
 }

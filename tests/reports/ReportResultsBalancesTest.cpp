@@ -246,7 +246,7 @@ TEST_F(ReportResultsTest, Pages4And5AreUprightButForTheirHeadings)
 // 100 and the hours of the sediment at column 112, stay on the page.
 TEST_F(ReportResultsTest, RightmostColumnsFitAPrintedPage)
 {
-    platform::PainterPrinter pdf(platform::pdfPrinterName());
+    platform::PainterPrinter pdf(platform::pdfPrinterName(), nullptr);
     pdf.setFontName(QStringLiteral("Arial"));
     pdf.setFontSize(10);
     const report::ReportWriter out(pdf);

@@ -1,3 +1,4 @@
+#include "common/FakePrintSystem.h"
 #include "common/ScriptedServices.h"
 #include "common/TempDataDir.h"
 #include "model/ModelState.h"
@@ -164,6 +165,28 @@ TEST_F(AboutTest, NotesPrintOnThePrinterChosenLast)
     platform::form<Display_Calculations>().CalcPrint->click();
     EXPECT_EQ(defaultPrinter.jobs(), 1);
     EXPECT_EQ(chosen.jobs(), 1);
+}
+
+TEST_F(AboutTest, NotesLookThePrinterUpEachPrintAndNeverSwapAGoneOne)
+{
+    writeNotes(data);
+    FakePrintSystem server({"Office", "Lab"});
+    platform::setCurrentPrinterName("Lab"); // as the print dialog does
+    Display_Calculations &notes = platform::form<Display_Calculations>();
+    notes.CalcPrint->click();
+    EXPECT_EQ(server.jobsTaken("Lab"), 1);
+    EXPECT_EQ(server.lookUps(), 1);
+    EXPECT_TRUE(messages.recorded().empty());
+
+    server.remove("Lab");
+    notes.CalcPrint->click();
+    EXPECT_EQ(server.lookUps(), 2);
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+              "choose a printer in the Print Simulation dialog.");
+    EXPECT_EQ(server.jobs().size(), 1u); // nothing went to Office
 }
 
 TEST_F(AboutTest, AFailedPrintSaysSoAndTheNotesStayOpen)
