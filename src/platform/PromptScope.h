@@ -14,7 +14,7 @@ namespace platform {
 class PromptScope
 {
 public:
-    explicit PromptScope(const QWidget *prompt = nullptr);
+    explicit PromptScope(QWidget *prompt = nullptr);
 
 private:
     // destroyed in reverse: presses held, pointer back, owner activated
