@@ -91,20 +91,20 @@ private:
     bool pressHeld(QWidget &widget, const QMouseEvent &press)
     {
         const Qt::MouseButton button = press.button();
-        // the double-click that Qt makes of a press follows it, held or not
-        const bool held = press.type() == QEvent::MouseButtonDblClick
-            ? m_heldButtons.testFlag(button)
-            : isRestOfClosingClick(press);
+        // The double-click that Qt makes of a press follows it, held or not.
+        // A press that reached a window as it closed reaches no widget: then
+        // the double-click comes alone, and a widget takes it for the press.
+        const bool held = (press.type() == QEvent::MouseButtonDblClick
+                           && m_heldButtons.testFlag(button))
+            || isRestOfClosingClick(press);
         if (held) {
             m_heldButtons |= button;
             m_closing.reset(); // a third press is a click of its own
             return true;
         }
-        if (press.type() == QEvent::MouseButtonPress) {
-            m_closing.reset(); // a press that acts starts something new
-            m_last = { button, press.globalPosition(), press.timestamp(), widget.window() };
-            m_clickEnding = false;
-        }
+        m_closing.reset(); // a press that acts starts something new
+        m_last = { button, press.globalPosition(), press.timestamp(), widget.window() };
+        m_clickEnding = false;
         return false;
     }
 

@@ -79,10 +79,12 @@ protected:
     // A click of its own at `at` and `time`, with the double-click that Qt
     // makes of a second press; what of it reaches the window beneath.
     QList<QEvent::Type> pressBeneath(QPointF at, quint64 time,
-                                     Qt::MouseButton button = Qt::LeftButton)
+                                     Qt::MouseButton button = Qt::LeftButton,
+                                     bool pressLost = false)
     {
         beneath.seen.clear();
-        sendMouse(&beneath, QEvent::MouseButtonPress, at, time, button);
+        if (!pressLost)
+            sendMouse(&beneath, QEvent::MouseButtonPress, at, time, button);
         sendMouse(&beneath, QEvent::MouseButtonDblClick, at, time, button);
         sendMouse(&beneath, QEvent::MouseButtonRelease, at, time + 60, button);
         return beneath.seen;
@@ -112,10 +114,14 @@ TEST_F(ClickThroughGuardTest, OnlyTheRestOfADoubleClickThatClosedAModalWindowIsH
         int dt; // after the closing press
         Qt::MouseButton button;
         bool held;
+        bool pressLost = false; // on the closing window, as it hid
     };
     const int d = distance();
     const Case cases[] = {
         {"the second press on the same spot", 0, 0, 150, Qt::LeftButton, true},
+        {"the double-click alone", 0, 0, 150, Qt::LeftButton, true, true},
+        {"the double-click alone, beyond the distance", d + 1, 0, 150, Qt::LeftButton, false,
+         true},
         {"at the double-click distance", d, -d, 150, Qt::LeftButton, true},
         {"beyond the distance", d + 1, 0, 150, Qt::LeftButton, false},
         {"beyond the distance, upwards", 0, -d - 1, 150, Qt::LeftButton, false},
@@ -131,9 +137,11 @@ TEST_F(ClickThroughGuardTest, OnlyTheRestOfADoubleClickThatClosedAModalWindowIsH
         OkForm &form = showModalNow();
         const QPointF closedAt = clickAt(form.OK, time);
         ASSERT_FALSE(form.isVisible());
-        const QList<QEvent::Type> seen
-            = pressBeneath(closedAt + QPointF(c.dx, c.dy), time + c.dt, c.button);
-        EXPECT_EQ(seen, c.held ? QList<QEvent::Type>() : AllOfIt);
+        const QList<QEvent::Type> seen = pressBeneath(closedAt + QPointF(c.dx, c.dy),
+                                                      time + c.dt, c.button, c.pressLost);
+        const QList<QEvent::Type> dblClickAlone{QEvent::MouseButtonDblClick,
+                                                QEvent::MouseButtonRelease};
+        EXPECT_EQ(seen, c.held ? QList<QEvent::Type>() : c.pressLost ? dblClickAlone : AllOfIt);
     }
 }
 
