@@ -1,59 +1,131 @@
 #include "platform/ClickThroughGuard.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
+
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-// The filter on the application: holds presses for a while after a modal window closes.
+// The filter on the application: follows the clicks and keys that reach any
+// window, and once a prompt has closed by a click, holds the rest of it.
 class PressHold : public QObject
 {
 public:
-    void hold() { m_sinceClose.start(); }
+    // A prompt has ended; its window is hidden or gone.
+    void promptEnded()
+    {
+        if (m_last.window.isNull() || !m_last.window->isVisible())
+            holdIfClosedByLastClick(m_last.window);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // each press reaches the widget after its window: one test, at the widget
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride: // a mnemonic's key press reaches no widget
+        case QEvent::Shortcut:
+            m_clickEnding = false;
+            return false;
+        default:
+            break;
+        }
+        // each mouse event reaches the widget after its window: judged at the widget
         if (!watched->isWidgetType())
             return false;
+        auto *widget = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::Hide:
-            if (const auto *window = static_cast<QWidget *>(watched);
-                window->isWindow() && window->isModal())
-                hold();
+            // a minimise hides it too, spontaneously, and closes nothing
+            if (widget->isWindow() && widget->isModal() && !event->spontaneous())
+                holdIfClosedByLastClick(widget);
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (!holding())
-                return false;
-            m_heldButtons |= static_cast<QMouseEvent *>(event)->button();
-            return true;
-        case QEvent::MouseButtonRelease: {
-            const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
-            if (!m_heldButtons.testFlag(button))
-                return false;
-            m_heldButtons &= ~Qt::MouseButtons(button);
-            return true;
-        }
+            return pressHeld(*widget, *static_cast<QMouseEvent *>(event));
+        case QEvent::MouseButtonRelease:
+            return releaseHeld(static_cast<QMouseEvent *>(event)->button());
         default:
             return false;
         }
     }
 
 private:
-    bool holding() const
+    struct Click
     {
-        return m_sinceClose.isValid()
-            && m_sinceClose.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        Qt::MouseButton button = Qt::NoButton;
+        QPointF at; // on the screen
+        quint64 time = 0; // the press's own time stamp
+        QPointer<QWidget> window;
+    };
+
+    // Closed by a click: the window hid while the release of the last press,
+    // which landed in it, was being handled. A close by a key comes later,
+    // after a key press, even an access key's, whose button clicks itself a
+    // moment after.
+    void holdIfClosedByLastClick(const QWidget *window)
+    {
+        if (m_clickEnding && m_last.window == window)
+            m_closing = m_last;
     }
 
-    QElapsedTimer m_sinceClose;
+    bool isRestOfClosingClick(const QMouseEvent &press) const
+    {
+        if (!m_closing || press.button() != m_closing->button)
+            return false;
+        const QStyleHints *hints = QGuiApplication::styleHints();
+        // by the events' own times: a press queued while the program was busy is judged as made
+        const quint64 since = press.timestamp() - m_closing->time;
+        const QPointF moved = press.globalPosition() - m_closing->at;
+        const int distance = hints->mouseDoubleClickDistance();
+        return since < static_cast<quint64>(hints->mouseDoubleClickInterval())
+            && qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
+    }
+
+    bool pressHeld(QWidget &widget, const QMouseEvent &press)
+    {
+        const Qt::MouseButton button = press.button();
+        // The double-click that Qt makes of a press follows it, held or not.
+        // A press that reached a window as it closed reaches no widget: then
+        // the double-click comes alone, and a widget takes it for the press.
+        const bool held = (press.type() == QEvent::MouseButtonDblClick
+                           && m_heldButtons.testFlag(button))
+            || isRestOfClosingClick(press);
+        if (held) {
+            m_heldButtons |= button;
+            m_closing.reset(); // a third press is a click of its own
+            return true;
+        }
+        m_closing.reset(); // a press that acts starts something new
+        m_last = { button, press.globalPosition(), press.timestamp(), widget.window() };
+        m_clickEnding = false;
+        return false;
+    }
+
+    // A held press keeps its release, however late it comes.
+    bool releaseHeld(Qt::MouseButton button)
+    {
+        if (m_heldButtons.testFlag(button)) {
+            m_heldButtons &= ~Qt::MouseButtons(button);
+            return true;
+        }
+        if (button == m_last.button && !m_clickEnding) {
+            m_clickEnding = true;
+            // ends once the release has been handled and the event loop turns
+            QMetaObject::invokeMethod(this, [this] { m_clickEnding = false; }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    Click m_last; // the last press that acted
+    bool m_clickEnding = false; // its release is being handled
+    std::optional<Click> m_closing;
     Qt::MouseButtons m_heldButtons;
 };
 
@@ -77,7 +149,7 @@ ClickThroughGuard::ClickThroughGuard()
 
 ClickThroughGuard::~ClickThroughGuard()
 {
-    installedHold()->hold();
+    installedHold()->promptEnded();
 }
 
 }

@@ -2,18 +2,19 @@
 
 namespace platform {
 
-// Keeps the rest of a double-click that closed a modal window from landing on
-// the window beneath: for the system's double-click interval after a modal
-// window closes, mouse presses reach no window, nor do the releases that
-// belong to them. One event filter on the application does it; it sees every
-// modal window hide (message boxes and file dialogs included, and a window
-// that a button closes before it opens the next), and each guard's end.
+// Keeps the rest of a double-click that closed a prompt from landing on the
+// window beneath: once a modal window closes by a click, the presses of that
+// button within the system's double-click interval and distance of the
+// closing click, by the events' own time stamps, reach no window, nor do
+// their releases. A close by a key holds nothing, and every other press acts.
+// One event filter on the application does it; it sees every modal window
+// hide (message boxes and file dialogs included), and each guard's end.
 class ClickThroughGuard
 {
 public:
     // Installs the filter on the application, the first time.
     ClickThroughGuard();
-    // A modal show has ended: presses are held from now.
+    // A prompt has ended: when the last click closed its window, its rest is held.
     ~ClickThroughGuard();
     ClickThroughGuard(const ClickThroughGuard &) = delete;
     ClickThroughGuard &operator=(const ClickThroughGuard &) = delete;

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-PromptScope::PromptScope(const QWidget *prompt)
+PromptScope::PromptScope(QWidget *prompt)
     : m_ownerBack(prompt)
 {
 }

@@ -10,11 +10,12 @@ namespace platform {
 // for the user: the prompt waits under the normal pointer; once it has
 // closed, the rest of a double-click that closed it lands nowhere, the
 // hourglass of the guards alive before it comes back, and its owner is the
-// active window again.
+// active window again. The pieces it combines know nothing of it, nor of the
+// windows shown through it.
 class PromptScope
 {
 public:
-    explicit PromptScope(const QWidget *prompt = nullptr);
+    explicit PromptScope(QWidget *prompt = nullptr);
 
 private:
     // destroyed in reverse: presses held, pointer back, owner activated

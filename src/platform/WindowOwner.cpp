@@ -1,11 +1,10 @@
 #include "platform/WindowOwner.h"
 
-#include "platform/Form.h"
-#include "platform/Modal.h"
-
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +13,9 @@ bool canOwn(const QWidget *window, const QWidget *dialog)
 {
     return window && window != dialog && window->isVisible() && window->windowHandle();
 }
+
+// The dialogs waiting now, each under an activation, the one on top last.
+std::vector<QPointer<QWidget>> g_waiting;
 }
 
 QWidget *dialogOwner(const QWidget *dialog)
@@ -21,10 +23,9 @@ QWidget *dialogOwner(const QWidget *dialog)
     QWidget *active = QApplication::activeWindow();
     if (canOwn(active, dialog))
         return active;
-    const std::vector<Form *> shown = modalStack();
-    for (auto it = shown.crbegin(); it != shown.crend(); ++it) {
+    for (auto it = g_waiting.crbegin(); it != g_waiting.crend(); ++it) {
         if (canOwn(*it, dialog))
-            return *it;
+            return it->data();
     }
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->windowType() == Qt::Window && canOwn(window, dialog))
@@ -42,13 +43,15 @@ void keepOffTaskBar(QWidget &dialog)
     dialog.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
-OwnerActivation::OwnerActivation(const QWidget *dialog)
+OwnerActivation::OwnerActivation(QWidget *dialog)
     : m_owner(dialogOwner(dialog))
 {
+    g_waiting.emplace_back(dialog);
 }
 
 OwnerActivation::~OwnerActivation()
 {
+    g_waiting.pop_back();
     if (m_owner && m_owner->isVisible() && !m_owner->isMinimized())
         m_owner->activateWindow();
 }

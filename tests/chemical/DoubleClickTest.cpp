@@ -12,18 +12,27 @@
 using Ops = Chemical_Database_Operations;
 using Conflict = Chemical_Database_Messages;
 
-// The buttons of the database dialogs lie over OK of the properties dialog:
-// the second click of a double-click on them lands there.
+// The second click of a double-click on a button of the database dialogs
+// lands on what lies beneath it in the properties dialog: its OK, where the
+// button lies over it.
 TEST_F(ChemicalTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
 {
     Chemical_Properties_Form &f = openDialog();
-    modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
-    modals.on<Conflict>([](Conflict &c) { c.cmdDBMessCanc->click(); });
+    QPointF closedAt;
+    modals.on<Ops>([&closedAt](Ops &o) {
+        closedAt = middleOnScreen(o.OK_Database);
+        clickMouse(o.OK_Database);
+    });
+    modals.on<Conflict>([&closedAt](Conflict &c) {
+        closedAt = middleOnScreen(c.cmdDBMessCanc);
+        clickMouse(c.cmdDBMessCanc);
+    });
     struct Case
     {
         const char *what;
         std::function<void()> firstClick;
         const char *shown;
+        bool overOK;
     };
     const Case cases[] = {
         {"Delete in the confirmation dialog",
@@ -31,19 +40,21 @@ TEST_F(ChemicalTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothin
              pick(f, "Toluene");
              f.Delete_From_Chemical_Database->click();
          },
-         "Benzene"},
+         "Benzene", true},
         {"Cancel in the conflict dialog",
          [&f] {
              pick(f, "Pyrene");
              f.Temperature_TxtBox->setText("20");
              f.Save_Chemical->click();
          },
-         "Pyrene"},
+         "Pyrene", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         c.firstClick();
-        clickMouse(f.OK_Chemical);
+        QWidget *beneath = f.childAt(f.mapFromGlobal(closedAt).toPoint());
+        ASSERT_EQ(beneath == f.OK_Chemical, c.overOK);
+        clickMouseAt(beneath ? beneath : &f, closedAt);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(ModelState.ChemicalName, "");
         EXPECT_EQ(f.ChemicalCombo->currentText(), c.shown);

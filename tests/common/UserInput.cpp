@@ -19,13 +19,27 @@ QPointF middleOf(const QWidget *widget)
     return QRectF(widget->rect()).center();
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButtons buttons)
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPointF onScreen, quint64 time,
+               Qt::MouseButton button)
 {
-    const QPointF at = middleOf(widget);
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    const Qt::MouseButtons down = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, widget->mapFromGlobal(onScreen), onScreen, button, down,
+                      Qt::NoModifier);
+    event.setTimestamp(time);
     QCoreApplication::sendEvent(widget, &event);
 }
 
+quint64 inputTimeNow()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QPointF middleOnScreen(const QWidget *widget)
+{
+    return widget->mapToGlobal(middleOf(widget));
 }
 
 void turnWheel(QWidget *widget, int delta)
@@ -54,8 +68,13 @@ void typeKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, cons
 
 void clickMouse(QWidget *widget)
 {
-    sendMouse(widget, QEvent::MouseButtonPress, Qt::LeftButton);
-    sendMouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+    clickMouseAt(widget, middleOnScreen(widget));
+}
+
+void clickMouseAt(QWidget *widget, QPointF onScreen)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, onScreen, inputTimeNow());
+    sendMouse(widget, QEvent::MouseButtonRelease, onScreen, inputTimeNow());
 }
 
 void waitOutDoubleClick()

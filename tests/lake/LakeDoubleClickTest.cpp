@@ -6,21 +6,28 @@
 
 #include <functional>
 
-// The buttons of the database dialogs lie over OK of the properties dialog:
-// the second click of a double-click on them lands there.
+// The second click of a double-click on a button of the database dialogs
+// lands on what lies beneath it in the properties dialog: its OK, where the
+// button lies over it.
 TEST_F(LakeDbTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
 {
     copyLake("Lake Michigan", "Test Pond");
     Environmental_Properties_Form &f = openDialog();
-    modals.on<Environment_Database_Operations>(
-        [](Environment_Database_Operations &d) { d.OK_Database->click(); });
-    modals.on<Environment_Database_Messages>(
-        [](Environment_Database_Messages &m) { m.cmdDBMessCanc->click(); });
+    QPointF closedAt;
+    modals.on<Environment_Database_Operations>([&closedAt](Environment_Database_Operations &d) {
+        closedAt = middleOnScreen(d.OK_Database);
+        clickMouse(d.OK_Database);
+    });
+    modals.on<Environment_Database_Messages>([&closedAt](Environment_Database_Messages &m) {
+        closedAt = middleOnScreen(m.cmdDBMessCanc);
+        clickMouse(m.cmdDBMessCanc);
+    });
     struct Case
     {
         const char *what;
         std::function<void()> firstClick;
         const char *shown;
+        bool overOK;
     };
     const Case cases[] = {
         {"Delete in the confirmation dialog",
@@ -28,19 +35,21 @@ TEST_F(LakeDbTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
              pick(f, "Test Pond");
              f.Delete_From_Environment_Database->click();
          },
-         "Lake Superior"},
+         "Lake Superior", true},
         {"Cancel in the conflict dialog",
          [&f] {
              pick(f, "lake erie");
              f.Rain_Rate_TxtBox->setText("0.25");
              f.Save_Environment->click();
          },
-         "lake erie"},
+         "lake erie", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         c.firstClick();
-        clickMouse(f.Environmental_OK);
+        QWidget *beneath = f.childAt(f.mapFromGlobal(closedAt).toPoint());
+        ASSERT_EQ(beneath == f.Environmental_OK, c.overOK);
+        clickMouseAt(beneath ? beneath : &f, closedAt);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(ModelState.LakeName, "");
         EXPECT_EQ(f.EnvironmentCombo->currentText(), c.shown);

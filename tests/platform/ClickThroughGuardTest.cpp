@@ -1,48 +1,67 @@
 #include "platform/ClickThroughGuard.h"
 
 #include "common/ScriptedServices.h"
+#include "common/UserInput.h"
 #include "platform/Form.h"
 #include "platform/Modal.h"
 
-#include <QDialog>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QStyleHints>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
-// The window beneath: every mouse event that reaches it, in order.
-class MouseLog : public QWidget
+// A dialog whose OK closes it and whose check box does not.
+class OkForm : public platform::Form
 {
 public:
-    QList<QEvent::Type> seen;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { seen << QEvent::MouseButtonPress; }
-    void mouseReleaseEvent(QMouseEvent *) override { seen << QEvent::MouseButtonRelease; }
-    void mouseDoubleClickEvent(QMouseEvent *) override { seen << QEvent::MouseButtonDblClick; }
+    OkForm()
+    {
+        resize(200, 120);
+        OK = new QPushButton("&OK", this);
+        OK->setGeometry(10, 10, 80, 30);
+        connect(OK, &QPushButton::clicked, this, [this] { hide(); });
+        setDefaultButton(OK);
+        Tables = new QCheckBox("Tables", this);
+        Tables->setGeometry(10, 60, 120, 30);
+    }
+    QPushButton *OK = nullptr;
+    QCheckBox *Tables = nullptr;
 };
 
-void send(QWidget *widget, QEvent::Type type)
+// Shown as exec() shows it, without waiting.
+OkForm &showModalNow()
 {
-    const QPointF at(5, 5);
-    const Qt::MouseButtons down = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, down, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
+    OkForm &form = platform::form<OkForm>();
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    return form;
 }
 
-void closeAModalDialog()
+// A click at the widget's middle, at the given time; the release follows 60 ms later.
+QPointF clickAt(QWidget *widget, quint64 time)
 {
-    QDialog dialog;
-    dialog.setModal(true);
-    dialog.show();
-    dialog.hide();
+    const QPointF at = middleOnScreen(widget);
+    sendMouse(widget, QEvent::MouseButtonPress, at, time);
+    sendMouse(widget, QEvent::MouseButtonRelease, at, time + 60);
+    return at;
+}
+
+// Runs the event loop until the window has hidden, as an access key's button
+// clicks itself a moment after the key.
+void waitUntilHidden(const QWidget &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (window.isVisible() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 class ClickThroughGuardTest : public testing::Test
@@ -50,82 +69,162 @@ class ClickThroughGuardTest : public testing::Test
 protected:
     void SetUp() override
     {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(HoldMs);
         { platform::ClickThroughGuard installed; }
-        beneath.resize(50, 50);
+        beneath.setWindowFlags(Qt::Window);
+        beneath.resize(300, 300);
         beneath.show();
     }
-    void TearDown() override
+    void TearDown() override { platform::unloadAllForms(); }
+
+    // A click of its own at `at` and `time`, with the double-click that Qt
+    // makes of a second press; what of it reaches the window beneath.
+    QList<QEvent::Type> pressBeneath(QPointF at, quint64 time,
+                                     Qt::MouseButton button = Qt::LeftButton,
+                                     bool pressLost = false)
     {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
-        platform::unloadAllForms();
-    }
-    // Every close before now is longer ago than the double-click interval.
-    static void waitOutTheInterval()
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(HoldMs + 50));
+        beneath.seen.clear();
+        if (!pressLost)
+            sendMouse(&beneath, QEvent::MouseButtonPress, at, time, button);
+        sendMouse(&beneath, QEvent::MouseButtonDblClick, at, time, button);
+        sendMouse(&beneath, QEvent::MouseButtonRelease, at, time + 60, button);
+        return beneath.seen;
     }
 
-    static constexpr int HoldMs = 200;
+    static int interval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+    static int distance() { return QGuiApplication::styleHints()->mouseDoubleClickDistance(); }
+
     MouseLog beneath;
     ScriptedModals modals;
-
-private:
-    const int m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
 };
 
-const QList<QEvent::Type> AClick{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+const QList<QEvent::Type> AllOfIt{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease};
 
 }
 
-TEST_F(ClickThroughGuardTest, APressJustAfterAModalWindowClosesReachesNoWindow)
+// Only the second press of a double-click on OK, by its own time stamp and
+// place, is held, with its release and the double-click Qt makes of it.
+TEST_F(ClickThroughGuardTest, OnlyTheRestOfADoubleClickThatClosedAModalWindowIsHeld)
 {
     struct Case
     {
         const char *what;
-        std::function<void()> before;
-        QList<QEvent::Type> delivered;
+        int dx;
+        int dy;
+        int dt; // after the closing press
+        Qt::MouseButton button;
+        bool held;
+        bool pressLost = false; // on the closing window, as it hid
     };
+    const int d = distance();
     const Case cases[] = {
-        {"a modal dialog hid", closeAModalDialog, {}},
-        {"a modal show ended", [] { platform::showModal(platform::form<platform::Form>()); }, {}},
-        {"a modeless window hid",
-         [] {
-             QWidget window;
-             window.show();
-             window.hide();
-         },
-         AClick},
-        {"a modal dialog hid longer ago than the interval",
-         [] {
-             closeAModalDialog();
-             waitOutTheInterval();
-         },
-         AClick},
+        {"the second press on the same spot", 0, 0, 150, Qt::LeftButton, true},
+        {"the double-click alone", 0, 0, 150, Qt::LeftButton, true, true},
+        {"the double-click alone, beyond the distance", d + 1, 0, 150, Qt::LeftButton, false,
+         true},
+        {"at the double-click distance", d, -d, 150, Qt::LeftButton, true},
+        {"beyond the distance", d + 1, 0, 150, Qt::LeftButton, false},
+        {"beyond the distance, upwards", 0, -d - 1, 150, Qt::LeftButton, false},
+        {"at the end of the interval", 0, 0, interval() - 1, Qt::LeftButton, true},
+        {"made once the interval is over, handled at once", 0, 0, interval(), Qt::LeftButton,
+         false},
+        {"of another button", 0, 0, 150, Qt::RightButton, false},
     };
+    quint64 time = 1'000'000;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        waitOutTheInterval();
-        beneath.seen.clear();
-        c.before();
-        send(&beneath, QEvent::MouseButtonPress);
-        send(&beneath, QEvent::MouseButtonRelease);
-        EXPECT_EQ(beneath.seen, c.delivered);
+        time += 10'000;
+        OkForm &form = showModalNow();
+        const QPointF closedAt = clickAt(form.OK, time);
+        ASSERT_FALSE(form.isVisible());
+        const QList<QEvent::Type> seen = pressBeneath(closedAt + QPointF(c.dx, c.dy),
+                                                      time + c.dt, c.button, c.pressLost);
+        const QList<QEvent::Type> dblClickAlone{QEvent::MouseButtonDblClick,
+                                                QEvent::MouseButtonRelease};
+        EXPECT_EQ(seen, c.held ? QList<QEvent::Type>() : c.pressLost ? dblClickAlone : AllOfIt);
     }
 }
 
-TEST_F(ClickThroughGuardTest, TheWholeDoubleClickIsHeldAndTheNextClickGoesThrough)
+TEST_F(ClickThroughGuardTest, AfterTheRestOfTheDoubleClickEveryPressActs)
 {
-    waitOutTheInterval();
-    closeAModalDialog();
-    send(&beneath, QEvent::MouseButtonPress);
-    send(&beneath, QEvent::MouseButtonRelease);
-    send(&beneath, QEvent::MouseButtonDblClick);
-    waitOutTheInterval(); // a held press keeps its release, however late
-    send(&beneath, QEvent::MouseButtonRelease);
+    OkForm &form = showModalNow();
+    const quint64 time = 5'000'000;
+    const QPointF closedAt = clickAt(form.OK, time);
+    sendMouse(&beneath, QEvent::MouseButtonPress, closedAt, time + 120);
+    sendMouse(&beneath, QEvent::MouseButtonRelease, closedAt, time + 180);
     EXPECT_TRUE(beneath.seen.isEmpty());
+    EXPECT_EQ(pressBeneath(closedAt, time + 240), AllOfIt) << "a third press";
+}
 
-    send(&beneath, QEvent::MouseButtonPress);
-    send(&beneath, QEvent::MouseButtonRelease);
-    EXPECT_EQ(beneath.seen, AClick);
+// Each closes a window after a click on it; a press on the clicked spot
+// right after acts.
+TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<QPointF(quint64)> clickAndClose;
+    };
+    const Case cases[] = {
+        {"Enter after a click on the check box",
+         [](quint64 time) {
+             OkForm &form = showModalNow();
+             const QPointF at = clickAt(form.Tables, time);
+             pressKey(form.Tables, Qt::Key_Return);
+             return at;
+         }},
+        {"an access key after a click on the check box",
+         [](quint64 time) {
+             OkForm &form = showModalNow();
+             const QPointF at = clickAt(form.Tables, time);
+             pressKey(form.Tables, Qt::Key_Alt);
+             form.OK->animateClick(); // what the access key does
+             waitUntilHidden(form);
+             return at;
+         }},
+        {"code, after a click on the check box",
+         [](quint64 time) {
+             OkForm &form = showModalNow();
+             const QPointF at = clickAt(form.Tables, time);
+             QCoreApplication::processEvents();
+             form.hide();
+             return at;
+         }},
+        {"a click on OK of a modeless window",
+         [](quint64 time) {
+             OkForm &form = platform::form<OkForm>();
+             form.show();
+             return clickAt(form.OK, time);
+         }},
+        {"a modal show whose script closes it by code",
+         [this](quint64 time) {
+             QPointF at;
+             modals.on<OkForm>([&](OkForm &form) {
+                 at = clickAt(form.Tables, time);
+                 QCoreApplication::processEvents();
+                 form.OK->click();
+             });
+             platform::showModal(platform::form<OkForm>());
+             return at;
+         }},
+    };
+    quint64 time = 9'000'000;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        time += 10'000;
+        const QPointF at = c.clickAndClose(time);
+        EXPECT_FALSE(platform::form<OkForm>().isVisible());
+        EXPECT_EQ(pressBeneath(at, time + 150), AllOfIt);
+        platform::unloadAllForms();
+    }
+}
+
+// The guard's end judges a show that a script plays, where no modal window hides.
+TEST_F(ClickThroughGuardTest, AModalShowClosedByAClickHoldsTheRestOfIt)
+{
+    QPointF at;
+    const quint64 time = 20'000'000;
+    modals.on<OkForm>([&](OkForm &form) { at = clickAt(form.OK, time); });
+    platform::showModal(platform::form<OkForm>());
+    EXPECT_TRUE(pressBeneath(at, time + 150).isEmpty());
 }
