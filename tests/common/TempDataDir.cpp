@@ -26,11 +26,11 @@ void copyTree(const QString &from, const QString &to)
 
 TempDataDir::TempDataDir()
 {
-    // The built program folder holds the generated databases beside the
-    // pictures and help texts.
-    const QString bin = QStringLiteral(TARNO_BIN_DIR);
+    // The delivered databases, pictures and help texts, as the build lays
+    // them out beside the program.
+    const QString delivered = QStringLiteral(TARNO_TEST_DATA_DIR);
     for (const char *folder : {"databases", "images", "HelpFiles"}) {
-        const QString source = bin + '/' + folder;
+        const QString source = delivered + '/' + folder;
         if (QFileInfo(source).isDir())
             copyTree(source, m_dir.path() + '/' + folder);
     }
