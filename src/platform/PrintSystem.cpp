@@ -7,9 +7,58 @@
 
 #include <cups/cups.h>
 
+#include <string>
+
 namespace platform {
 
 namespace {
+
+// How long the server may take to answer the first question of a look-up.
+// libcups itself waits 60 s a request, and a listing makes several.
+constexpr double AnswerSeconds = 5.0;
+
+// A server that takes the connection but does not answer (stopped by a
+// signal, hung) would hold every request for libcups's own timeout; it is
+// asked one short question on a connection of our own first.
+bool serverAnswers()
+{
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+        1, static_cast<int>(AnswerSeconds * 1000), nullptr);
+    if (!http)
+        return false;
+    httpSetTimeout(http, AnswerSeconds, [](http_t *, void *) { return 0; }, nullptr);
+    ipp_t *response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr || httpGetStatus(http) != HTTP_STATUS_ERROR;
+    ippDelete(response);
+    httpClose(http);
+    return answered;
+}
+
+// While the server takes connections and does not answer, libcups is pointed
+// at a server that refuses at once: Qt asks it again for every printer device
+// it makes (a PDF file's too), each time with libcups's own timeouts. Every
+// look-up asks the configured server afresh.
+class StalledServerDetour
+{
+public:
+    void end()
+    {
+        if (!m_active)
+            return;
+        cupsSetServer(m_configured.c_str());
+        m_active = false;
+    }
+    void begin()
+    {
+        m_configured = cupsServer();
+        cupsSetServer("/nonexistent/print-server-not-answering");
+        m_active = true;
+    }
+
+private:
+    std::string m_configured;
+    bool m_active = false;
+};
 
 class CupsPrintSystem : public PrintSystem
 {
@@ -17,6 +66,11 @@ public:
     PrinterList listPrinters() override
     {
         PrinterList list;
+        m_detour.end();
+        if (!serverAnswers()) {
+            m_detour.begin();
+            return list;
+        }
         for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
             list.names.append(info.printerName());
             list.locations.insert(info.printerName(), info.location());
@@ -60,6 +114,9 @@ public:
         }
         return reason.isEmpty() ? QStringLiteral("The print server did not take the job.") : reason;
     }
+
+private:
+    StalledServerDetour m_detour;
 };
 
 }

@@ -4,14 +4,24 @@
 #include "platform/PrinterDryRun.h"
 #include "platform/PrinterPainter.h"
 #include "platform/PrinterRecorder.h"
+#include "platform/PrintSystem.h"
 #include "platform/Twips.h"
 
+#include <QElapsedTimer>
+#include <QPrinter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
 
 using platform::PrintItem;
 using platform::PrinterRecorder;
@@ -353,4 +363,50 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
     printer.printLine({{0, "second"}});
     EXPECT_FALSE(printer.endDoc());
     EXPECT_EQ(saveDialog.requests().back().fileName, "TARNO.pdf");
+}
+
+namespace {
+
+// A print server that takes connections and never answers, as one stopped
+// by a signal does: its socket listens, and nothing reads it.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        listen(m_socket, 8);
+        socklen_t length = sizeof address;
+        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length);
+        cupsSetServer(("127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str());
+    }
+    ~SilentServer()
+    {
+        cupsSetServer(nullptr);
+        close(m_socket);
+    }
+
+private:
+    int m_socket = -1;
+};
+
+}
+
+// Without a short question first, one listing waits out libcups's own 60 s
+// timeout twice, and so does every printer device made after it, a PDF
+// file's too.
+TEST_F(PrinterTest, AServerThatDoesNotAnswerCostsSecondsNotMinutes)
+{
+    SilentServer stalled;
+    QElapsedTimer waited;
+    waited.start();
+    const platform::PrinterList list = platform::cupsPrintSystem().listPrinters();
+    QPrinter pdf(QPrinter::HighResolution);
+    EXPECT_LT(waited.elapsed(), 15000);
+    EXPECT_TRUE(list.names.isEmpty());
+    EXPECT_EQ(pdf.outputFormat(), QPrinter::PdfFormat);
 }
