@@ -251,6 +251,8 @@ struct PlaceCase
 {
     const char *window;
     std::function<platform::Form &()> load;
+    // no caption: no title bar, and the window draws its fixed border
+    bool drawnBorder = false;
 };
 
 template <class T>
@@ -263,25 +265,26 @@ platform::Form &loaded()
 
 // Once its load has finished, every window stands in the middle of the
 // screen: left = (screen width - window width) / 2, top likewise; the diagram
-// also after a long heading has grown it, and then whole on the screen.
+// also after a long heading has grown it, and then whole on the screen. A
+// window without a caption has no title bar and draws its own border.
 TEST_F(EveryWindowTest, EveryWindowStandsInTheMiddleOfTheScreenOnceLoaded)
 {
     const PlaceCase windows[] = {
-        { "Splash", loaded<Splash> },
+        { "Splash", loaded<Splash>, true },
         { "Simulation ID", loaded<Simulation_ID_Form> },
         { "Emissions and Inflows", loaded<Emissions_and_Inflows_Form> },
         { "Chemical Properties", loaded<Chemical_Properties_Form> },
         { "New Chemical", loaded<New_Chemical_Form> },
         { "Chemical Database Message", loaded<Chemical_Database_Messages> },
         { "Chemical Database Operations", loaded<Chemical_Database_Operations> },
-        { "Environmental Properties", loaded<Environmental_Properties_Form> },
-        { "New Lake", loaded<New_Environment_Form> },
-        { "Environment Database Message", loaded<Environment_Database_Messages> },
-        { "Environment Database Operations", loaded<Environment_Database_Operations> },
+        { "Environmental Properties", loaded<Environmental_Properties_Form>, true },
+        { "New Lake", loaded<New_Environment_Form>, true },
+        { "Environment Database Message", loaded<Environment_Database_Messages>, true },
+        { "Environment Database Operations", loaded<Environment_Database_Operations>, true },
         { "Chemical Parameters", loaded<Chemical_Properties_Results> },
         { "Environmental Parameters", loaded<Simulation_Parameters_Form> },
-        { "Results", loaded<Results_Form> },
-        { "Diagram", loaded<Diagram_Display> },
+        { "Results", loaded<Results_Form>, true },
+        { "Diagram", loaded<Diagram_Display>, true },
         { "Diagram, long heading",
             [] () -> platform::Form & {
                 ModelState.ChemicalName = std::string(1500, 'c').replace(0, 1, "Long chemical ");
@@ -291,7 +294,8 @@ TEST_F(EveryWindowTest, EveryWindowStandsInTheMiddleOfTheScreenOnceLoaded)
                     ModelState.LakeName[i] = ' ';
                 }
                 return platform::form<Diagram_Display>();
-            } },
+            },
+            true },
         { "Print Simulation", loaded<frmPrint> },
         { "About", loaded<About> },
         { "Calculations", loaded<Display_Calculations> },
@@ -305,6 +309,8 @@ TEST_F(EveryWindowTest, EveryWindowStandsInTheMiddleOfTheScreenOnceLoaded)
             SCOPED_TRACE(testing::Message() << c.window << " on " << screen.width() << "x"
                                             << screen.height());
             const platform::Form &f = c.load();
+            EXPECT_EQ(f.hasDrawnBorder(), c.drawnBorder);
+            EXPECT_EQ(f.windowFlags().testFlag(Qt::FramelessWindowHint), c.drawnBorder);
             EXPECT_EQ(f.x(), (screen.width() - f.width()) / 2);
             EXPECT_EQ(f.y(), (screen.height() - f.height()) / 2);
             EXPECT_GE(f.y(), 0);
