@@ -90,7 +90,10 @@ void cutToRoom(QLabel *box, int room)
 {
     QStringList lines = box->text().split(QLatin1Char('\n'));
     const qsizetype whole = lines.size();
-    while (lines.size() > 2 && heightBeyondTwoLines(box->font(), lines.join(QLatin1Char('\n'))) > room)
+    const auto taller = [&](const QStringList &kept) {
+        return heightBeyondTwoLines(box->font(), kept.join(QLatin1Char('\n')));
+    };
+    while (lines.size() > 2 && taller(lines) > room)
         lines.removeLast();
     if (lines.size() == whole)
         return;
@@ -113,7 +116,8 @@ std::array<int, N> shareRoom(const std::array<int, N> &needs, int room)
 {
     std::array<size_t, N> order;
     std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&needs](size_t a, size_t b) { return needs[a] < needs[b]; });
+    std::sort(order.begin(), order.end(),
+        [&needs](size_t a, size_t b) { return needs[a] < needs[b]; });
     std::array<int, N> given {};
     int waiting = int(N);
     for (size_t i : order) {
@@ -180,8 +184,8 @@ void Diagram_Print::fitOnPaper()
     holdWrapped(lblSimID);
     holdWrapped(lblAddComments);
     const int room = g_paperHeight > 0 ? platform::twips(g_paperHeight) - height() : INT_MAX / 2;
-    const std::array<int, 3> needs
-        = { headingOverrun(), heightBeyondTwoLines(lblSimID), heightBeyondTwoLines(lblAddComments) };
+    const std::array<int, 3> needs = { headingOverrun(), heightBeyondTwoLines(lblSimID),
+        heightBeyondTwoLines(lblAddComments) };
     const std::array<int, 3> given = shareRoom(needs, room);
     fitIdentifierAndComment(given[1], given[2]);
     keepHeadingClear(given[0]);
