@@ -11,6 +11,7 @@
 
 void Environment_Database_Messages::createControls()
 {
+    removeTitleBar(); // the title label stands in for the title bar
     setClientSizeTwips(6630, 5640);
 
     lblTitle = platform::titleLabel(

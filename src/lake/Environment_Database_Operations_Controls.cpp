@@ -25,6 +25,7 @@ QLabel *row(QWidget *frame, const QString &text, int captionLeft, int top, int v
 
 void Environment_Database_Operations::createControls()
 {
+    removeTitleBar(); // the title label stands in for the title bar
     setClientSizeTwips(9450, 6240);
 
     lblTitle = platform::titleLabel(
@@ -56,7 +57,7 @@ void Environment_Database_Operations::createControls()
     OK_Database = platform::button(this, QString(), 5880, 5760, 975, 372);
     Cancel_Database = platform::button(this, QStringLiteral("&Cancel"), 7080, 5760, 975, 372);
     Help_Database = platform::button(this, QStringLiteral("&Help"), 8280, 5760, 975, 372);
-    setCancelButton(Cancel_Database);
+    setFrameCloseButton(Cancel_Database);
 }
 
 void Environment_Database_Operations::createLakePropertiesPage(QWidget *page)

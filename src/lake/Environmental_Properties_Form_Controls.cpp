@@ -25,6 +25,7 @@ void row(QWidget *parent, QLabel *&caption, const QString &text, int labelLeft, 
 
 void Environmental_Properties_Form::createControls()
 {
+    removeTitleBar(); // the title label stands in for the title bar
     setClientSizeTwips(9480, 6240);
 
     lblTitle

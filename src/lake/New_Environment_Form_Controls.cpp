@@ -24,6 +24,7 @@ QLineEdit *row(QWidget *frame, const QString &text, int labelLeft, int labelTop,
 
 void New_Environment_Form::createControls()
 {
+    removeTitleBar(); // the title label stands in for the title bar
     setClientSizeTwips(9390, 6225);
 
     lblTitle = platform::titleLabel(this, QStringLiteral("New Lake"), 0, 0, 9375, 255);

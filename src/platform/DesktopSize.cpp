@@ -20,6 +20,14 @@ QSize desktopSizePixels()
     return screen ? screen->geometry().size() : QSize();
 }
 
+QSize workAreaPixels()
+{
+    if (g_override.isValid())
+        return g_override;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
 void setDesktopSizeOverride(const QSize &pixels)
 {
     g_override = pixels;

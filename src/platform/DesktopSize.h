@@ -10,6 +10,10 @@ namespace platform {
 QSize desktopSizePixels();
 void setDesktopSizeOverride(const QSize &pixels);
 
+// The room that windows may take: the primary screen less its task bars, or
+// the size a test has set.
+QSize workAreaPixels();
+
 // The same size in twips, at the screen's logical dots per inch.
 QSize desktopSizeTwips();
 

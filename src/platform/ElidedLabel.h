@@ -7,7 +7,9 @@ namespace platform {
 // A one-line label for a text that may be longer than the label, such as a
 // name typed by the user: it shows the text's beginning and "…" where it is
 // cut, and then carries the whole text as its tooltip. text() stays the
-// whole text, as the windows read it back.
+// whole text, as the windows read it back. With word wrap on, it shows as
+// many lines as its height holds, the last one ending in "…" where the text
+// goes on; a word longer than a line breaks where the line ends.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
@@ -23,12 +25,16 @@ public:
     // The room the text is drawn in, inside the frame and the margin.
     QRect textRoom() const;
 
+    // The height that shows the whole text at this width, wrapped.
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    int fittingLines() const;
     void updateToolTip();
 };
 

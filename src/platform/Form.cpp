@@ -1,16 +1,18 @@
 #include "platform/Form.h"
 
 #include "platform/AccessKeys.h"
+#include "platform/DesktopSize.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/Twips.h"
 #include "platform/WindowOwner.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <qdrawutil.h>
 
 #include <unordered_map>
 
@@ -54,6 +56,14 @@ namespace {
 // the frame acts as the window's Cancel (closeEvent).
 constexpr Qt::WindowFlags DialogFrame
     = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// No decorations. Qt gives a close hint a title bar back; without one the
+// window manager is told that all its functions are allowed, so Alt+F4 still
+// reaches the window (closeEvent).
+constexpr Qt::WindowFlags NoTitleBar = Qt::FramelessWindowHint;
+
+// A fixed dialog border as the window draws it: a raised two-pixel edge and
+// one pixel of the button face inside it.
+constexpr int DrawnBorderPixels = 3;
 }
 
 Form::Form(QWidget *parent)
@@ -65,10 +75,61 @@ Form::Form(QWidget *parent)
     installAccessKeys();
 }
 
+void Form::setFrameFlags(Qt::WindowType type)
+{
+    setWindowFlags(type | (m_client ? NoTitleBar : DialogFrame));
+}
+
 void Form::showOnTaskBar()
 {
     m_onTaskBar = true;
-    setWindowFlags(Qt::Window | DialogFrame);
+    setFrameFlags(Qt::Window);
+}
+
+void Form::removeTitleBar()
+{
+    if (m_client)
+        return;
+    m_client = new QWidget(this);
+    setFrameFlags(windowType());
+    applyClientSize();
+}
+
+QWidget *Form::clientArea() const
+{
+    return m_client ? m_client : const_cast<Form *>(this);
+}
+
+void Form::setClientHeight(int pixels)
+{
+    m_clientSize.setHeight(pixels);
+    applyClientSize();
+}
+
+void Form::applyClientSize()
+{
+    if (!m_clientSize.isValid())
+        return;
+    if (!m_client) {
+        setFixedSize(m_clientSize);
+        return;
+    }
+    m_client->setGeometry(QRect(QPoint(DrawnBorderPixels, DrawnBorderPixels), m_clientSize));
+    setFixedSize(m_clientSize + QSize(2 * DrawnBorderPixels, 2 * DrawnBorderPixels));
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    if (!m_client) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    // in the colours of a dialog, also around a window painted white inside
+    const QPalette dialog = QApplication::palette();
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), dialog, false);
+    painter.setPen(dialog.color(QPalette::Button));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }
 
 void Form::setVisible(bool visible)
@@ -87,6 +148,14 @@ void Form::load()
     if (m_loaded)
         return;
     m_loaded = true;
+    // The controls were made on the window; they move inside its border with
+    // their places kept.
+    if (m_client) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != m_client && !child->isWindow())
+                child->setParent(m_client);
+        }
+    }
     Form_Load();
 }
 
@@ -102,16 +171,16 @@ void Form::unload()
 
 void Form::setClientSizeTwips(int width, int height)
 {
-    setFixedSize(twips(width), twips(height));
+    m_clientSize = QSize(twips(width), twips(height));
+    applyClientSize();
 }
 
 void Form::centreOnScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QSize screen = desktopSizePixels();
+    if (!screen.isValid())
         return;
-    const QRect available = screen->geometry();
-    move(available.center() - QPoint(width() / 2, height() / 2));
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 }
 
 void Form::setDefaultButton(QPushButton *button)

@@ -36,9 +36,21 @@ public:
     void setClientSizeTwips(int width, int height);
     void centreOnScreen();
 
+    // A window without a caption has no title bar. The window manager is
+    // asked for no decorations at all (no window manager draws a border
+    // alone), so the window draws its fixed border itself, around a client
+    // area of the designed size that holds its controls.
+    void removeTitleBar();
+    bool hasDrawnBorder() const { return m_client != nullptr; }
+    // Where the controls stand: inside the drawn border, or the window.
+    QWidget *clientArea() const;
+    // The client area's height in pixels; the window grows or shrinks with it.
+    void setClientHeight(int pixels);
+
     // Esc clicks the cancel button and Enter the default button, only where
     // the window has them. Closing the window by its frame clicks the cancel
-    // button too; a window whose Cancel answers no Esc names it apart.
+    // button too; a window whose Cancel answers no Esc, or one that only shows
+    // something (its OK or Close), names that button apart.
     void setCancelButton(QPushButton *button) { m_cancelButton = button; }
     void setFrameCloseButton(QPushButton *button) { m_frameCloseButton = button; }
     void setDefaultButton(QPushButton *button);
@@ -55,11 +67,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // A window with a close box (the main window) lets the frame close it;
     // any other ignores the close but for clicking its Cancel.
     void setClosableByFrame(bool closable) { m_closableByFrame = closable; }
 
 private:
+    void setFrameFlags(Qt::WindowType type);
+    void applyClientSize();
+
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_frameCloseButton = nullptr; // where it is not the cancel button
     QPushButton *m_defaultButton = nullptr;
@@ -67,6 +83,8 @@ private:
     bool m_unloaded = false;
     bool m_closableByFrame = false;
     bool m_onTaskBar = false;
+    QWidget *m_client = nullptr; // only where the window draws its border
+    QSize m_clientSize;
 };
 
 namespace detail {

@@ -2,12 +2,16 @@
 
 #include "model/ModelState.h"
 #include "platform/Controls.h"
+#include "platform/ElidedLabel.h"
 #include "platform/LineBreaks.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <numeric>
 
 namespace {
 
@@ -66,14 +70,65 @@ void holdWrapped(QLabel *box)
 
 // How much taller a box's text is than its designed two lines, the caption
 // and one line of text.
-int heightBeyondTwoLines(const QLabel *box)
+int heightBeyondTwoLines(const QFont &font, const QString &text)
 {
-    const QFontMetrics metrics(box->font());
+    const QFontMetrics metrics(font);
     const auto height = [&metrics](const QString &text) {
         return metrics.boundingRect(QRect(), 0, text).height();
     };
-    return std::max(0, height(box->text()) - height(QStringLiteral("Caption\nText")));
+    return std::max(0, height(text) - height(QStringLiteral("Caption\nText")));
 }
+
+int heightBeyondTwoLines(const QLabel *box)
+{
+    return heightBeyondTwoLines(box->font(), box->text());
+}
+
+// A wrapped box keeps the lines that take at most `room` pixels beyond its
+// designed two; where lines are left out, the last one kept ends in "…".
+void cutToRoom(QLabel *box, int room)
+{
+    QStringList lines = box->text().split(QLatin1Char('\n'));
+    const qsizetype whole = lines.size();
+    const auto taller = [&](const QStringList &kept) {
+        return heightBeyondTwoLines(box->font(), kept.join(QLatin1Char('\n')));
+    };
+    while (lines.size() > 2 && taller(lines) > room)
+        lines.removeLast();
+    if (lines.size() == whole)
+        return;
+    const QFontMetrics metrics(box->font());
+    const QString ellipsis = QStringLiteral("\u2026");
+    QString &last = lines.back();
+    while (!last.isEmpty()
+        && metrics.boundingRect(QRect(), 0, last + ellipsis).width() > box->contentsRect().width())
+        last.chop(1);
+    last = last.trimmed() + ellipsis;
+    box->setText(lines.join(QLatin1Char('\n')));
+    box->resize(box->width(), box->sizeHint().height());
+}
+
+// Shares the room among the needs: the smallest need first, each taking what
+// it needs or an equal part of what is left, so that what one leaves goes to
+// the others.
+template <size_t N>
+std::array<int, N> shareRoom(const std::array<int, N> &needs, int room)
+{
+    std::array<size_t, N> order;
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(),
+        [&needs](size_t a, size_t b) { return needs[a] < needs[b]; });
+    std::array<int, N> given {};
+    int waiting = int(N);
+    for (size_t i : order) {
+        given[i] = std::clamp(needs[i], 0, room / waiting);
+        room -= given[i];
+        --waiting;
+    }
+    return given;
+}
+
+int g_paperHeight = 0;
 
 }
 
@@ -109,23 +164,43 @@ void Diagram_Print::Form_Load()
     lblSimID->setText(QStringLiteral("Simulation Id.: \n") + QString::fromStdString(ModelState.SimulationID));
     lblAddComments->setText(
         QStringLiteral("Additional Comments:\n") + QString::fromStdString(ModelState.SimulationComments));
-    fitIdentifierAndComment();
-    keepHeadingClear();
+    fitOnPaper();
     setFlowLabels();
     setCompartmentLabels();
     setTransferAndTotals(QStringLiteral("Residence Time"));
 }
 
-// Both texts are printed whole: the comment moves down by the lines the
-// identifier takes beyond its designed two, so the gap between them stays as
-// designed, and where they need more than their designed room the drawing
-// with everything on it moves down by as much and the page grows.
-void Diagram_Print::fitIdentifierAndComment()
+void Diagram_Print::setPaperHeight(int twips)
+{
+    g_paperHeight = twips;
+}
+
+// The heading, the identifier and the comment take the room that they need
+// beyond their designed boxes as long as the drawing stays whole on the
+// paper, at its designed size; a text that needs more is cut with "…" (the
+// report prints it whole).
+void Diagram_Print::fitOnPaper()
 {
     holdWrapped(lblSimID);
+    holdWrapped(lblAddComments);
+    const int room = g_paperHeight > 0 ? platform::twips(g_paperHeight) - height() : INT_MAX / 2;
+    const std::array<int, 3> needs = { headingOverrun(), heightBeyondTwoLines(lblSimID),
+        heightBeyondTwoLines(lblAddComments) };
+    const std::array<int, 3> given = shareRoom(needs, room);
+    fitIdentifierAndComment(given[1], given[2]);
+    keepHeadingClear(given[0]);
+}
+
+// The comment moves down by the lines the identifier takes beyond its
+// designed two, so the gap between them stays as designed, and where they
+// take more than their designed room the drawing with everything on it moves
+// down by as much and the page grows.
+void Diagram_Print::fitIdentifierAndComment(int idRoom, int commentRoom)
+{
+    cutToRoom(lblSimID, idRoom);
     lblAddComments->move(
         lblAddComments->x(), platform::twips(CommentsTop) + heightBeyondTwoLines(lblSimID));
-    holdWrapped(lblAddComments);
+    cutToRoom(lblAddComments, commentRoom);
     const int overrun = lblAddComments->geometry().bottom() + 1 - platform::twips(DrawingTop);
     if (overrun > 0)
         moveDrawingDown(overrun, { lblModel, version, lblChemicalInLake, lblSimID, lblAddComments });

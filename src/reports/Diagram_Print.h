@@ -24,7 +24,12 @@ public:
     // Shows the four date labels with the date and time given, or hides them.
     void setDateStamp(bool shown, const QString &date, const QString &time);
 
+    // The height in twips of the paper that the next loads lay themselves out
+    // for; 0, as at the start, for paper of no limit.
+    static void setPaperHeight(int twips);
+
 private:
     void createControls();
-    void fitIdentifierAndComment();
+    void fitOnPaper();
+    void fitIdentifierAndComment(int idRoom, int commentRoom);
 };

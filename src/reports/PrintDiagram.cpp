@@ -34,16 +34,19 @@ QImage renderForPaper(QWidget &window, int widthTwips, int heightTwips)
 
 void PrintDiagram(platform::Printer &printer, bool stampDateAndTime)
 {
-    // a fresh load each time, with the values and texts of this moment
+    // a fresh load each time, with the values and texts of this moment, laid
+    // out for this paper
+    Diagram_Print::setPaperHeight(printer.pageHeight());
     Diagram_Print &page = platform::form<Diagram_Print>();
     page.setDateStamp(stampDateAndTime, report::dateText(), report::timeText());
 
     const int width = platform::pixelsToTwips(page.width());
     const int height = platform::pixelsToTwips(page.height());
-    // a window grown by a very long identifier or comment still fits the paper
+    // paper lower than the designed drawing takes it smaller
     const double scale = std::min(1.0, double(printer.pageHeight()) / height);
     const QSize printed(int(width * scale), int(height * scale));
     const int left = std::max(0, (printer.pageWidth() - printed.width()) / 2);
     printer.printImage(renderForPaper(page, width, height), QRect(QPoint(left, 0), printed));
     page.unload();
+    Diagram_Print::setPaperHeight(0);
 }

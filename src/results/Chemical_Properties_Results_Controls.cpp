@@ -31,6 +31,7 @@ void Chemical_Properties_Results::createControls()
 
     OK_Chemical = platform::button(this, QStringLiteral("O&K"), 5160, 5520, 1095, 375);
     Help_Chemical = platform::button(this, QStringLiteral("&Help"), 6480, 5520, 1095, 375);
+    setFrameCloseButton(OK_Chemical);
 }
 
 void Chemical_Properties_Results::connectHandlers()

@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
+#include "platform/ElidedLabel.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "results/ResultsPageParts.h"
@@ -102,7 +103,9 @@ void DiagramLabels::createDiagramControls(
     sizeToText(lblModel);
     version = placed(this, QString(), places.version, LeftTop);
     version->setFont(platform::dialogFont(9.75, true));
-    lblChemicalInLake = placed(this, QString(), places.lblChemicalInLake, MiddleTop);
+    const DiagramPlace &heading = places.lblChemicalInLake;
+    lblChemicalInLake = platform::elidedLabel(
+        this, heading.left, heading.top, heading.width, heading.height, false, MiddleTop);
     lblChemicalInLake->setFont(platform::dialogFont(9.75, true));
     lblChemicalInLake->setWordWrap(true);
 
@@ -159,22 +162,32 @@ void DiagramLabels::setNameLabels()
 
 // A heading of more lines than its designed one would run into the cloud and
 // the labels below it: everything under the heading moves down by as much,
-// and the window grows by as much.
-void DiagramLabels::keepHeadingClear()
+// and the window grows by as much. A heading that needs more than the room
+// shows the lines that fit, cut with "…", and whole as its tooltip.
+void DiagramLabels::keepHeadingClear(int room)
 {
-    const int overrun = lblChemicalInLake->geometry().bottom() + 1
-        - platform::twips(HeadingTop + HeadingLineHeight);
+    const int tallest = lblChemicalInLake->height() - headingOverrun() + std::max(0, room);
+    if (lblChemicalInLake->height() > tallest)
+        lblChemicalInLake->resize(lblChemicalInLake->width(), tallest);
+    const int overrun = headingOverrun();
     if (overrun > 0)
         moveDrawingDown(overrun, { lblModel, version, lblChemicalInLake });
 }
 
+int DiagramLabels::headingOverrun() const
+{
+    return lblChemicalInLake->geometry().bottom() + 1
+        - platform::twips(HeadingTop + HeadingLineHeight);
+}
+
 void DiagramLabels::moveDrawingDown(int pixels, std::initializer_list<const QWidget *> staying)
 {
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    QWidget *client = clientArea();
+    for (QWidget *child : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (std::find(staying.begin(), staying.end(), child) == staying.end())
             child->move(child->x(), child->y() + pixels);
     }
-    setFixedHeight(height() + pixels);
+    setClientHeight(client->height() + pixels);
 }
 
 void DiagramLabels::setFlowLabels()

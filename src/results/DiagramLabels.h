@@ -9,6 +9,9 @@
 
 class QFrame;
 class QLabel;
+namespace platform {
+class ElidedLabel;
+}
 class DiagramPicture;
 class QSvgRenderer;
 
@@ -45,7 +48,7 @@ public:
 
     QLabel *lblModel = nullptr;
     QLabel *version = nullptr;
-    QLabel *lblChemicalInLake = nullptr;
+    platform::ElidedLabel *lblChemicalInLake = nullptr;
     std::array<QLabel *, 4> lblMedia {};
     QLabel *TransferUnitsLabel = nullptr;
     QLabel *EmissionLabel = nullptr;
@@ -76,7 +79,10 @@ protected:
     // The load steps both windows take, in the order each calls them.
     void loadPicture();
     void setNameLabels();
-    void keepHeadingClear();
+    // The heading grows by at most `room` pixels beyond its designed line.
+    void keepHeadingClear(int room);
+    // How far the whole heading reaches below its designed line, in pixels.
+    int headingOverrun() const;
     void setFlowLabels();
     void setCompartmentLabels();
     void setTransferAndTotals(const QString &residenceHeading);

@@ -2,6 +2,7 @@
 
 #include "model/ModelState.h"
 #include "platform/Controls.h"
+#include "platform/DesktopSize.h"
 #include "platform/HelpService.h"
 
 #include <QPushButton>
@@ -47,9 +48,11 @@ Diagram_Display::Diagram_Display(QWidget *parent)
 
 void Diagram_Display::createControls()
 {
+    removeTitleBar();
     createDiagramControls(8145, 5940, screenPlaces());
     OK_Diagram = platform::button(this, QStringLiteral("O&K"), 6000, 5520, 975, 375);
     Help_Diagram = platform::button(this, QStringLiteral("&Help"), 7080, 5520, 975, 375);
+    setFrameCloseButton(OK_Diagram);
 }
 
 void Diagram_Display::connectHandlers()
@@ -62,7 +65,8 @@ void Diagram_Display::Form_Load()
 {
     loadPicture();
     setNameLabels();
-    keepHeadingClear();
+    // the window, its drawing and its buttons stay on the screen
+    keepHeadingClear(platform::workAreaPixels().height() - height());
     // centred once a long heading has set its height
     centreOnScreen();
     setFlowLabels();

@@ -41,6 +41,7 @@ void connectOptions(
 
 void Results_Form::createControls()
 {
+    removeTitleBar(); // the title label stands in for the title bar
     setWindowTitle(QString());
     setClientSizeTwips(9000, 6585);
     lblTitle = platform::titleLabel(this, QStringLiteral("Results"), 0, 0, 9015, 255);
@@ -68,6 +69,7 @@ void Results_Form::createControls()
 
     OK_Results = platform::button(this, QStringLiteral("O&K"), 6480, 6120, 1095, 372);
     Help_Results = platform::button(this, QStringLiteral("&Help"), 7800, 6120, 1095, 372);
+    setFrameCloseButton(OK_Results);
 }
 
 void Results_Form::createChemicalInputPage(QWidget *page)

@@ -60,6 +60,7 @@ void Simulation_Parameters_Form::createControls()
         = platform::button(this, QStringLiteral("O&K"), 6480, 6000, 1095, 375);
     Help_Simultion_Parameters
         = platform::button(this, QStringLiteral("&Help"), 7800, 6000, 1095, 375);
+    setFrameCloseButton(OK_Simulation_Parameters);
 }
 
 void Simulation_Parameters_Form::connectHandlers()

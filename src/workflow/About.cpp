@@ -57,6 +57,7 @@ void About::createControls()
     Command1->setFont(platform::dialogFont(9.75, true));
     Command1->setAutoDefault(false);
     platform::placeTwips(Command1, 3000, 5520, 855, 375);
+    setFrameCloseButton(Command1);
 }
 
 void About::connectHandlers()

@@ -38,6 +38,7 @@ void Display_Calculations::createControls()
 
     Command1 = platform::button(this, QStringLiteral("C&lose"), 3120, 5400, 975, 372);
     CalcPrint = platform::button(this, QStringLiteral("&Print"), 4440, 5400, 975, 372);
+    setFrameCloseButton(Command1);
 }
 
 void Display_Calculations::connectHandlers()

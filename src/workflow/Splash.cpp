@@ -23,6 +23,7 @@ void Splash::createControls()
     setWindowTitle(QStringLiteral("TARNO"));
     // a start-up window, which window managers keep off the task bar
     setWindowFlags(Qt::SplashScreen);
+    removeTitleBar();
     setClientSizeTwips(5445, 4680);
     Frame1 = new QGroupBox(this);
     platform::placeTwips(Frame1, 240, 240, 4935, 4095);

@@ -37,6 +37,7 @@ frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, 
     platform::placeTwips(m_close, geometry.closeLeft, geometry.closeTop, geometry.closeWidth,
                          geometry.closeHeight);
     setDefaultButton(m_close); // Enter closes the viewer
+    setFrameCloseButton(m_close);
 }
 
 void frmHelpBase::loadTopic()

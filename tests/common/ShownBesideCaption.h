@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Form.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,13 @@ inline QString wholeText(const QWidget *value)
     return label->text();
 }
 
+// Where the controls of a window stand: inside its drawn border, if it has one.
+inline const QWidget *clientOf(const QWidget &window)
+{
+    const auto *form = qobject_cast<const platform::Form *>(&window);
+    return form ? form->clientArea() : &window;
+}
+
 // frame: the title of the frame that holds the caption ("" for a frame
 // without caption); nullptr for a caption standing on the window itself.
 inline QString shownBeside(const QWidget &window, const char *frame, const QString &caption)
@@ -40,7 +49,7 @@ inline QString shownBeside(const QWidget &window, const char *frame, const QStri
             continue;
         const auto *box = qobject_cast<const QGroupBox *>(label->parentWidget());
         const bool inPlace = frame ? box && box->title() == QString::fromUtf8(frame)
-                                   : label->parentWidget() == &window;
+                                   : label->parentWidget() == clientOf(window);
         if (inPlace) {
             found = label;
             ++matches;

@@ -191,6 +191,81 @@ TEST_F(FormTest, ClosingByTheFrameActsAsTheCancelWhereThereIsOne)
 
 namespace {
 
+// A window without a caption, painted white inside as the diagram is.
+class CaptionlessForm : public platform::Form
+{
+public:
+    CaptionlessForm()
+    {
+        setClientSizeTwips(1500, 750);
+        removeTitleBar();
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        Entry = new QLineEdit(this);
+        Entry->setGeometry(10, 20, 60, 20);
+        Cancel = new QPushButton("Cancel", this);
+        Cancel->setGeometry(10, 45, 60, 20);
+        connect(Cancel, &QPushButton::clicked, this, [this] { unload(); });
+        setFrameCloseButton(Cancel);
+    }
+    QLineEdit *Entry = nullptr;
+    QPushButton *Cancel = nullptr;
+};
+
+}
+
+// No window manager draws a border alone: the window asks for no title bar
+// and draws its fixed border itself, around a client area of its designed
+// size that holds the controls at their places; a window with a caption keeps
+// its title bar.
+TEST_F(FormTest, AWindowWithoutCaptionDrawsItsBorderAroundItsDesignedClientArea)
+{
+    CaptionlessForm &f = platform::form<CaptionlessForm>();
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(f.windowType(), Qt::Dialog);
+    ASSERT_TRUE(f.hasDrawnBorder());
+    QWidget *client = f.clientArea();
+    const QSize designed(platform::twips(1500), platform::twips(750));
+    EXPECT_EQ(client->size(), designed);
+    const int border = client->x();
+    EXPECT_GE(border, 2);
+    EXPECT_LE(border, 4);
+    EXPECT_EQ(client->y(), border);
+    EXPECT_EQ(f.size(), designed + QSize(2 * border, 2 * border));
+    EXPECT_EQ(f.Entry->parentWidget(), client);
+    EXPECT_EQ(f.Entry->geometry(), QRect(10, 20, 60, 20));
+    EXPECT_EQ(f.Entry->mapTo(&f, QPoint()), QPoint(10 + border, 20 + border));
+
+    // raised: light at the top and left, dark at the bottom and right, and
+    // in the dialog's colours around a client painted white
+    const QImage image = f.grab().toImage();
+    const QColor inside = image.pixelColor(border + 50, border + 5);
+    const QColor top = image.pixelColor(50, 0);
+    const QColor bottom = image.pixelColor(50, f.height() - 1);
+    const QColor left = image.pixelColor(0, 30);
+    const QColor right = image.pixelColor(f.width() - 1, 30);
+    EXPECT_EQ(inside, QColor(Qt::white));
+    EXPECT_EQ(top, left);
+    EXPECT_EQ(bottom, right);
+    EXPECT_GT(top.lightness(), bottom.lightness());
+    EXPECT_NE(image.pixelColor(border - 1, 30), QColor(Qt::white));
+
+    modals.on<CaptionlessForm>([](CaptionlessForm &w) { w.close(); });
+    platform::showModal(f);
+    EXPECT_FALSE(platform::isLoaded<CaptionlessForm>()) << "the frame's close still cancels";
+
+    CountingForm &captioned = platform::form<CountingForm>();
+    EXPECT_TRUE(captioned.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(captioned.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(captioned.hasDrawnBorder());
+    EXPECT_EQ(captioned.clientArea(), &captioned);
+}
+
+namespace {
+
 // A box or dialog that leaves the activation on another window as it closes,
 // as a window manager may leave it on the closed dialog.
 class StrayActivation : public platform::MessageService, public platform::SaveFileDialogService

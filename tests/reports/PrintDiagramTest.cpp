@@ -366,19 +366,38 @@ TEST_F(DiagramPrintWindowTest, ALongHeadingMovesTheDrawingDownClearOfIt)
     }
 }
 
-// A text so long that the grown window is taller than the paper is printed
-// smaller, whole on its one page.
-TEST_F(PrintDiagramTest, AWindowTallerThanThePaperIsScaledOntoIt)
+// Texts too long for the paper leave the drawing whole at its designed size:
+// the identifier and the comment take the room that there is and end with
+// "…" where they are cut.
+TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
 {
-    std::string comment;
-    while (comment.size() < 12000)
+    std::string id, comment;
+    while (id.size() < 2000)
+        id += "run " + std::to_string(id.size()) + " ";
+    while (comment.size() < 9000)
         comment += "a long comment ";
+    ModelState.SimulationID = id;
     ModelState.SimulationComments = comment;
+
+    Diagram_Print::setPaperHeight(recorder.pageHeight());
+    Diagram_Print &f = platform::form<Diagram_Print>();
+    const QString ellipsis = QStringLiteral("\u2026");
+    EXPECT_TRUE(f.lblSimID->text().endsWith(ellipsis));
+    EXPECT_TRUE(f.lblAddComments->text().endsWith(ellipsis));
+    EXPECT_TRUE(f.lblSimID->text().startsWith("Simulation Id.:"));
+    EXPECT_GT(f.lblSimID->text().count(QLatin1Char('\n')), 10) << "the room is taken";
+    EXPECT_GT(f.lblAddComments->text().count(QLatin1Char('\n')), 10);
+    EXPECT_LE(platform::pixelsToTwips(f.height()), recorder.pageHeight());
+    EXPECT_GT(platform::pixelsToTwips(f.height()), recorder.pageHeight() - 600);
+    expectClearLayout(f, f);
+    platform::unloadAllForms();
+    Diagram_Print::setPaperHeight(0);
+
     printDiagram(false);
     const auto &image = recorder.pages().at(0).images.at(0);
-    EXPECT_NEAR(image.rect.height(), recorder.pageHeight(), 2);
-    EXPECT_LE(image.rect.width(), recorder.pageWidth());
-    EXPECT_NEAR(image.rect.center().x(), recorder.pageWidth() / 2, 15);
+    EXPECT_NEAR(image.rect.width(), 9720, 15) << "printed at its designed size";
+    EXPECT_LE(image.rect.bottom(), recorder.pageHeight());
+    EXPECT_EQ(ModelState.SimulationComments, comment) << "the texts themselves stay whole";
 }
 
 }

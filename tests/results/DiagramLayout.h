@@ -2,6 +2,7 @@
 
 #include "common/DistinctModelValues.h"
 #include "model/ModelState.h"
+#include "platform/ElidedLabel.h"
 #include "platform/Twips.h"
 #include "results/DiagramLabels.h"
 
@@ -77,6 +78,11 @@ inline void expectLabels(const std::vector<ExpectedLabel> &table)
 inline QRect textRect(const QLabel *label)
 {
     const QFontMetrics metrics(label->font());
+    // a label that cuts its text is read as it draws it
+    if (const auto *cut = qobject_cast<const platform::ElidedLabel *>(label)) {
+        return metrics.boundingRect(cut->textRoom(), int(label->alignment()), cut->shownText())
+            .translated(label->pos());
+    }
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     return metrics.boundingRect(label->contentsRect(), flags, label->text())
         .translated(label->pos());

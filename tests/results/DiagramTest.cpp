@@ -2,6 +2,8 @@
 #include "ResultsFixture.h"
 
 #include "common/TempDataDir.h"
+#include "platform/DesktopSize.h"
+#include "platform/ElidedLabel.h"
 #include "platform/Twips.h"
 #include "results/Diagram_Display.h"
 
@@ -288,4 +290,55 @@ TEST_F(DiagramTest, ALongHeadingMovesTheDrawingDownClearOfIt)
     }
 }
 
+}
+
+namespace {
+
+// A name of about 1,500 characters, words of eight letters.
+std::string longName(const std::string &start)
+{
+    std::string name = start;
+    while (name.size() < 1500)
+        name += " " + std::string(8, char('a' + name.size() % 26));
+    return name;
+}
+
+}
+
+// However long the names, the window, its drawing and its buttons stay on the
+// screen: the heading shows the lines that fit, cut with "…", and carries the
+// whole heading as its tooltip.
+TEST_F(DiagramTest, AHeadingOfLongNamesIsCutSoThatTheWindowStaysOnTheScreen)
+{
+    ModelState.ChemicalName = longName("Chemical");
+    ModelState.LakeName = longName("Lake");
+    const QString heading = QString::fromStdString(ModelState.ChemicalName) + "  in  "
+        + QString::fromStdString(ModelState.LakeName);
+    for (const QSize screen : { QSize(1024, 768), QSize(1280, 1024) }) {
+        SCOPED_TRACE(screen.height());
+        platform::setDesktopSizeOverride(screen);
+        Diagram_Display &f = openDiagram();
+        EXPECT_LE(f.height(), screen.height());
+        EXPECT_GE(f.y(), 0);
+        EXPECT_LE(f.y() + f.height(), screen.height());
+        const QRect client(f.OK_Diagram->parentWidget()->mapTo(&f, QPoint()),
+            f.OK_Diagram->parentWidget()->size());
+        EXPECT_LE(f.OK_Diagram->geometry().bottom(), client.height());
+        EXPECT_LE(f.Help_Diagram->geometry().bottom(), client.height());
+        EXPECT_TRUE(f.rect().contains(client));
+
+        const platform::ElidedLabel *h = f.lblChemicalInLake;
+        EXPECT_EQ(h->text(), heading) << "read back whole";
+        EXPECT_TRUE(h->isElided());
+        EXPECT_TRUE(h->shownText().endsWith(QStringLiteral("\u2026")));
+        EXPECT_GT(h->shownText().count(QLatin1Char('\n')), 2) << "it takes the room there is";
+        EXPECT_EQ(h->toolTip(), heading);
+        EXPECT_LE(h->shownText().count(QLatin1Char('\n')) + 1,
+            h->height() / h->fontMetrics().lineSpacing());
+        // the drawing keeps its designed size below the heading
+        EXPECT_GE(f.EmissionLabel->y(), h->geometry().bottom());
+        expectClearLayout(f, f);
+        closeDiagram(f);
+    }
+    platform::setDesktopSizeOverride(QSize());
 }
