@@ -140,6 +140,18 @@ void PainterPrinter::printImage(const QImage &image, const QRect &twipsRect)
     m_pageUsed = true;
 }
 
+void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSizeF pageSize)
+{
+    painter.save();
+    painter.translate(0, -page * pageSize.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(QPointF(0, page * pageSize.height()), pageSize);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.setClipRect(context.clip);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
 void PainterPrinter::printDocument(const QTextDocument &document)
 {
     if (!begin())
@@ -157,13 +169,7 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     for (int p = 0; p < pages && !m_failed; ++p) {
         if (p > 0 && !m_printer->newPage())
             fail(QStringLiteral("The printer did not take a new page."));
-        m_painter.save();
-        m_painter.translate(0, -p * page.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, p * page.height()), page);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&m_painter, context);
-        m_painter.restore();
+        paintDocumentPage(m_painter, *copy, p, page);
     }
     m_painter.restore();
     m_pageUsed = true;

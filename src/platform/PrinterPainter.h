@@ -11,6 +11,11 @@ namespace platform {
 
 class PrintSystem;
 
+// Paints page `page` (from 0) of a document laid out in pages of `pageSize`
+// at the painter's origin, and nothing outside that page: a block that the
+// layout moved on to the next page would otherwise show in the margin below.
+void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSizeF pageSize);
+
 // Prints through QPainter on a QPrinter: an installed printer by name, or a
 // PDF file that the user names through the save-file dialog when the job
 // starts.

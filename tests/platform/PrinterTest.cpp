@@ -8,8 +8,10 @@
 #include "platform/Twips.h"
 
 #include <QElapsedTimer>
-#include <QPrinter>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWidget>
@@ -409,4 +411,37 @@ TEST_F(PrinterTest, AServerThatDoesNotAnswerCostsSecondsNotMinutes)
     EXPECT_LT(waited.elapsed(), 15000);
     EXPECT_TRUE(list.names.isEmpty());
     EXPECT_EQ(pdf.outputFormat(), QPrinter::PdfFormat);
+}
+
+// A heading that the layout moves on to the next page still touches the page
+// before it with its top margin; painted with that page, it showed in the
+// margin below the text (and again at the top of its own page).
+TEST(PaintDocumentPageTest, NothingIsPaintedBelowThePage)
+{
+    QTextDocument document;
+    QString html;
+    for (int i = 1; i <= 40; ++i)
+        html += QStringLiteral("<h2 style=\"margin-top:24px\">%1. Heading</h2><p>Text %1 of its section.</p>").arg(i);
+    document.setHtml(html);
+    document.setDocumentMargin(0);
+    const QSizeF page(300, 200);
+    document.setPageSize(page);
+    ASSERT_GT(document.pageCount(), 3);
+
+    const QColor paper(Qt::white);
+    int pagesChecked = 0;
+    for (int p = 0; p + 1 < document.pageCount(); ++p) {
+        QImage sheet(QSize(300, 300), QImage::Format_RGB32);
+        sheet.fill(paper);
+        {
+            QPainter painter(&sheet);
+            platform::paintDocumentPage(painter, document, p, page);
+        }
+        for (int y = 200; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x)
+                ASSERT_EQ(sheet.pixelColor(x, y), paper) << "page " << p << " at " << x << ", " << y;
+        }
+        ++pagesChecked;
+    }
+    EXPECT_GT(pagesChecked, 2);
 }
