@@ -66,9 +66,8 @@ private:
     };
 
     // Closed by a click: the window hid while the release of the last press,
-    // which landed in it, was being handled. A close by a key comes later,
-    // after a key press, even an access key's, whose button clicks itself a
-    // moment after.
+    // which landed in it, was being handled. A close by a key (an access key
+    // included) comes with a key press after that release.
     void holdIfClosedByLastClick(const QWidget *window)
     {
         if (m_clickEnding && m_last.window == window)
@@ -103,6 +102,7 @@ private:
             return true;
         }
         m_closing.reset(); // a press that acts starts something new
+        m_heldButtons &= ~Qt::MouseButtons(button); // a held press whose release never came
         m_last = { button, press.globalPosition(), press.timestamp(), widget.window() };
         m_clickEnding = false;
         return false;

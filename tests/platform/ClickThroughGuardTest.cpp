@@ -158,6 +158,22 @@ TEST_F(ClickThroughGuardTest, AfterTheRestOfTheDoubleClickEveryPressActs)
 
 // Each closes a window after a click on it; a press on the clicked spot
 // right after acts.
+// A release lost on its way (the pointer left for another program) must not
+// take the release of the next click with it.
+TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease)
+{
+    OkForm &form = showModalNow();
+    const quint64 time = 5'000'000;
+    const QPointF closedAt = clickAt(form.OK, time);
+    sendMouse(&beneath, QEvent::MouseButtonPress, closedAt, time + 120);
+    beneath.seen.clear();
+    const QPointF elsewhere = closedAt + QPointF(distance() + 40, 0);
+    sendMouse(&beneath, QEvent::MouseButtonPress, elsewhere, time + 2000);
+    sendMouse(&beneath, QEvent::MouseButtonRelease, elsewhere, time + 2060);
+    EXPECT_EQ(beneath.seen,
+              (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+}
+
 TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
 {
     struct Case
