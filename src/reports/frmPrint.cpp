@@ -130,13 +130,9 @@ void frmPrint::chooseListedPrinter()
     const int index = cboPrinters->currentIndex();
     if (index < 0 || cboPrinters->itemText(index) != cboPrinters->currentText())
         return;
-    const QString chosen = cboPrinters->itemText(index);
-    for (const QString &name : platform::printerNames()) {
-        if (name == chosen) {
-            platform::setCurrentPrinterName(name);
-            return;
-        }
-    }
+    // an entry of the list that the user saw, even one gone since: the check
+    // that follows names it, and nothing prints elsewhere
+    platform::setCurrentPrinterName(cboPrinters->itemText(index));
 }
 
 bool frmPrint::confirmPrinter()

@@ -485,6 +485,23 @@ TEST_F(PrintOnServerTest, AChosenPrinterThatHasGoneIsNamedAndPrintsNothingUntilA
     EXPECT_EQ(server->jobsTaken("Office"), 1);
 }
 
+// The list shows the printers as they were when the dialog loaded.
+TEST_F(PrintOnServerTest, APrinterPickedFromTheListThatHasGoneSinceIsNamedAndNotReplaced)
+{
+    showDialog([this](frmPrint &f) {
+        server->remove("Lab");
+        chooseLab(f);
+        print(f, true, false);
+        EXPECT_TRUE(f.isVisible());
+        f.Command2->click();
+    });
+    ASSERT_EQ(messages.recorded().size(), 1u); // no confirmation of another printer
+    EXPECT_EQ(messages.recorded()[0].text,
+              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+              "choose a printer in the Print Simulation dialog.");
+    EXPECT_TRUE(server->jobs().empty());
+}
+
 TEST_F(PrintOnServerTest, TheServerIsAskedOnceAtLoadAndOnceARun)
 {
     showDialog([this](frmPrint &f) {
