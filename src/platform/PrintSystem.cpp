@@ -7,8 +7,6 @@
 
 #include <cups/cups.h>
 
-#include <string>
-
 namespace platform {
 
 namespace {
@@ -45,18 +43,16 @@ public:
     {
         if (!m_active)
             return;
-        cupsSetServer(m_configured.c_str());
+        cupsSetServer(nullptr); // back to the configured one
         m_active = false;
     }
     void begin()
     {
-        m_configured = cupsServer();
         cupsSetServer("/nonexistent/print-server-not-answering");
         m_active = true;
     }
 
 private:
-    std::string m_configured;
     bool m_active = false;
 };
 
@@ -69,6 +65,7 @@ public:
         m_detour.end();
         if (!serverAnswers()) {
             m_detour.begin();
+            list.answered = false;
             return list;
         }
         for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {

@@ -16,6 +16,7 @@ struct PrinterList
     QStringList names; // in the server's order
     QString defaultName; // empty when the server names none
     QHash<QString, QString> locations; // where each printer sends its pages, where given
+    bool answered = true; // false: the server was not there, or did not answer in time
 };
 
 // What the program asks of the system's print server. Tests put a fake in

@@ -152,6 +152,12 @@ bool checkCurrentPrinter()
 
 QString printerMissingText(const QString &name)
 {
+    if (g_installed && !g_installed->answered) {
+        return QStringLiteral("The print server does not answer, so the printer %1 cannot be "
+                              "reached. Please try again later, or choose a printer in the "
+                              "Print Simulation dialog.")
+            .arg(name);
+    }
     return QStringLiteral("The printer %1 cannot be found. Please choose a printer in the Print "
                           "Simulation dialog.")
         .arg(name);

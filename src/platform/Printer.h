@@ -137,7 +137,8 @@ Printer &currentPrinter();
 // True when the current printer is among the printers looked up last; else
 // one message box names it and says that nothing was printed.
 bool checkCurrentPrinter();
-// Why a job cannot go to a printer that is not installed.
+// Why a job cannot go to a printer that is not installed, or that the print
+// server, not answering, cannot reach.
 QString printerMissingText(const QString &name);
 
 // Tests put recorders in place of the installed printers: while any are

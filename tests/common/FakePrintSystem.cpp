@@ -39,8 +39,10 @@ platform::PrinterList FakePrintSystem::listPrinters()
 {
     ++m_lookUps;
     platform::PrinterList list;
-    if (!m_answering)
+    if (!m_answering) {
+        list.answered = false;
         return list;
+    }
     list.names = m_printers;
     list.defaultName = m_printers.value(0);
     for (const QString &name : m_printers)

@@ -292,7 +292,13 @@ TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
     server.stopAnswering();
     platform::lookUpPrinters();
     EXPECT_EQ(platform::printerNames(), QStringList({"PDF file"}));
+    messages.clear();
     EXPECT_FALSE(platform::checkCurrentPrinter());
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].text,
+              "Printing on Lab did not succeed.\r\nThe print server does not answer, so the "
+              "printer Lab cannot be reached. Please try again later, or choose a printer in "
+              "the Print Simulation dialog.");
     EXPECT_EQ(platform::currentPrinterName(), "Lab");
     EXPECT_EQ(server.lookUps(), 2);
     EXPECT_EQ(server.jobs().size(), 1u);
