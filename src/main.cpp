@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,20 +20,45 @@ bool isSet(const char *name)
     return value && *value;
 }
 
-// Without a display Qt aborts in its constructor with advice to reinstall it;
-// say what is missing instead. Platforms without a display (offscreen for the
-// tests) are left to Qt.
-bool displayMissing()
+// The platforms Qt will try: those named by -platform, else by
+// QT_QPA_PLATFORM, in the order given ("wayland;xcb").
+std::vector<std::string> chosenPlatforms(int argc, char **argv)
 {
-    const char *set = std::getenv("QT_QPA_PLATFORM");
-    const std::string chosen = set ? set : "";
-    if (chosen.empty())
-        return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
-    if (chosen.starts_with("xcb"))
+    std::string chosen;
+    if (const char *set = std::getenv("QT_QPA_PLATFORM"))
+        chosen = set;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "-platform")
+            chosen = argv[i + 1];
+    }
+    std::vector<std::string> platforms;
+    std::size_t start = 0;
+    while (start <= chosen.size()) {
+        const std::size_t end = std::min(chosen.find(';', start), chosen.size());
+        if (end > start)
+            platforms.push_back(chosen.substr(start, end - start));
+        start = end + 1;
+    }
+    return platforms;
+}
+
+bool lacksItsDisplay(const std::string &platform)
+{
+    if (platform.starts_with("xcb"))
         return !isSet("DISPLAY");
-    if (chosen.starts_with("wayland"))
+    if (platform.starts_with("wayland"))
         return !isSet("WAYLAND_DISPLAY");
-    return false;
+    return false; // one that needs no display (offscreen for the tests)
+}
+
+// Without a display Qt aborts in its constructor with advice to reinstall it;
+// say what is missing instead.
+bool displayMissing(int argc, char **argv)
+{
+    const std::vector<std::string> platforms = chosenPlatforms(argc, argv);
+    if (platforms.empty())
+        return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
+    return std::all_of(platforms.begin(), platforms.end(), lacksItsDisplay);
 }
 
 void sayNoDisplay()
@@ -88,7 +114,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const Q
 
 int main(int argc, char **argv)
 {
-    if (displayMissing()) {
+    if (displayMissing(argc, argv)) {
         sayNoDisplay();
         return 1;
     }

@@ -40,6 +40,7 @@ TEST(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
         {"Wayland chosen, no Wayland display", "wayland", ":0", nullptr},
         {"an X display that does not answer", nullptr, ":987", nullptr},
         {"X chosen, its display does not answer", "xcb", ":987", nullptr},
+        {"either chosen, neither display set", "wayland;xcb", nullptr, nullptr},
     };
     for (const StartCase &start : cases) {
         SCOPED_TRACE(start.name);
@@ -58,16 +59,28 @@ TEST(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
 // A platform that needs no display (the tests' offscreen one) still starts.
 TEST(StartWithoutDisplayTest, offscreenStartsWithoutADisplay)
 {
-    QProcess program;
-    program.setProcessEnvironment(environmentFor({"offscreen", "offscreen", nullptr, nullptr}));
-    program.start(QStringLiteral(TARNO_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(20000));
-    const bool ended = program.waitForFinished(1500);
-    const QByteArray errors = program.readAllStandardError();
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(5000);
+    const struct
+    {
+        StartCase start;
+        QStringList arguments;
+    } cases[] = {
+        {{"offscreen set", "offscreen", nullptr, nullptr}, {}},
+        {{"offscreen given as an argument", nullptr, nullptr, nullptr},
+         {"-platform", "offscreen"}},
+    };
+    for (const auto &[start, arguments] : cases) {
+        SCOPED_TRACE(start.name);
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(start));
+        program.start(QStringLiteral(TARNO_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForStarted(20000));
+        const bool ended = program.waitForFinished(1500);
+        const QByteArray errors = program.readAllStandardError();
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        EXPECT_FALSE(ended) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("no display was found"));
     }
-    EXPECT_FALSE(ended) << errors.toStdString();
-    EXPECT_FALSE(errors.contains("no display was found"));
 }
