@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <qdrawutil.h>
 
 #include <unordered_map>
@@ -180,7 +181,10 @@ void Form::centreOnScreen()
     const QSize screen = desktopSizePixels();
     if (!screen.isValid())
         return;
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    // the primary screen need not start at the desktop's origin
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPoint origin = primary ? primary->geometry().topLeft() : QPoint();
+    move(origin + QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2));
 }
 
 void Form::setDefaultButton(QPushButton *button)

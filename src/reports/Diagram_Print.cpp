@@ -183,7 +183,9 @@ void Diagram_Print::fitOnPaper()
 {
     holdWrapped(lblSimID);
     holdWrapped(lblAddComments);
-    const int room = g_paperHeight > 0 ? platform::twips(g_paperHeight) - height() : INT_MAX / 2;
+    // paper smaller than the window leaves no room to share
+    const int room = g_paperHeight > 0 ? std::max(0, platform::twips(g_paperHeight) - height())
+                                       : INT_MAX / 2;
     const std::array<int, 3> needs = { headingOverrun(), heightBeyondTwoLines(lblSimID),
         heightBeyondTwoLines(lblAddComments) };
     const std::array<int, 3> given = shareRoom(needs, room);
