@@ -150,6 +150,12 @@ bool checkCurrentPrinter()
     return false;
 }
 
+bool startPrintRun()
+{
+    lookUpPrinters();
+    return checkCurrentPrinter();
+}
+
 QString printerMissingText(const QString &name)
 {
     if (g_installed && !g_installed->answered) {

@@ -137,6 +137,10 @@ Printer &currentPrinter();
 // True when the current printer is among the printers looked up last; else
 // one message box names it and says that nothing was printed.
 bool checkCurrentPrinter();
+// The start of a print run: one look-up of the printers for the whole run,
+// then checkCurrentPrinter(), before any device is set up (one for a printer
+// that has gone would ask the print server again).
+bool startPrintRun();
 // Why a job cannot go to a printer that is not installed, or that the print
 // server, not answering, cannot reach.
 QString printerMissingText(const QString &name);

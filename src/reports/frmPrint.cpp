@@ -88,11 +88,10 @@ void frmPrint::cmdOKPrint_Click()
             "Please select the information to be printed.", ExclamationStyle);
         return;
     }
-    // One look-up for the whole run: the printer confirmed is the printer
-    // printed on, and a chosen printer that has gone prints nothing.
-    platform::lookUpPrinters();
+    // the printer confirmed is the printer printed on, and a chosen printer
+    // that has gone prints nothing
     chooseListedPrinter();
-    if (!platform::checkCurrentPrinter() || !confirmPrinter())
+    if (!platform::startPrintRun() || !confirmPrinter())
         return;
     // The printouts read the texts from the model; a run that printed
     // nothing puts the model's own texts back.

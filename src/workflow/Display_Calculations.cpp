@@ -58,10 +58,7 @@ void Display_Calculations::Form_Load()
 void Display_Calculations::CalcPrint_Click()
 {
     platform::WaitCursor wait;
-    platform::lookUpPrinters();
-    // before a device is set up: one for a printer that has gone would ask
-    // the print server again
-    if (!platform::checkCurrentPrinter())
+    if (!platform::startPrintRun())
         return;
     platform::Printer &printer = platform::currentPrinter();
     const QTextCursor selected = RichTextBox1->textCursor();
