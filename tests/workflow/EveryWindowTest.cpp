@@ -1,4 +1,4 @@
-#include "workflow/WorkflowFixture.h"
+#include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Database_Messages.h"
 #include "chemical/Chemical_Database_Operations.h"

@@ -1,4 +1,4 @@
-#include "workflow/WorkflowFixture.h"
+#include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Properties_Form.h"
 #include "common/DatabaseFiles.h"

@@ -1,4 +1,4 @@
-#include "workflow/WorkflowFixture.h"
+#include "common/WorkflowFixture.h"
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"

@@ -1,4 +1,4 @@
-#include "workflow/WorkflowFixture.h"
+#include "common/WorkflowFixture.h"
 
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"

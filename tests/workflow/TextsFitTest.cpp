@@ -1,7 +1,7 @@
 // Every window of a whole simulation, for a delivered chemical and for one
 // entered by its partition coefficients, shows each caption, label, grid and
 // help text whole at the dialog font, or cut with the whole as a tooltip.
-#include "workflow/WorkflowFixture.h"
+#include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Database_Messages.h"
 #include "chemical/Chemical_Database_Operations.h"

@@ -1,7 +1,7 @@
 // One whole simulation entered from the main window with the delivered
 // databases: identifier, a delivered chemical, a built-in lake, emissions,
 // Compute; the steady state then balances.
-#include "workflow/WorkflowFixture.h"
+#include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Properties_Form.h"
 #include "lake/Environmental_Properties_Form.h"

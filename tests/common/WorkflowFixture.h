@@ -31,7 +31,7 @@ protected:
     void giveAllInputs();
     void compute();
 
-    // What the user does in the two dialogs of this folder; by default an
+    // What the user does in the two workflow dialogs; by default an
     // identifier left empty and an emission of 1 kg/year, both accepted.
     std::function<void(Simulation_ID_Form &)> idScript;
     std::function<void(Emissions_and_Inflows_Form &)> emissionsScript;
