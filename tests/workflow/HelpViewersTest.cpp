@@ -345,3 +345,42 @@ TEST(DeliveredHelpFilesTest, TheHelpTellsHowPrintingAndShownValuesBehave)
         EXPECT_EQ(text.contains(QString::fromUtf8(s.text)), s.present);
     }
 }
+
+// A typed huge half-life, the Help buttons, the solids flow and a cancelled
+// PDF file name: the help says what the program does.
+TEST(DeliveredHelpFilesTest, TheHelpTellsWhatTheProgramDoes)
+{
+    struct Statement
+    {
+        const char *file;
+        const char *text;
+        bool present;
+    };
+    const Statement statements[] = {
+        { "NewChem.rtf", "does not arrive", false },
+        { "NewChem.rtf", "shows its own last half-life", false },
+        { "NewChem.rtf",
+            "A half-life of 1E+11 or more that is typed without the tick is taken as "
+            "negligible too: it arrives in the Chemical Properties dialog as 1.00E+11 "
+            "with the Negligible box ticked.",
+            true },
+        { "General.rtf", "Every dialog and output window has its own", false },
+        { "General.rtf",
+            "Every dialog and output window, apart from the About box and the "
+            "calculation notes, has its own Help button",
+            true },
+        { "EnvPara.rtf", "flux * area / 24 / density", false },
+        { "EnvPara.rtf", "flux * area / 24 / 1000 / density of the solids", true },
+        { "Print.rtf", "so it does when you cancel the PDF file name", false },
+        { "Print.rtf",
+            "When you cancel the PDF file name, the dialog stays open too, without a "
+            "message.",
+            true },
+    };
+    for (const Statement &s : statements) {
+        SCOPED_TRACE(std::string(s.file) + ": " + s.text);
+        const QString text = plainHelpText(s.file);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(text.contains(QString::fromUtf8(s.text)), s.present);
+    }
+}
