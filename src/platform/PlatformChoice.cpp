@@ -15,48 +15,45 @@ namespace platform {
 
 namespace {
 
-    bool isSet(const char *name)
-    {
-        const char *value = std::getenv(name);
-        return value && *value;
-    }
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
 
-    std::string lowerCase(std::string text)
-    {
-        std::transform(text.begin(), text.end(), text.begin(),
-            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    }
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
-    // "xcb:nograb" names xcb; Qt matches the name without regard to case.
-    std::string nameOf(const std::string &entry)
-    {
-        return lowerCase(entry.substr(0, entry.find(':')));
-    }
+// "xcb:nograb" names xcb; Qt matches the name without regard to case.
+std::string nameOf(const std::string &entry) { return lowerCase(entry.substr(0, entry.find(':'))); }
 
-    bool isWayland(const std::string &name) { return name.starts_with("wayland"); }
+bool isWayland(const std::string &name) { return name.starts_with("wayland"); }
 
-    std::vector<std::string> entriesOf(const std::string &list)
-    {
-        std::vector<std::string> entries;
-        std::size_t start = 0;
-        while (start <= list.size()) {
-            const std::size_t end = std::min(list.find(';', start), list.size());
-            if (end > start && !nameOf(list.substr(start, end - start)).empty())
-                entries.push_back(list.substr(start, end - start));
-            start = end + 1;
-        }
-        return entries;
+std::vector<std::string> entriesOf(const std::string &list)
+{
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        if (end > start && !nameOf(list.substr(start, end - start)).empty())
+            entries.push_back(list.substr(start, end - start));
+        start = end + 1;
     }
+    return entries;
+}
 
-    bool hasItsDisplay(const std::string &name, const SessionSettings &session)
-    {
-        if (name == "xcb")
-            return session.x11Display;
-        if (isWayland(name))
-            return session.waylandDisplay;
-        return true; // one that needs no display, as offscreen for the tests
-    }
+bool hasItsDisplay(const std::string &name, const SessionSettings &session)
+{
+    if (name == "xcb")
+        return session.x11Display;
+    if (isWayland(name))
+        return session.waylandDisplay;
+    return true; // one that needs no display, as offscreen for the tests
+}
 
 }
 
