@@ -102,6 +102,7 @@ std::optional<std::string> choosePlatforms(
     std::vector<std::string> entries = entriesOf(session.requested);
     if (entries.empty())
         entries = { "xcb", "wayland" };
+    // X11 as the list gives it, with its arguments, or plain
     const auto named = [&](const std::string &name) {
         const auto found = std::find_if(entries.begin(), entries.end(),
             [&](const std::string &entry) { return nameOf(entry) == name; });
