@@ -1,9 +1,18 @@
+#include "common/TempDataDir.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
+
+// Long enough for a loaded machine; only a hang ever reaches it.
+constexpr int HangGuardMs = 60000;
 
 struct StartCase
 {
@@ -11,76 +20,114 @@ struct StartCase
     const char *platform; // QT_QPA_PLATFORM, nullptr for unset
     const char *display;
     const char *waylandDisplay;
+    QStringList arguments;
 };
 
-QProcessEnvironment environmentFor(const StartCase &start)
+// The program with its data folders in a folder of its own, so that no start
+// touches the databases beside the built program.
+class StartWithoutDisplayTest : public testing::Test
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    const std::pair<const char *, const char *> given[] = {{"QT_QPA_PLATFORM", start.platform},
-        {"DISPLAY", start.display}, {"WAYLAND_DISPLAY", start.waylandDisplay}};
-    for (const auto &[name, value] : given) {
-        if (value)
-            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARNO_PROGRAM), program()));
     }
-    return environment;
-}
+
+    QString program() const { return m_data.file(QStringLiteral("tarno")); }
+
+    std::unique_ptr<QProcess> start(const StartCase &start) const
+    {
+        auto running = std::make_unique<QProcess>();
+        running->setProcessEnvironment(environmentFor(start));
+        running->setWorkingDirectory(m_data.path());
+        running->start(program(), start.arguments);
+        return running;
+    }
+
+private:
+    QProcessEnvironment environmentFor(const StartCase &start) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            environment.remove(QString::fromLatin1(name));
+        const std::pair<const char *, const char *> given[]
+            = { { "QT_QPA_PLATFORM", start.platform }, { "DISPLAY", start.display },
+                  { "WAYLAND_DISPLAY", start.waylandDisplay } };
+        for (const auto &[name, value] : given) {
+            if (value)
+                environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        }
+        // as in any session; a Wayland client without it complains on its own
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
+        environment.insert(QStringLiteral("TARNO_TEST_END_AT_MAIN_WINDOW"), QStringLiteral("1"));
+        return environment;
+    }
+
+    TempDataDir m_data;
+};
 
 }
 
-// Started outside a graphical session the program says so in one line and
-// fails, instead of Qt's abort with its advice to reinstall.
-TEST(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
+// Started where no platform can show its windows, the program says so in one
+// line and fails, never with Qt's abort and its advice to reinstall. A display
+// that is named but does not answer is told the same way.
+TEST_F(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
 {
     const StartCase cases[] = {
-        {"nothing set", nullptr, nullptr, nullptr},
-        {"empty display names", nullptr, "", ""},
-        {"X chosen, no X display", "xcb", nullptr, "wayland-0"},
-        {"Wayland chosen, no Wayland display", "wayland", ":0", nullptr},
-        {"an X display that does not answer", nullptr, ":987", nullptr},
-        {"X chosen, its display does not answer", "xcb", ":987", nullptr},
-        {"either chosen, neither display set", "wayland;xcb", nullptr, nullptr},
+        { "nothing set", nullptr, nullptr, nullptr, {} },
+        { "empty display names", nullptr, "", "", {} },
+        { "X chosen, no X display", "xcb", nullptr, "tarno-no-such-display", {} },
+        { "Wayland chosen, no display", "wayland", nullptr, nullptr, {} },
+        { "Wayland chosen, its display does not answer", "wayland", nullptr,
+            "tarno-no-such-display", {} },
+        { "Wayland chosen, neither display answers", "wayland", ":987", "tarno-no-such-display",
+            {} },
+        { "an X display that does not answer", nullptr, ":987", nullptr, {} },
+        { "X chosen, its display does not answer", "xcb", ":987", nullptr, {} },
+        { "either chosen, neither display set", "wayland;xcb", nullptr, nullptr, {} },
+        { "Wayland given as an argument, no display", nullptr, nullptr, nullptr,
+            { "-platform", "wayland" } },
+        { "X given as an argument over offscreen, no display", "offscreen", nullptr, nullptr,
+            { "-platform", "xcb" } },
     };
     for (const StartCase &start : cases) {
         SCOPED_TRACE(start.name);
-        QProcess program;
-        program.setProcessEnvironment(environmentFor(start));
-        program.start(QStringLiteral(TARNO_PROGRAM), {});
-        ASSERT_TRUE(program.waitForFinished(20000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 1);
-        EXPECT_EQ(program.readAllStandardError().toStdString(),
+        const std::unique_ptr<QProcess> program = this->start(start);
+        ASSERT_TRUE(program->waitForFinished(HangGuardMs));
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 1);
+        EXPECT_EQ(program->readAllStandardError().toStdString(),
             "TARNO needs a graphical session: no display was found.\n");
-        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(program->readAllStandardOutput().isEmpty());
     }
 }
 
-// A platform that needs no display (the tests' offscreen one) still starts.
-TEST(StartWithoutDisplayTest, offscreenStartsWithoutADisplay)
+// A platform that needs no display (the tests' offscreen one) starts, and the
+// start gets as far as the main window, where the test's setting ends it.
+TEST_F(StartWithoutDisplayTest, aPlatformThatNeedsNoDisplayStartsToTheMainWindow)
 {
-    const struct
-    {
-        StartCase start;
-        QStringList arguments;
-    } cases[] = {
-        {{"offscreen set", "offscreen", nullptr, nullptr}, {}},
-        {{"offscreen given as an argument", nullptr, nullptr, nullptr},
-         {"-platform", "offscreen"}},
+    const StartCase cases[] = {
+        { "offscreen set", "offscreen", nullptr, nullptr, {} },
+        { "offscreen given as an argument", nullptr, nullptr, nullptr,
+            { "-platform", "offscreen" } },
+        { "offscreen given as an argument over X", "xcb", nullptr, nullptr,
+            { "-platform", "offscreen" } },
+        { "offscreen after an X display that does not answer", "xcb;offscreen", ":987", nullptr,
+            {} },
     };
-    for (const auto &[start, arguments] : cases) {
-        SCOPED_TRACE(start.name);
-        QProcess program;
-        program.setProcessEnvironment(environmentFor(start));
-        program.start(QStringLiteral(TARNO_PROGRAM), arguments);
-        ASSERT_TRUE(program.waitForStarted(20000));
-        const bool ended = program.waitForFinished(1500);
+    // the splash shows for its three seconds in all of them at once
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const StartCase &start : cases)
+        programs.push_back(this->start(start));
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QProcess &program = *programs[i];
+        ASSERT_TRUE(program.waitForFinished(HangGuardMs));
         const QByteArray errors = program.readAllStandardError();
-        if (!ended) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-        EXPECT_FALSE(ended) << errors.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), "main window shown\n");
         EXPECT_FALSE(errors.contains("no display was found"));
     }
 }

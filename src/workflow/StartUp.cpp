@@ -1,0 +1,58 @@
+#include "workflow/StartUp.h"
+
+#include "platform/StartMessages.h"
+#include "workflow/Main.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char *NoDisplayLine = "TARNO needs a graphical session: no display was found.\n";
+
+class EndAtMainWindow : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<Main *>(watched)) {
+            std::fputs("main window shown\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+}
+
+StartUp::StartUp(int argc, char **argv)
+    : m_platforms(platform::choosePlatforms(
+        platform::readSessionSettings(argc, argv), platform::installedPlatforms()))
+{
+    if (m_platforms)
+        m_arguments = std::make_unique<platform::PlatformArguments>(argc, argv, *m_platforms);
+}
+
+int StartUp::sayNoDisplay() const
+{
+    std::fputs(NoDisplayLine, stderr);
+    return 1;
+}
+
+std::unique_ptr<QApplication> StartUp::makeApplication()
+{
+    // a display that is named but does not answer is found out only here
+    const platform::StartMessages held(NoDisplayLine);
+    return std::make_unique<QApplication>(m_arguments->count(), m_arguments->values());
+}
+
+void StartUp::endAtMainWindowWhenTested()
+{
+    if (qEnvironmentVariableIsSet("TARNO_TEST_END_AT_MAIN_WINDOW"))
+        qApp->installEventFilter(new EndAtMainWindow(qApp));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/PlatformChoice.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QApplication;
+
+// The start of the program: it runs on a platform that can show its windows,
+// and says in one line, with status 1, where there is none.
+class StartUp
+{
+public:
+    StartUp(int argc, char **argv);
+
+    bool foundAPlatform() const { return m_platforms.has_value(); }
+    int sayNoDisplay() const;
+    std::unique_ptr<QApplication> makeApplication();
+    // The start-up test's own setting, TARNO_TEST_END_AT_MAIN_WINDOW: the
+    // program says "main window shown" on its output once the main window
+    // shows, and ends there with status 0.
+    void endAtMainWindowWhenTested();
+
+private:
+    std::optional<std::string> m_platforms;
+    std::unique_ptr<platform::PlatformArguments> m_arguments;
+};
