@@ -14,7 +14,6 @@ struct SaveFileRequest
 {
     QString title;
     QString filter;
-    int filterIndex = 1;
     QString defaultExtension;
     QString initialFolder;
     QString fileName;

@@ -33,7 +33,6 @@ TEST_F(SaveToFileTest, DialogIsSetUpForACommaSeparatedFileBesideTheProgram)
     const platform::SaveFileRequest &r = saveDialog.requests()[0];
     EXPECT_EQ(r.title, "Save Simulation Data");
     EXPECT_EQ(r.filter, "Comma Separated Value (*.csv)|*.csv");
-    EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.defaultExtension, "csv");
     EXPECT_EQ(r.initialFolder, platform::appPath());
     EXPECT_EQ(r.fileName, "Sim1");
