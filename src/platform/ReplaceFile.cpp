@@ -11,8 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
-
 namespace {
 
 bool fail(QString *error, const QString &reason)
@@ -50,8 +48,8 @@ int createBeside(const QString &target, QString *created)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = info.absolutePath() + QStringLiteral("/.") + info.fileName()
             + QStringLiteral(".") + QString::number(QRandomGenerator::global()->generate(), 36);
-        const int fd = ::open(QFile::encodeName(name).constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(
+            QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             *created = name;
             return fd;
@@ -91,11 +89,13 @@ int fillAndClose(int fd, const QByteArray &bytes, const struct stat *old)
 
 }
 
+namespace platform {
+
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QString target = resolvedTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
-    struct stat old {};
+    struct stat old = {};
     const bool hasOld = ::stat(targetName.constData(), &old) == 0;
     // a file that its owner keeps from being written is not replaced either
     if (hasOld && ::access(targetName.constData(), W_OK) != 0)

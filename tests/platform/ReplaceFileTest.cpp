@@ -36,7 +36,7 @@ void writeBytes(const QString &path, const QByteArray &bytes, mode_t mode = 0644
 
 mode_t modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }
