@@ -18,7 +18,8 @@ struct SaveFileRequest
     QString initialFolder;
     QString fileName;
     bool overwritePrompt = true;
-    // A name in a folder that does not exist is refused and the dialog stays open.
+    // A name whose folder does not exist, a file taken for a folder among them,
+    // is refused and the dialog stays open.
     bool pathMustExist = true;
 };
 

@@ -27,7 +27,6 @@ std::string currentTimeText()
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
     return QLocale::system().toString(QTime::currentTime(), format.trimmed()).toStdString();
 }
-
 }
 
 void writeExportHeader(CsvWriter &out, const std::string &date, const std::string &time)
