@@ -14,12 +14,12 @@ struct SaveFileRequest
 {
     QString title;
     QString filter;
-    int filterIndex = 1;
     QString defaultExtension;
     QString initialFolder;
     QString fileName;
     bool overwritePrompt = true;
-    // A name in a folder that does not exist is refused and the dialog stays open.
+    // A name whose folder does not exist, a file taken for a folder among them,
+    // is refused and the dialog stays open.
     bool pathMustExist = true;
 };
 

@@ -4,12 +4,12 @@
 #include "reports/SaveCSVSections.h"
 
 #include "model/ModelState.h"
+#include "platform/ReplaceFile.h"
 #include "platform/WaitCursor.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTime>
 
 namespace {
@@ -27,14 +27,6 @@ std::string currentTimeText()
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
     return QLocale::system().toString(QTime::currentTime(), format.trimmed()).toStdString();
 }
-
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
 }
 
 void writeExportHeader(CsvWriter &out, const std::string &date, const std::string &time)
@@ -66,26 +58,5 @@ bool SaveCSV(const QString &SimFileName, QString *error)
     writeRateDetails(out);
     writeDValuesAndResponseTimes(out);
 
-    // Through a temporary file beside the target: a failed save leaves the
-    // file that was there before, never a half-written one. A folder that
-    // takes no new file still lets a writable file there be replaced, written
-    // in place. Unbuffered, and written until done: a short write (a full
-    // disk) is an error that commit would not see.
-    QSaveFile file(SimFileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, file.errorString());
-    const QByteArray bytes = QByteArray::fromStdString(out.bytes());
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(error, reason);
-        }
-        written += step;
-    }
-    if (!file.commit())
-        return fail(error, file.errorString());
-    return true;
+    return platform::replaceFile(SimFileName, QByteArray::fromStdString(out.bytes()), error);
 }

@@ -248,7 +248,6 @@ void Main::Save_To_File_Click()
     platform::SaveFileRequest request;
     request.title = QStringLiteral("Save Simulation Data");
     request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
-    request.filterIndex = 1;
     request.defaultExtension = QStringLiteral("csv");
     request.initialFolder = platform::appPath();
     request.fileName = QStringLiteral("Sim") + QString::number(ModelState.SaveCount);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -39,9 +40,12 @@ TEST(SaveFileDialogTest, ListsAndTakesNamesWithoutReadingAnyFile)
     const std::unique_ptr<QFileDialog> dialog = platform::makeSaveFileDialog(request);
     auto *model = dialog->findChild<QFileSystemModel *>();
     ASSERT_NE(model, nullptr);
+    // waits as long as the listing takes; a listing that never ends is the hang
     QEventLoop listed;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, &listed, &QEventLoop::quit);
-    QTimer::singleShot(10000, &listed, &QEventLoop::quit);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &listed, [&](const QString &path) {
+        if (QDir(path) == QDir(dir.path()))
+            listed.quit();
+    });
     dialog->show();
     listed.exec();
 
@@ -57,12 +61,16 @@ TEST(SaveFileDialogTest, ListsAndTakesNamesWithoutReadingAnyFile)
     dialog->reject();
 }
 
-// A name in a folder that does not exist is refused by the dialog itself: it
-// says so and stays open, and a name in a folder that exists is then taken.
-TEST(SaveFileDialogTest, ANameInAMissingFolderIsRefusedAndTheDialogStaysOpen)
+// A name in a folder that does not exist, or under a file taken for a folder,
+// is refused by the dialog itself: it says so and stays open, and a name in a
+// folder that exists is then taken.
+TEST(SaveFileDialogTest, ANameInAMissingFolderOrUnderAFileIsRefusedAndTheDialogStaysOpen)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    QFile notes(dir.filePath(QStringLiteral("notes.csv")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
     ScriptedMessages messages;
     platform::SaveFileRequest request;
     request.title = QStringLiteral("Save Simulation Data");
@@ -79,6 +87,8 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderIsRefusedAndTheDialogStaysOpen)
     } steps[] = {
         { dir.filePath(QStringLiteral("missing/Sim1")), dir.filePath(QStringLiteral("missing")) },
         { QStringLiteral("nowhere/deeper/Sim1"), dir.filePath(QStringLiteral("nowhere/deeper")) },
+        { dir.filePath(QStringLiteral("notes.csv/Sim1")),
+            dir.filePath(QStringLiteral("notes.csv")) },
         { dir.filePath(QStringLiteral("Sim1")), QString() },
     };
     std::vector<bool> openAfter;
@@ -105,10 +115,10 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderIsRefusedAndTheDialogStaysOpen)
 
     const QString chosen = platform::saveFileDialog().askSaveFileName(request);
 
-    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("Sim1.csv")));
-    EXPECT_EQ(openAfter, (std::vector<bool> { true, true, false }));
-    ASSERT_EQ(messages.recorded().size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("Sim1.csv")).toStdString());
+    EXPECT_EQ(openAfter, (std::vector<bool> { true, true, true, false }));
+    ASSERT_EQ(messages.recorded().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(steps[i].typed.toStdString());
         const ScriptedMessages::Box &box = messages.recorded()[i];
         EXPECT_EQ(box.title, "Save Simulation Data");

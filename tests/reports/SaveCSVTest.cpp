@@ -235,22 +235,6 @@ void previousExportIn(const QString &folder, const QString &path)
     writeBytes(path, "the previous export\r\n");
 }
 
-TEST_F(SaveCSVTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "run as root, which folder permissions do not stop";
-    const QString folder = dir.filePath(QStringLiteral("locked"));
-    const QString path = folder + QStringLiteral("/Sim1.csv");
-    ASSERT_NO_FATAL_FAILURE(previousExportIn(folder, path));
-    LockedFolder lock(folder);
-    ASSERT_TRUE(lock.locked());
-
-    QString error;
-    EXPECT_TRUE(SaveCSV(path, &error)) << error.toStdString();
-    EXPECT_EQ(records(readBytes(path)).size(), 227u);
-    EXPECT_EQ(filesIn(folder), QStringList { QStringLiteral("Sim1.csv") });
-}
-
 TEST_F(SaveCSVTest, AFolderAndFileThatCannotBeWrittenLeaveTheOldFileAsItWas)
 {
     const QString folder = dir.filePath(QStringLiteral("locked"));

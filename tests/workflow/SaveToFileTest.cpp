@@ -1,15 +1,20 @@
 #include "common/WorkflowFixture.h"
 
+#include "common/ChildProcess.h"
+
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "reports/SaveCSV.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 class SaveToFileTest : public WorkflowTest
 {
@@ -33,7 +38,6 @@ TEST_F(SaveToFileTest, DialogIsSetUpForACommaSeparatedFileBesideTheProgram)
     const platform::SaveFileRequest &r = saveDialog.requests()[0];
     EXPECT_EQ(r.title, "Save Simulation Data");
     EXPECT_EQ(r.filter, "Comma Separated Value (*.csv)|*.csv");
-    EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.defaultExtension, "csv");
     EXPECT_EQ(r.initialFolder, platform::appPath());
     EXPECT_EQ(r.fileName, "Sim1");
@@ -69,6 +73,51 @@ TEST_F(SaveToFileTest, FailedSaveReportsTheFileAndKeepsCountAndFocus)
     main().Save_To_File->click(); // the next proposal keeps the number
     ASSERT_EQ(saveDialog.requests().size(), 2u);
     EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim1");
+}
+
+// Run as a user without root rights, whom the folder's permissions bind: the
+// old file there could be written in place, but only a complete new file may
+// replace it, so the message names the folder and the old file stays whole.
+TEST_F(SaveToFileTest, AFolderThatTakesNoNewFileIsNamedAndItsFileStaysWhole)
+{
+    const QString folder = out.filePath("shared");
+    const QString path = folder + "/Sim1.csv";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the previous export\r\n");
+    old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(out.path()).constData(), 0755), 0);
+
+    // what the user sees, read in the child that saw it
+    const ChildOutcome child = runInChild(
+        [&] {
+            saveDialog.answerNext(path);
+            main().Save_To_File->click();
+            main().Save_To_File->click();
+            std::string seen = std::to_string(messages.recorded().size());
+            for (const ScriptedMessages::Box &box : messages.recorded())
+                seen += "|" + box.title + "|" + std::to_string(box.style) + "|" + box.text;
+            seen += "|count " + std::to_string(ModelState.SaveCount);
+            seen += focused() == main().Save_To_File ? "|focus kept" : "|focus moved";
+            return seen + "|next " + saveDialog.requests().back().fileName.toStdString();
+        },
+        true);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.output,
+        "1|Save Simulation Data|48|The simulation could not be saved to the file\r\n"
+            + path.toStdString() + "\r\n\r\n" + folder.toStdString()
+            + "\r\nNew files cannot be created in this folder, and a file there is replaced "
+              "only by a complete new one, so nothing was written.\r\n"
+              "Choose another folder and try again.|count 1|focus kept|next Sim1");
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the previous export\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "Sim1.csv" });
 }
 
 TEST_F(SaveToFileTest, CompletedSaveCountsAndMovesTheFocusToAbout)
