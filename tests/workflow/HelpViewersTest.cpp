@@ -291,9 +291,10 @@ TEST(DeliveredHelpFilesTest, TheGeneralHelpSaysWhatAFailedSaveLeavesOfAnOlderFil
     const QString text = document.toPlainText().simplified();
     EXPECT_TRUE(text.contains("takes its place only once it is whole, so a failed save leaves the "
                               "older file as it was."));
-    EXPECT_TRUE(text.contains("Only in a folder that takes no new file, where an older file that "
-                              "may be changed is rewritten in place, does a write that fails "
-                              "midway (a full disk) leave that file partly written."));
+    EXPECT_TRUE(text.contains("In a folder that takes no new file, where the older file could only "
+                              "be rewritten in place, nothing is written: the message names the "
+                              "folder, and the older file stays as it was."));
+    EXPECT_FALSE(text.contains("partly written"));
 }
 
 namespace {
