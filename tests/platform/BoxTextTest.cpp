@@ -1,5 +1,6 @@
 #include "platform/BoxText.h"
 
+#include "common/ShownStart.h"
 #include "common/UserInput.h"
 #include "platform/Controls.h"
 
@@ -19,14 +20,6 @@ namespace {
 // Longer than any box below is wide.
 const QString Fraction = QStringLiteral("0.123456789012346");
 const QString LongName = QStringLiteral("Hexachlorocyclohexane, gamma isomer, technical grade");
-
-// The place in the text of the first character the box shows at its left
-// edge, as it paints itself: the box scrolls its text while painting.
-int firstShown(QLineEdit *box)
-{
-    box->grab();
-    return box->cursorPositionAt(QPoint(0, box->height() / 2));
-}
 
 // A shown window whose boxes can take the focus, as the user's window is.
 class ActiveWindow : public QWidget
