@@ -5,6 +5,7 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
+#include "platform/BoxText.h"
 #include "platform/DatabaseMessages.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -128,11 +129,11 @@ void Chemical_Database_Operations::SetChemicalDatabaseLabels()
         Type2Frame->hide();
         return;
     }
-    AirWaterTxtBox->setText(p.AirWaterKaw_TxtBox->text());
-    AerosolWaterTxtBox->setText(p.AerosolWater_TxtBox->text());
-    SedimentWaterTxtBox->setText(p.SedimentWater_TxtBox->text());
-    SusSedWaterTxtBox->setText(p.SuspendedSedWater_TxtBox->text());
-    ResusSedWaterTxtBox->setText(p.Resuspended_TxtBox->text());
+    platform::setBoxText(AirWaterTxtBox, p.AirWaterKaw_TxtBox->text());
+    platform::setBoxText(AerosolWaterTxtBox, p.AerosolWater_TxtBox->text());
+    platform::setBoxText(SedimentWaterTxtBox, p.SedimentWater_TxtBox->text());
+    platform::setBoxText(SusSedWaterTxtBox, p.SuspendedSedWater_TxtBox->text());
+    platform::setBoxText(ResusSedWaterTxtBox, p.Resuspended_TxtBox->text());
     Type2Frame->show();
     Type1Frame->hide();
 }
@@ -247,7 +248,7 @@ void Chemical_Database_Operations::UpdateChemicalProperties()
     }
     platform::Recordset &data = p.ChemicalData;
     p.ChemicalCombo->clear();
-    p.ChemicalCombo->setEditText(QString());
+    platform::setListText(p.ChemicalCombo, QString());
     data.refresh();
     for (data.moveFirst(); !data.eof(); data.moveNext())
         p.ChemicalCombo->addItem(data.field(0).toString());
@@ -261,24 +262,25 @@ void Chemical_Database_Operations::UpdateChemicalProperties()
 
     const auto field = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
     using chemical::halfLifeText;
-    p.ChemicalCombo->setEditText(data.field(0).toString());
+    platform::setListText(p.ChemicalCombo, data.field(0).toString());
     p.followShownRecord();
     p.Type_Label->setText(storedText(field("Type")));
-    p.Temperature_TxtBox->setText(storedText(field("Temperature")));
-    p.Molecular_Mass_TxtBox->setText(storedText(field("MolecularMass")));
-    p.Degradation_Sediment_TxtBox->setText(halfLifeText(field("HLSediment")));
-    p.Degradation_Water_TxtBox->setText(halfLifeText(field("HLWater")));
+    platform::setBoxText(p.Temperature_TxtBox, storedText(field("Temperature")));
+    platform::setBoxText(p.Molecular_Mass_TxtBox, storedText(field("MolecularMass")));
+    platform::setBoxText(p.Degradation_Sediment_TxtBox, halfLifeText(field("HLSediment")));
+    platform::setBoxText(p.Degradation_Water_TxtBox, halfLifeText(field("HLWater")));
     if (isType1(p.Type_Label->text())) {
-        p.Log_Octanol_TxtBox->setText(storedText(field("LKOW")));
-        p.Melting_Point_TxtBox->setText(storedText(field("MeltingPoint")));
-        p.Vapour_Pressure_TxtBox->setText(storedText(field("VapourPressure")));
-        p.Water_Solubility_TxtBox->setText(storedText(field("Solubility")));
+        platform::setBoxText(p.Log_Octanol_TxtBox, storedText(field("LKOW")));
+        platform::setBoxText(p.Melting_Point_TxtBox, storedText(field("MeltingPoint")));
+        platform::setBoxText(p.Vapour_Pressure_TxtBox, storedText(field("VapourPressure")));
+        platform::setBoxText(p.Water_Solubility_TxtBox, storedText(field("Solubility")));
     } else {
-        p.AirWaterKaw_TxtBox->setText(storedText(field("AirWaterKaw")));
-        p.AerosolWater_TxtBox->setText(storedText(field("AerosolWaterKQW")));
-        p.SedimentWater_TxtBox->setText(storedText(field("SedimentWater")));
-        p.SuspendedSedWater_TxtBox->setText(storedText(field("SuspendedSedimentWater")));
-        p.Resuspended_TxtBox->setText(storedText(field("Resuspended")));
+        platform::setBoxText(p.AirWaterKaw_TxtBox, storedText(field("AirWaterKaw")));
+        platform::setBoxText(p.AerosolWater_TxtBox, storedText(field("AerosolWaterKQW")));
+        platform::setBoxText(p.SedimentWater_TxtBox, storedText(field("SedimentWater")));
+        platform::setBoxText(
+            p.SuspendedSedWater_TxtBox, storedText(field("SuspendedSedimentWater")));
+        platform::setBoxText(p.Resuspended_TxtBox, storedText(field("Resuspended")));
     }
     p.showTypeFrame(p.workingType());
 }

@@ -7,6 +7,7 @@
 #include "chemical/New_Chemical_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
 #include "platform/HelpService.h"
@@ -65,7 +66,7 @@ void Chemical_Properties_Form::openChemicalData()
     }
     const QString firstName = ChemicalData.field(QStringLiteral("ChemName")).toString();
     fillNameList();
-    ChemicalCombo->setEditText(firstName);
+    platform::setListText(ChemicalCombo, firstName);
     ChemicalData.moveFirst();
     LoadChemicalRecord();
     followShownRecord();
@@ -90,7 +91,7 @@ void Chemical_Properties_Form::keepEntriesAfterFailedWrite()
     const QString name = ChemicalCombo->currentText();
     if (ChemicalData.refresh())
         fillNameList();
-    ChemicalCombo->setEditText(name);
+    platform::setListText(ChemicalCombo, name);
 }
 
 void Chemical_Properties_Form::LoadChemicalRecord()
@@ -99,26 +100,26 @@ void Chemical_Properties_Form::LoadChemicalRecord()
         return;
     const auto field = [this](const char *column) { return ChemicalData.field(QString::fromLatin1(column)); };
     Type_Label->setText(storedText(field("Type")));
-    Temperature_TxtBox->setText(storedText(field("Temperature")));
-    Molecular_Mass_TxtBox->setText(storedText(field("MolecularMass")));
+    platform::setBoxText(Temperature_TxtBox, storedText(field("Temperature")));
+    platform::setBoxText(Molecular_Mass_TxtBox, storedText(field("MolecularMass")));
     // the change handler ticks or unticks the Negligible box before the value is remembered
     // a negligible one as "1.00E+11" even when its box is ticked already
-    Degradation_Sediment_TxtBox->setText(chemical::halfLifeText(field("HLSediment")));
+    platform::setBoxText(Degradation_Sediment_TxtBox, chemical::halfLifeText(field("HLSediment")));
     ModelState.LastHalfLifeSediment = field("HLSediment").toDouble();
-    Degradation_Water_TxtBox->setText(chemical::halfLifeText(field("HLWater")));
+    platform::setBoxText(Degradation_Water_TxtBox, chemical::halfLifeText(field("HLWater")));
     ModelState.LastHalfLifeWater = field("HLWater").toDouble();
     const int chemicalType = workingType();
     if (chemicalType == 1) {
-        Log_Octanol_TxtBox->setText(storedText(field("LKOW")));
-        Melting_Point_TxtBox->setText(storedText(field("MeltingPoint")));
-        Vapour_Pressure_TxtBox->setText(storedText(field("VapourPressure")));
-        Water_Solubility_TxtBox->setText(storedText(field("Solubility")));
+        platform::setBoxText(Log_Octanol_TxtBox, storedText(field("LKOW")));
+        platform::setBoxText(Melting_Point_TxtBox, storedText(field("MeltingPoint")));
+        platform::setBoxText(Vapour_Pressure_TxtBox, storedText(field("VapourPressure")));
+        platform::setBoxText(Water_Solubility_TxtBox, storedText(field("Solubility")));
     } else if (chemicalType == 2) {
-        AirWaterKaw_TxtBox->setText(storedText(field("AirWaterKaw")));
-        AerosolWater_TxtBox->setText(storedText(field("AerosolWaterKQW")));
-        SedimentWater_TxtBox->setText(storedText(field("SedimentWater")));
-        SuspendedSedWater_TxtBox->setText(storedText(field("SuspendedSedimentWater")));
-        Resuspended_TxtBox->setText(storedText(field("Resuspended")));
+        platform::setBoxText(AirWaterKaw_TxtBox, storedText(field("AirWaterKaw")));
+        platform::setBoxText(AerosolWater_TxtBox, storedText(field("AerosolWaterKQW")));
+        platform::setBoxText(SedimentWater_TxtBox, storedText(field("SedimentWater")));
+        platform::setBoxText(SuspendedSedWater_TxtBox, storedText(field("SuspendedSedimentWater")));
+        platform::setBoxText(Resuspended_TxtBox, storedText(field("Resuspended")));
     }
     showTypeFrame(chemicalType);
 }
@@ -160,8 +161,9 @@ void Chemical_Properties_Form::ChemicalCombo_Click()
 void Chemical_Properties_Form::negligibleClicked(QCheckBox *negligible, QLineEdit *box,
                                                  double lastHalfLife)
 {
-    box->setText(negligible->isChecked() ? chemical::NegligibleHalfLifeText
-                                         : platform::plainQText(lastHalfLife));
+    platform::setBoxText(box,
+        negligible->isChecked() ? chemical::NegligibleHalfLifeText
+                                : platform::plainQText(lastHalfLife));
 }
 
 void Chemical_Properties_Form::halfLifeChanged(QLineEdit *box, QCheckBox *negligible,

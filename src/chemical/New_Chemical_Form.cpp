@@ -5,6 +5,7 @@
 #include "chemical/Chemical_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -23,15 +24,16 @@ namespace {
 // The number in a box, written as the plain text of its double.
 void copyNumber(QLineEdit *target, const QLineEdit *source)
 {
-    target->setText(platform::plainQText(platform::leadingNumber(source->text())));
+    platform::setBoxText(target, platform::plainQText(platform::leadingNumber(source->text())));
 }
 
 // A half-life of 1e11 or more arrives as the negligible half-life.
 void copyHalfLife(QLineEdit *target, const QLineEdit *source)
 {
     const double halfLife = platform::leadingNumber(source->text());
-    target->setText(halfLife >= chemical::NegligibleHalfLife ? chemical::NegligibleHalfLifeText
-                                                             : platform::plainQText(halfLife));
+    platform::setBoxText(target,
+        halfLife >= chemical::NegligibleHalfLife ? chemical::NegligibleHalfLifeText
+                                                 : platform::plainQText(halfLife));
 }
 
 }
@@ -66,15 +68,15 @@ void New_Chemical_Form::optChemType_Click(int index)
 
 void New_Chemical_Form::DegHalfLifeWaterNeg_Click()
 {
-    Degradation_Water_TxtBox->setText(DegHalfLifeWaterNeg->isChecked() ? chemical::NegligibleHalfLifeText
-                                                                       : QString());
+    platform::setBoxText(Degradation_Water_TxtBox,
+        DegHalfLifeWaterNeg->isChecked() ? chemical::NegligibleHalfLifeText : QString());
     Degradation_Water_TxtBox->setFocus();
 }
 
 void New_Chemical_Form::DegHalfLifeSedNeg_Click()
 {
-    Degradation_Sediment_TxtBox->setText(DegHalfLifeSedNeg->isChecked() ? chemical::NegligibleHalfLifeText
-                                                                        : QString());
+    platform::setBoxText(Degradation_Sediment_TxtBox,
+        DegHalfLifeSedNeg->isChecked() ? chemical::NegligibleHalfLifeText : QString());
     Degradation_Sediment_TxtBox->setFocus();
 }
 
@@ -105,7 +107,7 @@ void New_Chemical_Form::UpdateChemProp()
 {
     Chemical_Properties_Form &p = platform::form<Chemical_Properties_Form>();
     // each write runs the target's own change or click handler
-    p.ChemicalCombo->setEditText(NewChemNameTxtBox->text());
+    platform::setListText(p.ChemicalCombo, NewChemNameTxtBox->text());
     copyNumber(p.Molecular_Mass_TxtBox, Molecular_Mass_TxtBox);
     copyNumber(p.Temperature_TxtBox, Temperature_TxtBox);
     copyHalfLife(p.Degradation_Water_TxtBox, Degradation_Water_TxtBox);

@@ -9,6 +9,7 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
 #include "platform/FieldCheck.h"
@@ -125,7 +126,7 @@ void Environmental_Properties_Form::openEnvironmentData()
     }
     const QString firstName = EnvironmentData.field(NameColumn).toString();
     fillNameList();
-    EnvironmentCombo->setEditText(firstName);
+    platform::setListText(EnvironmentCombo, firstName);
     EnvironmentData.moveFirst();
     LoadEnvironmentFields();
     followShownRecord();
@@ -150,7 +151,7 @@ void Environmental_Properties_Form::keepEntriesAfterFailedWrite()
     const QString name = EnvironmentCombo->currentText();
     if (EnvironmentData.refresh())
         fillNameList();
-    EnvironmentCombo->setEditText(name);
+    platform::setListText(EnvironmentCombo, name);
     applyBuiltInLakeRule();
 }
 
@@ -161,7 +162,8 @@ void Environmental_Properties_Form::LoadEnvironmentFields()
         const QStringList &columns = lake::valueColumns();
         const auto boxes = valueBoxes();
         for (size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setText(storedText(EnvironmentData.field(columns[static_cast<int>(i)])));
+            platform::setBoxText(
+                boxes[i], storedText(EnvironmentData.field(columns[static_cast<int>(i)])));
     }
     applyBuiltInLakeRule();
 }

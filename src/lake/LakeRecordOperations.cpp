@@ -5,6 +5,7 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/DatabaseMessages.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -213,10 +214,10 @@ void Environment_Database_Operations::listLakeNames(Environmental_Properties_For
 void Environment_Database_Operations::showCurrentLake(Environmental_Properties_Form &form)
 {
     platform::Recordset &data = form.EnvironmentData;
-    form.EnvironmentCombo->setEditText(data.field(0).toString());
+    platform::setListText(form.EnvironmentCombo, data.field(0).toString());
     form.followShownRecord();
     const QStringList &columns = lake::valueColumns();
     const auto boxes = form.valueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(storedText(data.field(columns[static_cast<int>(i)])));
+        platform::setBoxText(boxes[i], storedText(data.field(columns[static_cast<int>(i)])));
 }

@@ -5,6 +5,7 @@
 #include "lake/LakeFieldCheck.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/FieldCheck.h"
 #include "platform/HelpService.h"
@@ -98,11 +99,12 @@ void New_Environment_Form::CheckEnvironmentFields()
 void New_Environment_Form::UpdateEnvironmentProp()
 {
     Environmental_Properties_Form &properties = platform::form<Environmental_Properties_Form>();
-    properties.EnvironmentCombo->setEditText(NewEnvironmentNameTxtBox->text());
+    platform::setListText(properties.EnvironmentCombo, NewEnvironmentNameTxtBox->text());
     const auto mine = valueBoxes();
     const auto theirs = properties.valueBoxes();
     for (size_t i = 0; i < mine.size(); ++i)
-        theirs[i]->setText(platform::plainQText(platform::leadingNumber(mine[i]->text())));
+        platform::setBoxText(
+            theirs[i], platform::plainQText(platform::leadingNumber(mine[i]->text())));
 }
 
 void New_Environment_Form::handBackToPropertiesDialog()

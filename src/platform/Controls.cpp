@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/ElidedLabel.h"
 #include "platform/Frame.h"
@@ -112,6 +113,7 @@ QComboBox *editableList(QWidget *parent, int left, int top, int width, int heigh
     // QComboBox matches the text against its entries when the box is left
     // and emits activated for a match, as if the user had picked it.
     QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    showPicksFromStart(list);
     list->setFont(dialogFont(8.25));
     placeTwips(list, left, top, width, height);
     return list;

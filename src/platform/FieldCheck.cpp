@@ -1,5 +1,6 @@
 #include "platform/FieldCheck.h"
 
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -55,9 +56,9 @@ QString fieldText(const QWidget *field)
 void setFieldText(QWidget *field, const QString &text)
 {
     if (auto *box = qobject_cast<QLineEdit *>(field))
-        box->setText(text);
+        setBoxText(box, text);
     else if (auto *combo = qobject_cast<QComboBox *>(field))
-        combo->setEditText(text);
+        setListText(combo, text);
 }
 
 std::string reportFieldFailure(QWidget *field, bool clearText, const FieldMessage &message,

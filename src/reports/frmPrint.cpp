@@ -2,6 +2,7 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/HelpService.h"
 #include "platform/Messages.h"
@@ -56,8 +57,8 @@ void frmPrint::Form_Activate()
 void frmPrint::proposeSimulationTexts()
 {
     setNameLabels();
-    txtSimID->setText(QString::fromStdString(ModelState.SimulationID));
-    txtComments->setText(QString::fromStdString(ModelState.SimulationComments));
+    platform::setBoxText(txtSimID, QString::fromStdString(ModelState.SimulationID));
+    platform::setBoxText(txtComments, QString::fromStdString(ModelState.SimulationComments));
     chkDate->setText(QStringLiteral("Print Date and Time Stamp   (") + report::dateText()
                      + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
 }
@@ -77,7 +78,7 @@ void frmPrint::fillPrinterList()
             cboPrinters->addItem(name);
     }
     cboPrinters->setCurrentIndex(-1);
-    cboPrinters->setEditText(platform::currentPrinterName());
+    platform::setListText(cboPrinters, platform::currentPrinterName());
 }
 
 void frmPrint::cmdOKPrint_Click()

@@ -2,6 +2,7 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
 #include "platform/FieldCheck.h"
@@ -18,7 +19,8 @@ namespace {
 
 QLineEdit *valueBox(QWidget *parent, int top)
 {
-    auto *box = new QLineEdit(QStringLiteral("0"), parent);
+    auto *box = new QLineEdit(parent);
+    platform::setBoxText(box, QStringLiteral("0"));
     platform::placeTwips(box, 3960, top, 1092, 288);
     return box;
 }

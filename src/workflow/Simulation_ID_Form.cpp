@@ -1,6 +1,7 @@
 #include "workflow/Simulation_ID_Form.h"
 
 #include "model/ModelState.h"
+#include "platform/BoxText.h"
 #include "platform/Colours.h"
 #include "platform/Controls.h"
 #include "platform/HelpService.h"
@@ -61,8 +62,8 @@ void Simulation_ID_Form::connectHandlers()
 void Simulation_ID_Form::Form_Load()
 {
     centreOnScreen();
-    SimID->setText(QString::fromStdString(ModelState.SimulationID));
-    Text1->setText(QString::fromStdString(ModelState.SimulationComments));
+    platform::setBoxText(SimID, QString::fromStdString(ModelState.SimulationID));
+    platform::setBoxText(Text1, QString::fromStdString(ModelState.SimulationComments));
 }
 
 void Simulation_ID_Form::Simulation_ID_OK_Click()
