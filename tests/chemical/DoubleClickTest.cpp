@@ -54,14 +54,14 @@ TEST_F(ChemicalTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothin
         c.firstClick();
         QWidget *beneath = f.childAt(f.mapFromGlobal(closedAt).toPoint());
         ASSERT_EQ(beneath == f.OK_Chemical, c.overOK);
-        clickMouseAt(beneath ? beneath : &f, closedAt);
+        clickAgainAt(beneath ? beneath : &f, closedAt);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(ModelState.ChemicalName, "");
         EXPECT_EQ(f.ChemicalCombo->currentText(), c.shown);
     }
     EXPECT_EQ(f.Temperature_TxtBox->text(), "20");
 
-    waitOutDoubleClick(); // a click of its own commits
+    // a click of its own commits
     clickMouse(f.OK_Chemical);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ModelState.ChemicalName, "Pyrene");

@@ -49,14 +49,14 @@ TEST_F(LakeDbTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
         c.firstClick();
         QWidget *beneath = f.childAt(f.mapFromGlobal(closedAt).toPoint());
         ASSERT_EQ(beneath == f.Environmental_OK, c.overOK);
-        clickMouseAt(beneath ? beneath : &f, closedAt);
+        clickAgainAt(beneath ? beneath : &f, closedAt);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(ModelState.LakeName, "");
         EXPECT_EQ(f.EnvironmentCombo->currentText(), c.shown);
     }
     EXPECT_FALSE(storedNames().contains("Test Pond"));
 
-    waitOutDoubleClick(); // a click of its own commits
+    // a click of its own commits
     clickMouse(f.Environmental_OK);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ModelState.LakeName, "lake erie");
