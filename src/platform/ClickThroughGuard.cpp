@@ -55,8 +55,6 @@ public:
             return pressHeld(*static_cast<QWindow *>(watched), *static_cast<QMouseEvent *>(event));
         case QEvent::MouseButtonRelease:
             return releaseHeld(static_cast<QMouseEvent *>(event)->button());
-        case QEvent::MouseMove: // a drag of a held button selects nothing
-            return (static_cast<QMouseEvent *>(event)->buttons() & m_heldButtons) != Qt::NoButton;
         default:
             return false;
         }

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleHints>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,44 @@ QPointF clickAt(QWidget *widget, quint64 time)
     sendMouse(widget, QEvent::MouseButtonRelease, at, time + 60);
     return at;
 }
+
+// Keeps the events that reach a control, but for its painting.
+class EventLog : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint && event->type() != QEvent::UpdateRequest)
+            seen << event->type();
+        return false;
+    }
+    QList<QEvent::Type> seen;
+};
+
+// A window with a box that has the focus, and a control of each kind that
+// can lie under a dialog's button.
+class Beneath : public QWidget
+{
+public:
+    Beneath()
+    {
+        resize(400, 300);
+        typed = new QLineEdit("Spring case", this);
+        typed->setGeometry(10, 250, 150, 24);
+        button = new QPushButton("Cancel", this);
+        box = new QLineEdit("Autumn comment", this);
+        box->setCursorPosition(3);
+        for (QWidget *control : { static_cast<QWidget *>(button), static_cast<QWidget *>(box) }) {
+            control->resize(80, 30);
+            control->setAttribute(Qt::WA_Hover);
+            control->installEventFilter(&log);
+        }
+    }
+    QLineEdit *typed = nullptr;
+    QPushButton *button = nullptr;
+    QLineEdit *box = nullptr;
+    EventLog log;
+};
 
 class ClickThroughGuardTest : public testing::Test
 {
@@ -135,8 +175,6 @@ TEST_F(ClickThroughGuardTest, AfterTheRestOfTheDoubleClickEveryPressActs)
     EXPECT_EQ(pressBeneath(closedAt, time + 240), AClick) << "a third press";
 }
 
-// Each closes a window after a click on it; a press on the clicked spot
-// right after acts.
 // A release lost on its way (the pointer left for another program) must not
 // take the release of the next click with it.
 TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease)
@@ -153,6 +191,49 @@ TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease
               (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
 }
 
+// The held press, a small move of it and its release reach no control
+// beneath: the focus stays where the closing left it, and the control gets no
+// click, pressed or hovered look, focus or selection.
+TEST_F(ClickThroughGuardTest, TheHeldRestOfADoubleClickChangesNothingBeneath)
+{
+    Beneath window;
+    window.show();
+    window.activateWindow();
+    window.typed->setFocus();
+    const QSignalSpy clicked(window.button, &QPushButton::clicked);
+    quint64 time = 7'000'000;
+    for (QWidget *under :
+        { static_cast<QWidget *>(window.button), static_cast<QWidget *>(window.box) }) {
+        SCOPED_TRACE(under->metaObject()->className());
+        time += 10'000;
+        window.button->hide();
+        window.box->hide();
+        OkForm &form = showModalNow();
+        const QPointF closedAt = middleOnScreen(form.OK);
+        under->move((window.mapFromGlobal(closedAt) - QPointF(40, 15)).toPoint());
+        under->show();
+        clickAt(form.OK, time);
+        ASSERT_FALSE(form.isVisible());
+        window.log.seen.clear();
+        sendMouse(&window, QEvent::MouseButtonPress, closedAt, time + 150);
+        sendMouse(&window, QEvent::MouseMove, closedAt + QPointF(3, 0), time + 170);
+        sendMouse(&window, QEvent::MouseButtonRelease, closedAt + QPointF(3, 0), time + 210);
+        EXPECT_EQ(window.focusWidget(), window.typed);
+        EXPECT_TRUE(window.log.seen.isEmpty()) << window.log.seen.size() << " events";
+        EXPECT_FALSE(under->underMouse());
+        EXPECT_FALSE(window.button->isDown());
+        EXPECT_EQ(clicked.count(), 0);
+        EXPECT_EQ(window.box->selectedText(), "");
+        EXPECT_EQ(window.box->cursorPosition(), 3);
+        platform::unloadAllForms();
+    }
+
+    clickMouseAt(&window, middleOnScreen(window.box)); // a click of its own acts
+    EXPECT_EQ(window.focusWidget(), window.box);
+}
+
+// Each closes a window after a click on it; a press on the clicked spot
+// right after acts.
 TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
 {
     struct Case
