@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -33,22 +34,25 @@ public:
         case QEvent::Shortcut:
             m_clickEnding = false;
             return false;
+        case QEvent::Hide:
+            // a minimise hides it too, spontaneously, and closes nothing
+            if (watched->isWidgetType()) {
+                auto *widget = static_cast<QWidget *>(watched);
+                if (widget->isWindow() && widget->isModal() && !event->spontaneous())
+                    holdIfClosedByLastClick(widget->windowHandle());
+            }
+            return false;
         default:
             break;
         }
-        // each mouse event reaches the widget after its window: judged at the widget
-        if (!watched->isWidgetType())
+        // Judged at the window the system delivers them to: once it has handed a
+        // press to a widget, the widget has the focus, the hover and the pressed look.
+        if (!watched->isWindowType())
             return false;
-        auto *widget = static_cast<QWidget *>(watched);
         switch (event->type()) {
-        case QEvent::Hide:
-            // a minimise hides it too, spontaneously, and closes nothing
-            if (widget->isWindow() && widget->isModal() && !event->spontaneous())
-                holdIfClosedByLastClick(widget);
-            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            return pressHeld(*widget, *static_cast<QMouseEvent *>(event));
+            return pressHeld(*static_cast<QWindow *>(watched), *static_cast<QMouseEvent *>(event));
         case QEvent::MouseButtonRelease:
             return releaseHeld(static_cast<QMouseEvent *>(event)->button());
         default:
@@ -62,13 +66,13 @@ private:
         Qt::MouseButton button = Qt::NoButton;
         QPointF at; // on the screen
         quint64 time = 0; // the press's own time stamp
-        QPointer<QWidget> window;
+        QPointer<QWindow> window;
     };
 
     // Closed by a click: the window hid while the release of the last press,
     // which landed in it, was being handled. A close by a key (an access key
     // included) comes with a key press after that release.
-    void holdIfClosedByLastClick(const QWidget *window)
+    void holdIfClosedByLastClick(const QWindow *window)
     {
         if (m_clickEnding && m_last.window == window)
             m_closing = m_last;
@@ -87,12 +91,10 @@ private:
             && qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
     }
 
-    bool pressHeld(QWidget &widget, const QMouseEvent &press)
+    bool pressHeld(QWindow &window, const QMouseEvent &press)
     {
         const Qt::MouseButton button = press.button();
-        // The double-click that Qt makes of a press follows it, held or not.
-        // A press that reached a window as it closed reaches no widget: then
-        // the double-click comes alone, and a widget takes it for the press.
+        // The double-click that Qt makes of a press follows it at the same window, held or not.
         const bool held = (press.type() == QEvent::MouseButtonDblClick
                            && m_heldButtons.testFlag(button))
             || isRestOfClosingClick(press);
@@ -103,7 +105,7 @@ private:
         }
         m_closing.reset(); // a press that acts starts something new
         m_heldButtons &= ~Qt::MouseButtons(button); // a held press whose release never came
-        m_last = { button, press.globalPosition(), press.timestamp(), widget.window() };
+        m_last = { button, press.globalPosition(), press.timestamp(), &window };
         m_clickEnding = false;
         return false;
     }

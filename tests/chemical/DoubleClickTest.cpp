@@ -54,16 +54,41 @@ TEST_F(ChemicalTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothin
         c.firstClick();
         QWidget *beneath = f.childAt(f.mapFromGlobal(closedAt).toPoint());
         ASSERT_EQ(beneath == f.OK_Chemical, c.overOK);
-        clickMouseAt(beneath ? beneath : &f, closedAt);
+        clickAgainAt(beneath ? beneath : &f, closedAt);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(ModelState.ChemicalName, "");
         EXPECT_EQ(f.ChemicalCombo->currentText(), c.shown);
     }
     EXPECT_EQ(f.Temperature_TxtBox->text(), "20");
 
-    waitOutDoubleClick(); // a click of its own commits
+    // a click of its own commits
     clickMouse(f.OK_Chemical);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ModelState.ChemicalName, "Pyrene");
     EXPECT_FLOAT_EQ(ModelState.TemperatureC, 20);
+}
+
+// The rest of a double-click on the confirmation dialog's Cancel gives the
+// properties dialog's Cancel beneath it no focus: the next Enter acts where
+// the closing left the focus, and the dialog stays with its record.
+TEST_F(ChemicalTest, TheRestOfADoubleClickOnTheConfirmationCancelLeavesTheFocusWhereItWas)
+{
+    Chemical_Properties_Form &f = openDialog();
+    QPointF closedAt;
+    modals.on<Ops>([&closedAt](Ops &o) {
+        closedAt = middleOnScreen(o.Cancel_Database);
+        clickMouse(o.Cancel_Database);
+    });
+    pick(f, "Toluene");
+    clickMouse(f.Delete_From_Chemical_Database);
+    ASSERT_EQ(modals.timesShown(typeid(Ops)), 1);
+    QWidget *focusLeft = f.focusWidget();
+    ASSERT_EQ(f.childAt(f.mapFromGlobal(closedAt).toPoint()), f.Cancel_Chemical);
+
+    clickAgainAt(&f, closedAt);
+    EXPECT_EQ(f.focusWidget(), focusLeft);
+    pressKey(f.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(modals.timesShown(typeid(Ops)), 2) << "Enter asks for the deletion again";
+    EXPECT_EQ(f.ChemicalCombo->currentText(), "Toluene");
 }

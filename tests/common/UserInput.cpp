@@ -8,9 +8,11 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
-#include <chrono>
-#include <thread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,22 +21,31 @@ QPointF middleOf(const QWidget *widget)
     return QRectF(widget->rect()).center();
 }
 
+quint64 g_lastClickPress = 0;
+
+void pressAndRelease(QWidget *widget, QPointF onScreen, quint64 press)
+{
+    g_lastClickPress = press;
+    sendMouse(widget, QEvent::MouseButtonPress, onScreen, press);
+    sendMouse(widget, QEvent::MouseButtonRelease, onScreen, press + 60);
+}
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF onScreen, quint64 time,
-               Qt::MouseButton button)
+void sendMouse(
+    QWidget *widget, QEvent::Type type, QPointF onScreen, quint64 time, Qt::MouseButton button)
 {
-    const Qt::MouseButtons down = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-    QMouseEvent event(type, widget->mapFromGlobal(onScreen), onScreen, button, down,
-                      Qt::NoModifier);
-    event.setTimestamp(time);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-quint64 inputTimeNow()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // the system makes no double-click: Qt makes it of a press, by the stamps
+    ASSERT_NE(type, QEvent::MouseButtonDblClick);
+    QWidget *top = widget->window();
+    QWindow *window = top->windowHandle();
+    ASSERT_NE(window, nullptr) << "a window never shown gets no mouse input";
+    const Qt::MouseButtons down
+        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    // handled before it returns, as QTest's clicks on a window are
+    qt_handleMouseEvent(window, top->mapFromGlobal(onScreen), onScreen, down, changed, type,
+        Qt::NoModifier, static_cast<int>(time));
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, static_cast<int>(time));
 }
 
 QPointF middleOnScreen(const QWidget *widget)
@@ -73,12 +84,11 @@ void clickMouse(QWidget *widget)
 
 void clickMouseAt(QWidget *widget, QPointF onScreen)
 {
-    sendMouse(widget, QEvent::MouseButtonPress, onScreen, inputTimeNow());
-    sendMouse(widget, QEvent::MouseButtonRelease, onScreen, inputTimeNow());
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    pressAndRelease(widget, onScreen, QTest::lastMouseTimestamp + interval + 1);
 }
 
-void waitOutDoubleClick()
+void clickAgainAt(QWidget *widget, QPointF onScreen)
 {
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    std::this_thread::sleep_for(std::chrono::milliseconds(interval + 50));
+    pressAndRelease(widget, onScreen, g_lastClickPress + 150);
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <Qt>
 
-// Mouse and keyboard input as the windowing system delivers it: through the
+// Keyboard and wheel input as the windowing system delivers it: through the
 // application, so that its event filters see it, with the pointer over the
 // middle of the widget.
 void turnWheel(QWidget *widget, int delta); // one notch is 120; below 0 turns it towards the user
@@ -17,22 +17,25 @@ void pressKey(QWidget *widget, Qt::Key key);
 // what the key types, where the key alone does not say (AltGr).
 void typeKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              const QString &text = QString());
-void clickMouse(QWidget *widget);
-// A click made now at a point of the screen, delivered to `widget` as to the one that lies there.
-void clickMouseAt(QWidget *widget, QPointF onScreen);
 
-// One event of a mouse button at a point of the screen, delivered to `widget`
-// as to the one that lies there, with the time stamp in ms that the windowing
-// system gives it.
+// Mouse input goes as the windowing system delivers it: to the window the
+// widget lies in, which hands it on to the widget under the pointer. Its time
+// stamps come from a clock of the tests' own, shared with QTest's, that never
+// waits: a click is a click of its own, pressed past the double-click
+// interval after every earlier mouse event.
+void clickMouse(QWidget *widget);
+void clickMouseAt(QWidget *widget, QPointF onScreen);
+// The second click of a double-click: pressed 150 ms after the last click's press.
+void clickAgainAt(QWidget *widget, QPointF onScreen);
+
+// One event of a mouse button at a point of the screen, delivered to the
+// window of `widget` as to the one that lies there, with the time stamp in ms
+// that the windowing system gives it. Qt makes the double-click of a press
+// itself, by the stamps.
 void sendMouse(QWidget *widget, QEvent::Type type, QPointF onScreen, quint64 time,
-               Qt::MouseButton button = Qt::LeftButton);
-// The time stamp of an event made now, as clickMouse() gives it.
-quint64 inputTimeNow();
+    Qt::MouseButton button = Qt::LeftButton);
 // Where clickMouse() clicks: the middle of the widget, on the screen.
 QPointF middleOnScreen(const QWidget *widget);
-
-// Sleeps out the system's double-click interval: a click after it is a click of its own.
-void waitOutDoubleClick();
 
 // A window that keeps every mouse event that reaches it, in order.
 class MouseLog : public QWidget

@@ -3,6 +3,7 @@
 #include "common/UserInput.h"
 #include "lake/Environment_Database_Messages.h"
 #include "lake/Environment_Database_Operations.h"
+#include "lake/New_Environment_Form.h"
 
 #include <functional>
 
@@ -49,17 +50,64 @@ TEST_F(LakeDbTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
         c.firstClick();
         QWidget *beneath = f.childAt(f.mapFromGlobal(closedAt).toPoint());
         ASSERT_EQ(beneath == f.Environmental_OK, c.overOK);
-        clickMouseAt(beneath ? beneath : &f, closedAt);
+        clickAgainAt(beneath ? beneath : &f, closedAt);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(ModelState.LakeName, "");
         EXPECT_EQ(f.EnvironmentCombo->currentText(), c.shown);
     }
     EXPECT_FALSE(storedNames().contains("Test Pond"));
 
-    waitOutDoubleClick(); // a click of its own commits
+    // a click of its own commits
     clickMouse(f.Environmental_OK);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ModelState.LakeName, "lake erie");
     EXPECT_FLOAT_EQ(ModelState.RateParameters[12], 0.25f);
     EXPECT_FLOAT_EQ(ModelState.Volumes[1], 100) << "the water volume of lake erie";
+}
+
+// The rest of a double-click on the Cancel of a dialog over the properties
+// dialog gives its control beneath no focus: the next Enter acts where the
+// closing left the focus, and what the user typed stays.
+TEST_F(LakeDbTest, TheRestOfADoubleClickOnACancelLeavesTheFocusWhereTheClosingLeftIt)
+{
+    copyLake("Lake Michigan", "Test Pond");
+    Environmental_Properties_Form &f = openDialog();
+    QPointF closedAt;
+    modals.on<New_Environment_Form>([&closedAt](New_Environment_Form &n) {
+        closedAt = middleOnScreen(n.Environmental_Cancel);
+        clickMouse(n.Environmental_Cancel);
+    });
+    modals.on<Environment_Database_Operations>([&closedAt](Environment_Database_Operations &d) {
+        closedAt = middleOnScreen(d.Cancel_Database);
+        clickMouse(d.Cancel_Database);
+    });
+    struct Case
+    {
+        const char *what;
+        QPushButton *opener;
+        const char *rainRate; // typed before; a changed value asks no deletion
+    };
+    pick(f, "Test Pond");
+    const QString stored = f.Rain_Rate_TxtBox->text();
+    const Case cases[] = {
+        { "New Lake's Cancel", f.New_Environment_Button, "0.25" },
+        { "the confirmation dialog's Cancel", f.Delete_From_Environment_Database, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString typed = c.rainRate ? QString(c.rainRate) : stored;
+        f.Rain_Rate_TxtBox->setText(typed);
+        const int shown = int(modals.shown().size());
+        clickMouse(c.opener);
+        ASSERT_EQ(modals.shown().size(), shown + 1);
+        QWidget *focusLeft = f.focusWidget();
+        ASSERT_EQ(f.childAt(f.mapFromGlobal(closedAt).toPoint()), f.Environmental_Cancel);
+        clickAgainAt(&f, closedAt);
+        EXPECT_EQ(f.focusWidget(), focusLeft);
+        pressKey(f.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(modals.shown().size(), shown + 2) << "Enter opens the dialog again";
+        EXPECT_EQ(f.Rain_Rate_TxtBox->text(), typed);
+    }
+    EXPECT_TRUE(storedNames().contains("Test Pond"));
 }

@@ -7,9 +7,10 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleHints>
 
 #include <gtest/gtest.h>
@@ -54,15 +55,43 @@ QPointF clickAt(QWidget *widget, quint64 time)
     return at;
 }
 
-// Runs the event loop until the window has hidden, as an access key's button
-// clicks itself a moment after the key.
-void waitUntilHidden(const QWidget &window)
+// Keeps the events that reach a control, but for its painting.
+class EventLog : public QObject
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (window.isVisible() && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint && event->type() != QEvent::UpdateRequest)
+            seen << event->type();
+        return false;
+    }
+    QList<QEvent::Type> seen;
+};
+
+// A window with a box that has the focus, and a control of each kind that
+// can lie under a dialog's button.
+class Beneath : public QWidget
+{
+public:
+    Beneath()
+    {
+        resize(400, 300);
+        typed = new QLineEdit("Spring case", this);
+        typed->setGeometry(10, 250, 150, 24);
+        button = new QPushButton("Cancel", this);
+        box = new QLineEdit("Autumn comment", this);
+        box->setCursorPosition(3);
+        for (QWidget *control : { static_cast<QWidget *>(button), static_cast<QWidget *>(box) }) {
+            control->resize(80, 30);
+            control->setAttribute(Qt::WA_Hover);
+            control->installEventFilter(&log);
+        }
+    }
+    QLineEdit *typed = nullptr;
+    QPushButton *button = nullptr;
+    QLineEdit *box = nullptr;
+    EventLog log;
+};
 
 class ClickThroughGuardTest : public testing::Test
 {
@@ -76,16 +105,13 @@ protected:
     }
     void TearDown() override { platform::unloadAllForms(); }
 
-    // A click of its own at `at` and `time`, with the double-click that Qt
-    // makes of a second press; what of it reaches the window beneath.
-    QList<QEvent::Type> pressBeneath(QPointF at, quint64 time,
-                                     Qt::MouseButton button = Qt::LeftButton,
-                                     bool pressLost = false)
+    // A press at `at` and `time` and its release; what of them, and of the
+    // double-click that Qt makes of the press, reaches the window beneath.
+    QList<QEvent::Type> pressBeneath(
+        QPointF at, quint64 time, Qt::MouseButton button = Qt::LeftButton)
     {
         beneath.seen.clear();
-        if (!pressLost)
-            sendMouse(&beneath, QEvent::MouseButtonPress, at, time, button);
-        sendMouse(&beneath, QEvent::MouseButtonDblClick, at, time, button);
+        sendMouse(&beneath, QEvent::MouseButtonPress, at, time, button);
         sendMouse(&beneath, QEvent::MouseButtonRelease, at, time + 60, button);
         return beneath.seen;
     }
@@ -97,9 +123,9 @@ protected:
     ScriptedModals modals;
 };
 
-const QList<QEvent::Type> AllOfIt{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease};
-
+const QList<QEvent::Type> AClick { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
+// Qt's widgets get the double-click in place of the second press.
+const QList<QEvent::Type> ADoubleClick { QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease };
 }
 
 // Only the second press of a double-click on OK, by its own time stamp and
@@ -113,22 +139,18 @@ TEST_F(ClickThroughGuardTest, OnlyTheRestOfADoubleClickThatClosedAModalWindowIsH
         int dy;
         int dt; // after the closing press
         Qt::MouseButton button;
-        bool held;
-        bool pressLost = false; // on the closing window, as it hid
+        QList<QEvent::Type> reachesBeneath;
     };
     const int d = distance();
     const Case cases[] = {
-        {"the second press on the same spot", 0, 0, 150, Qt::LeftButton, true},
-        {"the double-click alone", 0, 0, 150, Qt::LeftButton, true, true},
-        {"the double-click alone, beyond the distance", d + 1, 0, 150, Qt::LeftButton, false,
-         true},
-        {"at the double-click distance", d, -d, 150, Qt::LeftButton, true},
-        {"beyond the distance", d + 1, 0, 150, Qt::LeftButton, false},
-        {"beyond the distance, upwards", 0, -d - 1, 150, Qt::LeftButton, false},
-        {"at the end of the interval", 0, 0, interval() - 1, Qt::LeftButton, true},
-        {"made once the interval is over, handled at once", 0, 0, interval(), Qt::LeftButton,
-         false},
-        {"of another button", 0, 0, 150, Qt::RightButton, false},
+        { "the second press on the same spot", 0, 0, 150, Qt::LeftButton, {} },
+        { "at the double-click distance", d, -d, 150, Qt::LeftButton, {} },
+        { "beyond the distance", d + 1, 0, 150, Qt::LeftButton, AClick },
+        { "beyond the distance, upwards", 0, -d - 1, 150, Qt::LeftButton, AClick },
+        { "at the end of the interval", 0, 0, interval() - 1, Qt::LeftButton, {} },
+        { "made once the interval is over, handled at once", 0, 0, interval(), Qt::LeftButton,
+            AClick },
+        { "of another button", 0, 0, 150, Qt::RightButton, AClick },
     };
     quint64 time = 1'000'000;
     for (const Case &c : cases) {
@@ -137,11 +159,8 @@ TEST_F(ClickThroughGuardTest, OnlyTheRestOfADoubleClickThatClosedAModalWindowIsH
         OkForm &form = showModalNow();
         const QPointF closedAt = clickAt(form.OK, time);
         ASSERT_FALSE(form.isVisible());
-        const QList<QEvent::Type> seen = pressBeneath(closedAt + QPointF(c.dx, c.dy),
-                                                      time + c.dt, c.button, c.pressLost);
-        const QList<QEvent::Type> dblClickAlone{QEvent::MouseButtonDblClick,
-                                                QEvent::MouseButtonRelease};
-        EXPECT_EQ(seen, c.held ? QList<QEvent::Type>() : c.pressLost ? dblClickAlone : AllOfIt);
+        EXPECT_EQ(
+            pressBeneath(closedAt + QPointF(c.dx, c.dy), time + c.dt, c.button), c.reachesBeneath);
     }
 }
 
@@ -153,11 +172,9 @@ TEST_F(ClickThroughGuardTest, AfterTheRestOfTheDoubleClickEveryPressActs)
     sendMouse(&beneath, QEvent::MouseButtonPress, closedAt, time + 120);
     sendMouse(&beneath, QEvent::MouseButtonRelease, closedAt, time + 180);
     EXPECT_TRUE(beneath.seen.isEmpty());
-    EXPECT_EQ(pressBeneath(closedAt, time + 240), AllOfIt) << "a third press";
+    EXPECT_EQ(pressBeneath(closedAt, time + 240), AClick) << "a third press";
 }
 
-// Each closes a window after a click on it; a press on the clicked spot
-// right after acts.
 // A release lost on its way (the pointer left for another program) must not
 // take the release of the next click with it.
 TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease)
@@ -174,6 +191,49 @@ TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease
               (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
 }
 
+// The held press, a small move of it and its release reach no control
+// beneath: the focus stays where the closing left it, and the control gets no
+// click, pressed or hovered look, focus or selection.
+TEST_F(ClickThroughGuardTest, TheHeldRestOfADoubleClickChangesNothingBeneath)
+{
+    Beneath window;
+    window.show();
+    window.activateWindow();
+    window.typed->setFocus();
+    const QSignalSpy clicked(window.button, &QPushButton::clicked);
+    quint64 time = 7'000'000;
+    for (QWidget *under :
+        { static_cast<QWidget *>(window.button), static_cast<QWidget *>(window.box) }) {
+        SCOPED_TRACE(under->metaObject()->className());
+        time += 10'000;
+        window.button->hide();
+        window.box->hide();
+        OkForm &form = showModalNow();
+        const QPointF closedAt = middleOnScreen(form.OK);
+        under->move((window.mapFromGlobal(closedAt) - QPointF(40, 15)).toPoint());
+        under->show();
+        clickAt(form.OK, time);
+        ASSERT_FALSE(form.isVisible());
+        window.log.seen.clear();
+        sendMouse(&window, QEvent::MouseButtonPress, closedAt, time + 150);
+        sendMouse(&window, QEvent::MouseMove, closedAt + QPointF(3, 0), time + 170);
+        sendMouse(&window, QEvent::MouseButtonRelease, closedAt + QPointF(3, 0), time + 210);
+        EXPECT_EQ(window.focusWidget(), window.typed);
+        EXPECT_TRUE(window.log.seen.isEmpty()) << window.log.seen.size() << " events";
+        EXPECT_FALSE(under->underMouse());
+        EXPECT_FALSE(window.button->isDown());
+        EXPECT_EQ(clicked.count(), 0);
+        EXPECT_EQ(window.box->selectedText(), "");
+        EXPECT_EQ(window.box->cursorPosition(), 3);
+        platform::unloadAllForms();
+    }
+
+    clickMouseAt(&window, middleOnScreen(window.box)); // a click of its own acts
+    EXPECT_EQ(window.focusWidget(), window.box);
+}
+
+// Each closes a window after a click on it; a press on the clicked spot
+// right after acts.
 TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
 {
     struct Case
@@ -193,9 +253,8 @@ TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
          [](quint64 time) {
              OkForm &form = showModalNow();
              const QPointF at = clickAt(form.Tables, time);
-             pressKey(form.Tables, Qt::Key_Alt);
-             form.OK->animateClick(); // what the access key does
-             waitUntilHidden(form);
+             QCoreApplication::processEvents(); // the key comes after the click's end
+             typeKey(form.Tables, Qt::Key_O, Qt::AltModifier);
              return at;
          }},
         {"code, after a click on the check box",
@@ -230,7 +289,7 @@ TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
         time += 10'000;
         const QPointF at = c.clickAndClose(time);
         EXPECT_FALSE(platform::form<OkForm>().isVisible());
-        EXPECT_EQ(pressBeneath(at, time + 150), AllOfIt);
+        EXPECT_EQ(pressBeneath(at, time + 150), ADoubleClick);
         platform::unloadAllForms();
     }
 }

@@ -102,7 +102,6 @@ protected:
             + QPointF(close == Close::ClickThenElsewhere ? distance + 1 : 0, 0);
         owner.seen.clear();
         sendMouse(&owner, QEvent::MouseButtonPress, at, m_time + 150);
-        sendMouse(&owner, QEvent::MouseButtonDblClick, at, m_time + 150);
         sendMouse(&owner, QEvent::MouseButtonRelease, at, m_time + 210);
         return owner.seen;
     }
@@ -160,12 +159,14 @@ TEST_F(PromptServicesTest, RealPromptsComeBackGiveTheActivationBackAndHoldOnlyTh
         Close close;
         QList<QEvent::Type> reachesTheOwner;
     };
-    const QList<QEvent::Type> all{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease};
+    // Qt's widgets get the double-click in place of the second press
+    const QList<QEvent::Type> click { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
+    const QList<QEvent::Type> doubleClick { QEvent::MouseButtonDblClick,
+        QEvent::MouseButtonRelease };
     const Way ways[] = {
-        {"closed by a click, a second press on its spot", Close::ClickThenSameSpot, {}},
-        {"closed by a click, a second press elsewhere", Close::ClickThenElsewhere, all},
-        {"closed by Enter after a click", Close::KeyAfterAClick, all},
+        { "closed by a click, a second press on its spot", Close::ClickThenSameSpot, {} },
+        { "closed by a click, a second press elsewhere", Close::ClickThenElsewhere, click },
+        { "closed by Enter after a click", Close::KeyAfterAClick, doubleClick },
     };
     int files = 0;
     for (const Prompt &p : prompts) {

@@ -317,7 +317,6 @@ TEST_F(PrintTest, EnterPrintsAtEveryShowingHoweverTheLastEnded)
         showDialog([&ending](frmPrint &f) {
             f.chkPrint[0]->setChecked(true);
             // a click of its own, not the rest of one that closed the last showing
-            waitOutDoubleClick();
             clickMouse(ending.printed ? f.cmdOKPrint : f.Command2);
             EXPECT_FALSE(f.isVisible());
         });

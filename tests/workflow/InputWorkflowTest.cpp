@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -390,12 +389,9 @@ TEST_F(WorkflowTest, AHiddenInputDialogComesBackWithTheFocusOnOkHoweverItClosed)
         std::function<void(QPushButton *ok, QLineEdit *box)> close;
     };
     const Closing closings[] = {
-        {"mouse",
-         [](QPushButton *ok, QLineEdit *) {
-             waitOutDoubleClick(); // a click of its own, not the rest of the last one
-             QTest::mouseClick(ok, Qt::LeftButton);
-         }},
-        {"Alt+K", [](QPushButton *, QLineEdit *box) { typeKey(box, Qt::Key_K, Qt::AltModifier); }},
+        { "mouse", [](QPushButton *ok, QLineEdit *) { clickMouse(ok); } },
+        { "Alt+K",
+            [](QPushButton *, QLineEdit *box) { typeKey(box, Qt::Key_K, Qt::AltModifier); } },
     };
     std::function<void(Chemical_Properties_Form &)> chemicalScript;
     std::function<void(Environmental_Properties_Form &)> lakeScript;
