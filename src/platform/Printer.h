@@ -135,7 +135,7 @@ struct MissingPrinterTexts
 QString pdfPrinterName();
 
 // Asks the print server once for its printers, at the start of a print run
-// (and when the print dialog loads): every look-up below uses that answer
+// (and wherever the list is shown): every look-up below uses that answer
 // until the next, so a stalled server costs a run at most one wait.
 void lookUpPrinters();
 // The installed printers, then the PDF file.

@@ -87,13 +87,6 @@ private:
     int m_socket = -1;
 };
 
-void skipWithoutCupsd()
-{
-    if (!PrivateCupsServer::notInstalled().isEmpty())
-        GTEST_SKIP() << PrivateCupsServer::notInstalled().toStdString()
-                     << "; the real print server's answers are not checked";
-}
-
 class PrintSystemTest : public testing::Test
 {
 protected:
@@ -176,6 +169,17 @@ protected:
     ScriptedMessages messages;
 };
 
+// Tests against a print server of their own, where cupsd is installed.
+class OwnCupsServerTest : public PrintSystemTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!PrivateCupsServer::notInstalled().isEmpty())
+            GTEST_SKIP() << PrivateCupsServer::notInstalled().toStdString()
+                         << "; the real print server's answers are not checked";
+    }
+};
 }
 
 TEST_F(PrintSystemTest, TheFakeAnswersAsTheSystemsServer)
@@ -189,9 +193,8 @@ TEST_F(PrintSystemTest, TheFakeAnswersAsTheSystemsServer)
     EXPECT_TRUE(server.jobs()[0].pdf.startsWith("%PDF-"));
 }
 
-TEST_F(PrintSystemTest, TheSystemsServerAnswersAsTheFake)
+TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
 {
-    skipWithoutCupsd();
     PrivateCupsServer cups;
     ASSERT_EQ(cups.startFailure(), "");
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
@@ -228,9 +231,8 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     EXPECT_EQ(stalled.connectionsMade(), 0);
 }
 
-TEST_F(PrintSystemTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
+TEST_F(OwnCupsServerTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
 {
-    skipWithoutCupsd();
     PrivateCupsServer cups;
     ASSERT_EQ(cups.startFailure(), "");
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
