@@ -22,6 +22,13 @@ int toTwips(double points)
 {
     return static_cast<int>(std::lround(points * TwipsPerPoint));
 }
+
+// What a job wrote and did not finish; never a device or a folder of that name.
+void removeWritten(const QString &file)
+{
+    if (QFileInfo(file).isFile())
+        QFile::remove(file);
+}
 }
 
 PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
@@ -215,20 +222,20 @@ JobEnd PainterPrinter::completeJob(QString &error)
         return JobEnd::Printed; // nothing was printed, and nothing failed
     const QString file = m_printer->outputFileName();
     if (!m_painter.end()) {
-        QFile::remove(file);
+        removeWritten(file);
         error = QStringLiteral("The printer did not take the job.");
         return JobEnd::Failed;
     }
     if (m_pdf) {
         if (QFileInfo(file).size() > 0)
             return JobEnd::Printed;
-        QFile::remove(file);
+        removeWritten(file);
         error = QStringLiteral("The file %1 could not be written.")
                     .arg(QDir::toNativeSeparators(file));
         return JobEnd::Failed;
     }
     const JobAnswer answer = m_server->submitJob(m_name, file, documentName());
-    QFile::remove(file);
+    removeWritten(file);
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;
@@ -251,6 +258,6 @@ void PainterPrinter::abandonJob()
     m_printer->abort();
     if (m_painter.isActive())
         m_painter.end();
-    QFile::remove(m_printer->outputFileName());
+    removeWritten(m_printer->outputFileName());
 }
 }
