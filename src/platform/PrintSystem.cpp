@@ -1,7 +1,6 @@
 #include "platform/PrintSystem.h"
 
-#include "platform/Printer.h"
-
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -84,32 +83,45 @@ public:
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         if (info.isNull())
             return nullptr;
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        const QPrinter native(info, QPrinter::HighResolution);
         // Qt keeps its default printer, or a PDF file, when it cannot have
         // the one asked for.
-        if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name)
+        if (native.outputFormat() != QPrinter::NativeFormat || native.printerName() != name)
             return nullptr;
-        return printer;
+        // The job is painted into a file of our own and handed over only
+        // once it is whole: Qt's own device sends whatever was painted when
+        // it ends, a failed job too, and drops the server's answer.
+        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        device->setResolution(native.resolution());
+        device->setPageLayout(native.pageLayout());
+        device->setColorMode(native.colorMode());
+        return device;
     }
 
-    QString jobRefusal(const QString &name) override
+    JobAnswer submitJob(const QString &name, const QString &pdfFile, const QString &title) override
     {
-        // Qt hands the spooled file to the server as the painter ends and
-        // drops the answer; libcups keeps it for this thread until the next
-        // request.
+        const QByteArray printer = name.toUtf8();
+        const QByteArray file = QFile::encodeName(pdfFile);
+        const QByteArray jobTitle = title.toUtf8();
+        if (cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.constData(), file.constData(),
+                jobTitle.constData(), 0, nullptr)
+            > 0)
+            return {};
+        // read right after the request that handed this job over
         const ipp_status_t status = cupsLastError();
-        if (status <= IPP_STATUS_OK_EVENTS_COMPLETE)
-            return QString();
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
-        // For a printer removed since, libcups gives only a system error text.
+        JobAnswer answer;
+        answer.kind = JobAnswer::Kind::Refused;
+        if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+            answer.reason = QString::fromUtf8(cupsLastErrorString());
+        // For a printer removed since, the words may be only a system error.
         if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
-            const QByteArray printer = name.toUtf8();
             cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.constData(), nullptr);
             if (!dest)
-                return printerMissingText(name);
+                return { JobAnswer::Kind::PrinterGone, QString() };
             cupsFreeDests(1, dest);
         }
-        return reason.isEmpty() ? QStringLiteral("The print server did not take the job.") : reason;
+        return answer;
     }
 
 private:

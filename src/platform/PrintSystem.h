@@ -19,6 +19,14 @@ struct PrinterList
     bool answered = true; // false: the server was not there, or did not answer in time
 };
 
+// The print server's answer to a job handed to it.
+struct JobAnswer
+{
+    enum class Kind { Taken, Refused, PrinterGone };
+    Kind kind = Kind::Taken;
+    QString reason; // why it was refused, in the server's words; may be empty
+};
+
 // What the program asks of the system's print server. Tests put a fake in
 // its place (installPrintSystem() in Printer.h).
 class PrintSystem
@@ -28,12 +36,14 @@ public:
 
     // Asks the server for its printers; a stalled server makes this wait.
     virtual PrinterList listPrinters() = 0;
-    // A device that prints on the named printer and on no other, or none
-    // when the server does not have that printer now.
+    // A device laid out for the named printer's paper that paints a PDF
+    // file, for submitJob(); none when the server does not have that printer
+    // now. Never a device of another printer.
     virtual std::unique_ptr<QPrinter> openPrinter(const QString &name) = 0;
-    // Why the server did not take the job that the named printer's device
-    // has just ended, in the server's words; empty when it took it.
-    virtual QString jobRefusal(const QString &name) = 0;
+    // Hands a finished PDF file to the named printer; the answer is this
+    // job's own.
+    virtual JobAnswer submitJob(const QString &name, const QString &pdfFile, const QString &title)
+        = 0;
 };
 
 // The system's own print server (CUPS, through Qt and libcups).

@@ -38,6 +38,7 @@ bool Printer::endDoc()
     m_error.clear();
     const JobEnd end = finishJob(m_error);
     m_cancelled = end == JobEnd::Cancelled;
+    m_printerMissing = end == JobEnd::PrinterMissing;
     m_documentName = defaultDocumentName();
     m_page = 1;
     m_pageCount = 0;
@@ -85,6 +86,17 @@ QString defaultPrinterName()
 QString failureText(const QString &printer, const QString &reason)
 {
     return QStringLiteral("Printing on %1 did not succeed.\r\n%2").arg(printer, reason);
+}
+
+QString missingText(const MissingPrinterTexts &texts, const QString &name)
+{
+    const bool serverSilent = g_installed && !g_installed->answered;
+    return (serverSilent ? texts.notReached : texts.notFound).arg(name);
+}
+
+void showFailure(const QString &printer, const QString &reason)
+{
+    showMessage("Print", failureText(printer, reason).toStdString(), ExclamationOkStyle);
 }
 }
 
@@ -140,33 +152,19 @@ Printer &currentPrinter()
     return *g_device;
 }
 
-bool checkCurrentPrinter()
+bool checkCurrentPrinter(const MissingPrinterTexts &texts)
 {
     const QString name = currentPrinterName();
     if (printerNames().contains(name))
         return true;
-    showMessage("Print", failureText(name, printerMissingText(name)).toStdString(),
-                ExclamationOkStyle);
+    showFailure(name, missingText(texts, name));
     return false;
 }
 
-bool startPrintRun()
+bool startPrintRun(const MissingPrinterTexts &texts)
 {
     lookUpPrinters();
-    return checkCurrentPrinter();
-}
-
-QString printerMissingText(const QString &name)
-{
-    if (g_installed && !g_installed->answered) {
-        return QStringLiteral("The print server does not answer, so the printer %1 cannot be "
-                              "reached. Please try again later, or choose a printer in the "
-                              "Print Simulation dialog.")
-            .arg(name);
-    }
-    return QStringLiteral("The printer %1 cannot be found. Please choose a printer in the Print "
-                          "Simulation dialog.")
-        .arg(name);
+    return checkCurrentPrinter(texts);
 }
 
 void installTestPrinters(const std::vector<Printer *> &printers)
@@ -183,14 +181,14 @@ void installPrintSystem(PrintSystem *server)
     g_chosen.clear();
 }
 
-bool endPrintJob(Printer &printer)
+bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts)
 {
     if (printer.endDoc())
         return true;
     if (printer.cancelled())
         return false;
-    showMessage("Print", failureText(printer.deviceName(), printer.errorText()).toStdString(),
-                ExclamationOkStyle);
+    showFailure(printer.deviceName(),
+        printer.printerMissing() ? missingText(texts, printer.deviceName()) : printer.errorText());
     return false;
 }
 

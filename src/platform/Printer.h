@@ -34,8 +34,9 @@ struct PrintItem
     QString text;
 };
 
-// How a print job ended.
-enum class JobEnd { Printed, Cancelled, Failed };
+// How a print job ended: PrinterMissing when the printer was gone, or out of
+// the reach of a print server that did not answer.
+enum class JobEnd { Printed, Cancelled, Failed, PrinterMissing };
 
 // What the program prints on: a page scaled in twips (1440 an inch) from the
 // top left of the printable area, with a current position and font. A job
@@ -87,9 +88,11 @@ public:
     void setPageCount(int pages) { m_pageCount = pages; }
     int pageCount() const { return m_pageCount; }
     // Ends the job. False when nothing was printed: cancelled() when the user
-    // chose not to print, else errorText() says why.
+    // chose not to print, printerMissing() when the printer was not there,
+    // else errorText() says why.
     bool endDoc();
     bool cancelled() const { return m_cancelled; }
+    bool printerMissing() const { return m_printerMissing; }
     QString errorText() const { return m_error; }
 
     // A picture at the given place and size, in twips.
@@ -115,6 +118,16 @@ private:
     QString m_documentName = defaultDocumentName();
     QString m_error;
     bool m_cancelled = false;
+    bool m_printerMissing = false;
+};
+
+// What the user is told of a chosen printer that cannot be used, %1 standing
+// for its name. The printing code above words it: it says where another
+// printer is chosen.
+struct MissingPrinterTexts
+{
+    QString notFound; // the print server does not have it
+    QString notReached; // the print server does not answer
 };
 
 // The name under which a PDF file is offered as one more printer; where no
@@ -122,7 +135,7 @@ private:
 QString pdfPrinterName();
 
 // Asks the print server once for its printers, at the start of a print run
-// (and when the print dialog loads): every look-up below uses that answer
+// (and wherever the list is shown): every look-up below uses that answer
 // until the next, so a stalled server costs a run at most one wait.
 void lookUpPrinters();
 // The installed printers, then the PDF file.
@@ -136,14 +149,11 @@ void setCurrentPrinterName(const QString &name);
 Printer &currentPrinter();
 // True when the current printer is among the printers looked up last; else
 // one message box names it and says that nothing was printed.
-bool checkCurrentPrinter();
+bool checkCurrentPrinter(const MissingPrinterTexts &texts);
 // The start of a print run: one look-up of the printers for the whole run,
 // then checkCurrentPrinter(), before any device is set up (one for a printer
 // that has gone would ask the print server again).
-bool startPrintRun();
-// Why a job cannot go to a printer that is not installed, or that the print
-// server, not answering, cannot reach.
-QString printerMissingText(const QString &name);
+bool startPrintRun(const MissingPrinterTexts &texts);
 
 // Tests put recorders in place of the installed printers: while any are
 // installed they are the only printers, the first one the default, and the
@@ -153,9 +163,8 @@ void installTestPrinters(const std::vector<Printer *> &printers);
 // system's back); the choice goes back to the default.
 void installPrintSystem(PrintSystem *server);
 
-// Ends the job; when it failed, one message box says that nothing (or not
-// everything) was printed and why; a job the user cancelled ends silently.
-// Returns whether the job was printed.
-bool endPrintJob(Printer &printer);
-
+// Ends the job; when it failed, one message box says that nothing was
+// printed and why; a job the user cancelled ends silently. Returns whether
+// the job was printed.
+bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts);
 }

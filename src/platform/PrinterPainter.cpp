@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QTextDocument>
@@ -21,6 +22,13 @@ int toTwips(double points)
 {
     return static_cast<int>(std::lround(points * TwipsPerPoint));
 }
+
+// What a job wrote and did not finish; never a device or a folder of that name.
+void removeWritten(const QString &file)
+{
+    if (QFileInfo(file).isFile())
+        QFile::remove(file);
+}
 }
 
 PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
@@ -31,6 +39,8 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     if (m_server)
         m_printer = m_server->openPrinter(name);
     m_gone = !m_pdf && !m_printer;
+    if (m_printer)
+        m_printer->setOutputFileName(m_spool.filePath(QStringLiteral("job.pdf")));
     if (!m_printer) {
         // never a stand-in for the printer that is gone: it only measures
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -90,7 +100,7 @@ bool PainterPrinter::begin()
     if (m_started)
         return true;
     if (m_gone) {
-        fail(printerMissingText(m_name));
+        m_missing = true;
         return false;
     }
     if (m_pdf) {
@@ -166,9 +176,11 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     const int pages = copy->pageCount();
     m_painter.save();
     m_painter.resetTransform(); // the layout works in the printer's own pixels
-    for (int p = 0; p < pages && !m_failed; ++p) {
-        if (p > 0 && !m_printer->newPage())
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !m_printer->newPage()) {
             fail(QStringLiteral("The printer did not take a new page."));
+            break;
+        }
         paintDocumentPage(m_painter, *copy, p, page);
     }
     m_painter.restore();
@@ -186,31 +198,66 @@ void PainterPrinter::endPage()
 
 JobEnd PainterPrinter::finishJob(QString &error)
 {
-    JobEnd end = m_cancelled ? JobEnd::Cancelled : m_failed ? JobEnd::Failed : JobEnd::Printed;
     error = m_failure;
-    if (m_painter.isActive() && !m_painter.end() && end == JobEnd::Printed) {
-        end = JobEnd::Failed;
-        error = QStringLiteral("The printer did not take the job.");
-    }
-    if (end == JobEnd::Printed && m_started && m_server) {
-        const QString refusal = m_server->jobRefusal(m_name);
-        if (!refusal.isEmpty()) {
-            end = JobEnd::Failed;
-            error = refusal;
-        }
-    }
-    if (end == JobEnd::Printed && m_started && m_pdf
-        && QFileInfo(m_printer->outputFileName()).size() == 0) {
-        end = JobEnd::Failed;
-        error = QStringLiteral("The file %1 could not be written.")
-                    .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
-    }
+    JobEnd end = m_cancelled ? JobEnd::Cancelled
+        : m_missing          ? JobEnd::PrinterMissing
+        : m_failed           ? JobEnd::Failed
+                             : JobEnd::Printed;
+    if (end == JobEnd::Printed)
+        end = completeJob(error);
+    else
+        abandonJob();
     m_started = false;
     m_failed = false;
+    m_missing = false;
     m_cancelled = false;
     m_pageUsed = false;
     m_failure.clear();
     return end;
 }
 
+JobEnd PainterPrinter::completeJob(QString &error)
+{
+    if (!m_started)
+        return JobEnd::Printed; // nothing was printed, and nothing failed
+    const QString file = m_printer->outputFileName();
+    if (!m_painter.end()) {
+        removeWritten(file);
+        error = QStringLiteral("The printer did not take the job.");
+        return JobEnd::Failed;
+    }
+    if (m_pdf) {
+        if (QFileInfo(file).size() > 0)
+            return JobEnd::Printed;
+        removeWritten(file);
+        error = QStringLiteral("The file %1 could not be written.")
+                    .arg(QDir::toNativeSeparators(file));
+        return JobEnd::Failed;
+    }
+    const JobAnswer answer = m_server->submitJob(m_name, file, documentName());
+    removeWritten(file);
+    switch (answer.kind) {
+    case JobAnswer::Kind::Taken:
+        return JobEnd::Printed;
+    case JobAnswer::Kind::PrinterGone:
+        return JobEnd::PrinterMissing;
+    case JobAnswer::Kind::Refused:
+        break;
+    }
+    error = answer.reason.isEmpty() ? QStringLiteral("The print server did not take the job.")
+                                    : answer.reason;
+    return JobEnd::Failed;
+}
+
+// Nothing of a failed job prints: the pages painted so far are dropped, and
+// the file they went into is removed.
+void PainterPrinter::abandonJob()
+{
+    if (!m_started)
+        return;
+    m_printer->abort();
+    if (m_painter.isActive())
+        m_painter.end();
+    removeWritten(m_printer->outputFileName());
+}
 }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -18,7 +19,8 @@ void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSi
 
 // Prints through QPainter on a QPrinter: an installed printer by name, or a
 // PDF file that the user names through the save-file dialog when the job
-// starts.
+// starts. A job for a printer is painted into a file of its own and handed
+// to the print server once it is whole; a failed job prints nothing.
 class PainterPrinter : public Printer
 {
 public:
@@ -45,14 +47,18 @@ protected:
 private:
     bool begin();
     void fail(const QString &reason);
+    JobEnd completeJob(QString &error);
+    void abandonJob();
     QFont paintFont() const;
 
     QString m_name;
     QString m_port;
     bool m_pdf = false;
     PrintSystem *m_server = nullptr; // none for the PDF file, or a printer not installed
+    QTemporaryDir m_spool; // where a printer's job is painted before it is handed over
     std::unique_ptr<QPrinter> m_printer;
     bool m_gone = false; // the named printer is not there: measures only
+    bool m_missing = false; // a job was tried on it
     QPainter m_painter;
     bool m_started = false;
     bool m_failed = false;

@@ -9,6 +9,7 @@
 #include "platform/Modal.h"
 #include "platform/Printer.h"
 #include "platform/WaitCursor.h"
+#include "reports/MissingPrinter.h"
 #include "reports/PrintDiagram.h"
 #include "reports/ReportPage.h"
 
@@ -92,7 +93,7 @@ void frmPrint::cmdOKPrint_Click()
     // the printer confirmed is the printer printed on, and a chosen printer
     // that has gone prints nothing
     chooseListedPrinter();
-    if (!platform::startPrintRun() || !confirmPrinter())
+    if (!platform::startPrintRun(report::missingPrinterTexts()) || !confirmPrinter())
         return;
     // The printouts read the texts from the model; a run that printed
     // nothing puts the model's own texts back.
@@ -166,14 +167,14 @@ frmPrint::PrintRun frmPrint::printChosenItems()
     if (chkPrint[0]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Report"));
         PrintSim();
-        if (!platform::endPrintJob(printer))
+        if (!platform::endPrintJob(printer, report::missingPrinterTexts()))
             return run;
         ++run.jobsPrinted;
     }
     if (chkPrint[1]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Diagram"));
         PrintDiagram(printer, chkDate->isChecked());
-        if (!platform::endPrintJob(printer))
+        if (!platform::endPrintJob(printer, report::missingPrinterTexts()))
             return run;
         ++run.jobsPrinted;
     }

@@ -7,6 +7,7 @@
 #include "platform/RichText.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "reports/MissingPrinter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,7 +59,7 @@ void Display_Calculations::Form_Load()
 void Display_Calculations::CalcPrint_Click()
 {
     platform::WaitCursor wait;
-    if (!platform::startPrintRun())
+    if (!platform::startPrintRun(report::missingPrinterTexts()))
         return;
     platform::Printer &printer = platform::currentPrinter();
     const QTextCursor selected = RichTextBox1->textCursor();
@@ -71,7 +72,7 @@ void Display_Calculations::CalcPrint_Click()
     } else {
         printer.printDocument(*RichTextBox1->document());
     }
-    platform::endPrintJob(printer);
+    platform::endPrintJob(printer, report::missingPrinterTexts());
 }
 
 void Display_Calculations::Command1_Click()

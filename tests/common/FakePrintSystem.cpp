@@ -3,8 +3,37 @@
 #include "platform/Printer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
+
+namespace {
+
+// A device whose new pages fail once it has taken its share.
+class FailingPrinter : public QPrinter
+{
+public:
+    FailingPrinter(int pagesBeforeFailure, int &asked, QString &failedFile)
+        : QPrinter(QPrinter::HighResolution)
+        , m_left(pagesBeforeFailure)
+        , m_asked(asked)
+        , m_failedFile(failedFile)
+    {
+    }
+    bool newPage() override
+    {
+        ++m_asked;
+        if (m_left-- > 0)
+            return QPrinter::newPage();
+        m_failedFile = outputFileName();
+        return false;
+    }
+
+private:
+    int m_left;
+    int &m_asked;
+    QString &m_failedFile;
+};
+
+}
 
 FakePrintSystem::FakePrintSystem(const QStringList &printers)
     : m_printers(printers)
@@ -22,16 +51,18 @@ void FakePrintSystem::remove(const QString &printer)
     m_printers.removeAll(printer);
 }
 
-void FakePrintSystem::refuseJobs(const QString &printer, const QString &reason)
+void FakePrintSystem::rejectJobs(const QString &printer) { m_rejecting.insert(printer); }
+
+void FakePrintSystem::failNewPageAfter(const QString &printer, int pages)
 {
-    m_refusals.insert(printer, reason);
+    m_pagesBeforeFailure.insert(printer, pages);
 }
 
 int FakePrintSystem::jobsTaken(const QString &printer) const
 {
     int count = 0;
     for (const Job &job : m_jobs)
-        count += job.printer == printer && job.taken ? 1 : 0;
+        count += job.printer == printer ? 1 : 0;
     return count;
 }
 
@@ -54,21 +85,28 @@ std::unique_ptr<QPrinter> FakePrintSystem::openPrinter(const QString &name)
 {
     if (!m_answering || !m_printers.contains(name))
         return nullptr;
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> device;
+    if (m_pagesBeforeFailure.contains(name))
+        device = std::make_unique<FailingPrinter>(
+            m_pagesBeforeFailure.value(name), m_newPagesAsked, m_failedJobFile);
+    else
+        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->setOutputFormat(QPrinter::PdfFormat);
-    device->setOutputFileName(m_folder.filePath(name + ".pdf"));
-    QFile::remove(device->outputFileName());
     return device;
 }
 
-QString FakePrintSystem::jobRefusal(const QString &name)
+platform::JobAnswer FakePrintSystem::submitJob(
+    const QString &name, const QString &pdfFile, const QString &title)
 {
-    // the words of the print server's answers
-    QString reason = m_refusals.value(name);
+    using Kind = platform::JobAnswer::Kind;
+    // the answers of the system's print server
     if (!m_printers.contains(name))
-        reason = QStringLiteral("The printer or class does not exist.");
-    const QString file = m_folder.filePath(name + ".pdf");
-    m_jobs.push_back({name, reason.isEmpty(), QFileInfo(file).size()});
-    QFile::remove(file);
-    return reason;
+        return { Kind::PrinterGone, QString() };
+    if (m_rejecting.contains(name))
+        return { Kind::Refused,
+            QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(name) };
+    QFile file(pdfFile);
+    file.open(QIODevice::ReadOnly);
+    m_jobs.push_back({ name, title, file.readAll() });
+    return {};
 }

@@ -7,7 +7,6 @@
 #include "platform/PrintSystem.h"
 #include "platform/Twips.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -17,11 +16,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cups/cups.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -154,12 +148,31 @@ TEST_F(PrinterTest, DocumentsAndWindowImagesStartWhereTheyShould)
     EXPECT_EQ(printer.pages()[2].images[0].rect, QRect(100, 0, 1440, 720));
 }
 
+namespace {
+// The words of the code above, distinct so that a swap shows.
+platform::MissingPrinterTexts missingTexts()
+{
+    return { "No printer %1 here; choose another.", "No answer, so %1 is out of reach." };
+}
+
+const std::string LabMissing = "Printing on Lab did not succeed.\r\nNo printer Lab here; choose "
+                               "another.";
+
+// One line on the current printer, ended as the windows end a job.
+bool printOnCurrent()
+{
+    platform::Printer &printer = platform::currentPrinter();
+    printer.printLine({ { 0, "Lake Report" } });
+    return platform::endPrintJob(printer, missingTexts());
+}
+}
+
 TEST_F(PrinterTest, AFailedJobPrintsNothingAndSaysWhy)
 {
     PrinterRecorder printer("Office");
     printer.failNextJob("Out of paper.");
     printer.printLine({{0, "lost"}});
-    EXPECT_FALSE(platform::endPrintJob(printer));
+    EXPECT_FALSE(platform::endPrintJob(printer, missingTexts()));
     EXPECT_TRUE(printer.pages().empty());
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Print");
@@ -167,7 +180,7 @@ TEST_F(PrinterTest, AFailedJobPrintsNothingAndSaysWhy)
     EXPECT_EQ(messages.recorded()[0].style, 48);
 
     printer.printLine({{0, "kept"}});
-    EXPECT_TRUE(platform::endPrintJob(printer)); // the failure was for one job
+    EXPECT_TRUE(platform::endPrintJob(printer, missingTexts())); // the failure was for one job
     EXPECT_EQ(messages.recorded().size(), 1u);
 }
 
@@ -186,27 +199,14 @@ TEST_F(PrinterTest, TheCurrentPrinterIsTheDefaultUntilOneIsChosen)
     platform::setCurrentPrinterName("Gone");
     EXPECT_EQ(platform::currentPrinterName(), "Gone");
     EXPECT_NE(&platform::currentPrinter(), &first);
-    EXPECT_FALSE(platform::checkCurrentPrinter());
+    EXPECT_FALSE(platform::checkCurrentPrinter(missingTexts()));
     EXPECT_EQ(first.jobs() + second.jobs(), 0);
-}
-
-namespace {
-const std::string LabMissing = "Printing on Lab did not succeed.\r\nThe printer Lab cannot be "
-                               "found. Please choose a printer in the Print Simulation dialog.";
-
-// One line on the current printer, ended as the windows end a job.
-bool printOnCurrent()
-{
-    platform::Printer &printer = platform::currentPrinter();
-    printer.printLine({{0, "Lake Report"}});
-    return platform::endPrintJob(printer);
-}
 }
 
 TEST_F(PrinterTest, AJobTheServerRefusesIsReportedInItsWords)
 {
     FakePrintSystem server({"Office", "Lab"});
-    server.refuseJobs("Lab", R"(Destination "Lab" is not accepting jobs.)");
+    server.rejectJobs("Lab");
     platform::setCurrentPrinterName("Lab");
     platform::lookUpPrinters();
     EXPECT_FALSE(printOnCurrent());
@@ -220,11 +220,10 @@ TEST_F(PrinterTest, AJobTheServerRefusesIsReportedInItsWords)
     platform::lookUpPrinters();
     EXPECT_TRUE(printOnCurrent());
     EXPECT_EQ(messages.recorded().size(), 1u);
-    ASSERT_EQ(server.jobs().size(), 2u);
-    EXPECT_FALSE(server.jobs()[0].taken);
-    EXPECT_EQ(server.jobs()[1].printer, "Office");
-    EXPECT_TRUE(server.jobs()[1].taken);
-    EXPECT_GT(server.jobs()[1].bytes, 0);
+    ASSERT_EQ(server.jobs().size(), 1u);
+    EXPECT_EQ(server.jobs()[0].printer, "Office");
+    EXPECT_EQ(server.jobs()[0].title, "TARNO");
+    EXPECT_TRUE(server.jobs()[0].pdf.startsWith("%PDF-"));
 }
 
 TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
@@ -233,13 +232,9 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
     {
         const char *when;
         bool openedBefore; // the device was set up (the confirmation names it)
-        std::string message;
     };
-    const Case cases[] = {
-        {"gone before the run", false, LabMissing},
-        {"gone while its confirmation is open", true,
-         "Printing on Lab did not succeed.\r\nThe printer or class does not exist."},
-    };
+    const Case cases[]
+        = { { "gone before the run", false }, { "gone while its confirmation is open", true } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.when);
         messages.clear();
@@ -252,8 +247,8 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
         EXPECT_EQ(platform::currentPrinterName(), "Lab");
         EXPECT_FALSE(printOnCurrent());
         ASSERT_EQ(messages.recorded().size(), 1u);
-        EXPECT_EQ(messages.recorded()[0].text, c.message);
-        EXPECT_EQ(server.jobsTaken("Office"), 0);
+        EXPECT_EQ(messages.recorded()[0].text, LabMissing);
+        EXPECT_TRUE(server.jobs().empty());
     }
 
     // The next run looks again: the gone printer is named before anything prints.
@@ -261,8 +256,7 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
     FakePrintSystem server({"Office", "Lab"});
     platform::setCurrentPrinterName("Lab");
     server.remove("Lab");
-    platform::lookUpPrinters();
-    EXPECT_FALSE(platform::checkCurrentPrinter());
+    EXPECT_FALSE(platform::startPrintRun(missingTexts()));
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Print");
     EXPECT_EQ(messages.recorded()[0].text, LabMissing);
@@ -271,7 +265,7 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
     EXPECT_TRUE(server.jobs().empty());
 
     platform::setCurrentPrinterName("Office"); // the user chooses again
-    EXPECT_TRUE(platform::checkCurrentPrinter());
+    EXPECT_TRUE(platform::checkCurrentPrinter(missingTexts()));
     EXPECT_TRUE(printOnCurrent());
     EXPECT_EQ(server.jobsTaken("Office"), 1);
 }
@@ -283,35 +277,40 @@ TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
     EXPECT_EQ(platform::printerNames(), QStringList({"Office", "Lab", "PDF file"}));
     EXPECT_EQ(platform::currentPrinterName(), "Office");
     platform::setCurrentPrinterName("Lab");
-    EXPECT_TRUE(platform::checkCurrentPrinter());
+    EXPECT_TRUE(platform::checkCurrentPrinter(missingTexts()));
     EXPECT_EQ(platform::currentPrinter().port(), "ipp://localhost/printers/Lab");
     EXPECT_TRUE(printOnCurrent());
     EXPECT_EQ(server.lookUps(), 1);
 
     // A server that does not answer costs one look-up, and takes no job.
     server.stopAnswering();
-    platform::lookUpPrinters();
-    EXPECT_EQ(platform::printerNames(), QStringList({"PDF file"}));
     messages.clear();
-    EXPECT_FALSE(platform::checkCurrentPrinter());
+    EXPECT_FALSE(platform::startPrintRun(missingTexts()));
+    EXPECT_EQ(platform::printerNames(), QStringList({ "PDF file" }));
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].text,
-              "Printing on Lab did not succeed.\r\nThe print server does not answer, so the "
-              "printer Lab cannot be reached. Please try again later, or choose a printer in "
-              "the Print Simulation dialog.");
+        "Printing on Lab did not succeed.\r\nNo answer, so Lab is out of reach.");
     EXPECT_EQ(platform::currentPrinterName(), "Lab");
     EXPECT_EQ(server.lookUps(), 2);
     EXPECT_EQ(server.jobs().size(), 1u);
 }
 
-TEST_F(PrinterTest, TheSystemListEndsWithThePdfFile)
+// With no printer installed, what the user prints goes to a PDF file.
+TEST_F(PrinterTest, WithNoPrinterInstalledThePdfFileIsTheDefault)
 {
-    const QStringList names = platform::printerNames();
-    ASSERT_FALSE(names.isEmpty());
-    EXPECT_EQ(names.back(), platform::pdfPrinterName());
-    platform::setCurrentPrinterName(platform::pdfPrinterName());
-    EXPECT_EQ(platform::currentPrinter().deviceName(), platform::pdfPrinterName());
-    platform::setCurrentPrinterName(QString());
+    FakePrintSystem server({});
+    QTemporaryDir dir;
+    platform::lookUpPrinters();
+    EXPECT_EQ(platform::printerNames(), QStringList({ "PDF file" }));
+    EXPECT_EQ(platform::currentPrinterName(), "PDF file");
+    EXPECT_TRUE(platform::checkCurrentPrinter(missingTexts()));
+    saveDialog.answerNext(dir.filePath("notes.pdf"));
+    EXPECT_TRUE(printOnCurrent());
+    EXPECT_EQ(saveDialog.requests().size(), 1u);
+    QFile file(dir.filePath("notes.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_TRUE(messages.recorded().empty());
 }
 
 TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
@@ -344,7 +343,7 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         QTextDocument document;
         document.setPlainText("Second page");
         printer.printDocument(document);
-        EXPECT_EQ(platform::endPrintJob(printer), c.printed);
+        EXPECT_EQ(platform::endPrintJob(printer, missingTexts()), c.printed);
         ASSERT_EQ(saveDialog.requests().size(), asked + 1); // once a job
         EXPECT_EQ(saveDialog.requests().back().fileName, "Lake Report.pdf");
         EXPECT_EQ(printer.cancelled(), c.answer.isEmpty());
@@ -374,49 +373,37 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
 }
 
 namespace {
-
-// A print server that takes connections and never answers, as one stopped
-// by a signal does: its socket listens, and nothing reads it.
-class SilentServer
+// A document of the given number of pages.
+void setPages(QTextDocument &document, int pages)
 {
-public:
-    SilentServer()
-    {
-        m_socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        listen(m_socket, 8);
-        socklen_t length = sizeof address;
-        getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length);
-        cupsSetServer(("127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str());
-    }
-    ~SilentServer()
-    {
-        cupsSetServer(nullptr);
-        close(m_socket);
-    }
-
-private:
-    int m_socket = -1;
-};
-
+    QString html;
+    for (int p = 1; p <= pages; ++p)
+        html += QStringLiteral("<p style=\"page-break-after:always\">Page %1</p>").arg(p);
+    document.setHtml(html);
+}
 }
 
-// Without a short question first, one listing waits out libcups's own 60 s
-// timeout twice, and so does every printer device made after it, a PDF
-// file's too.
-TEST_F(PrinterTest, AServerThatDoesNotAnswerCostsSecondsNotMinutes)
+// Nothing of a job whose new page failed reaches the printer, its file
+// does not stay, and nothing is tried after the failed page.
+TEST_F(PrinterTest, AJobWhoseNewPageFailsLeavesNothing)
 {
-    SilentServer stalled;
-    QElapsedTimer waited;
-    waited.start();
-    const platform::PrinterList list = platform::cupsPrintSystem().listPrinters();
-    QPrinter pdf(QPrinter::HighResolution);
-    EXPECT_LT(waited.elapsed(), 15000);
-    EXPECT_TRUE(list.names.isEmpty());
-    EXPECT_EQ(pdf.outputFormat(), QPrinter::PdfFormat);
+    FakePrintSystem server({ "Office", "Lab" });
+    server.failNewPageAfter("Lab", 1);
+    platform::setCurrentPrinterName("Lab");
+    platform::lookUpPrinters();
+    platform::Printer &printer = platform::currentPrinter();
+    QTextDocument document;
+    setPages(document, 4);
+    printer.printDocument(document);
+    printer.printLine({ { 0, "after the document" } });
+    EXPECT_FALSE(platform::endPrintJob(printer, missingTexts()));
+    EXPECT_EQ(server.newPagesAsked(), 2);
+    EXPECT_TRUE(server.jobs().empty());
+    ASSERT_FALSE(server.failedJobFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(server.failedJobFile()));
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "Printing on Lab did not succeed.\r\nThe printer did not take a new page.");
 }
 
 // A heading that the layout moves on to the next page still touches the page

@@ -4,8 +4,9 @@
 #include "platform/PrinterRecorder.h"
 #include "platform/Twips.h"
 #include "reports/Diagram_Print.h"
-#include "results/Diagram_Display.h"
+#include "reports/MissingPrinter.h"
 #include "results/DiagramLayout.h"
+#include "results/Diagram_Display.h"
 #include "results/ResultsFixture.h"
 
 #include <QFile>
@@ -64,7 +65,8 @@ protected:
     {
         PrintDiagram(platform::currentPrinter(), stamp);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(platform::endPrintJob(platform::currentPrinter()));
+        ASSERT_TRUE(
+            platform::endPrintJob(platform::currentPrinter(), report::missingPrinterTexts()));
     }
 
     TempDataDir data;
@@ -77,7 +79,7 @@ TEST_F(PrintDiagramTest, PrintsOnePictureAtTheWindowsDesignedSizeAndUnloadsIt)
     EXPECT_EQ(recorder.jobs(), 0) << "the caller ends the document";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::isLoaded<Diagram_Print>());
-    ASSERT_TRUE(platform::endPrintJob(platform::currentPrinter()));
+    ASSERT_TRUE(platform::endPrintJob(platform::currentPrinter(), report::missingPrinterTexts()));
 
     ASSERT_EQ(recorder.pages().size(), 1u);
     const auto &page = recorder.pages()[0];

@@ -426,7 +426,7 @@ const std::string LabConfirmation = "All printing for this application will be s
 
 TEST_F(PrintOnServerTest, AJobTheServerRefusesIsToldAndWritesNothingBack)
 {
-    server->refuseJobs("Lab", R"(Destination "Lab" is not accepting jobs.)");
+    server->rejectJobs("Lab");
     showDialog([](frmPrint &f) {
         chooseLab(f);
         f.txtSimID->setText("Run 8");
@@ -441,9 +441,7 @@ TEST_F(PrintOnServerTest, AJobTheServerRefusesIsToldAndWritesNothingBack)
     EXPECT_EQ(messages.recorded()[1].text,
               "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
     EXPECT_EQ(messages.recorded()[1].style, 48);
-    ASSERT_EQ(server->jobs().size(), 1u); // the report; the diagram was not tried
-    EXPECT_FALSE(server->jobs()[0].taken);
-    EXPECT_EQ(server->jobsTaken("Office"), 0);
+    EXPECT_TRUE(server->jobs().empty()); // the report refused, the diagram not tried
     EXPECT_EQ(ModelState.SimulationID, "Run 7");
     EXPECT_EQ(ModelState.SimulationComments, "Spring case");
 }

@@ -1,0 +1,246 @@
+#include "common/PrivateCupsServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cups/cups.h>
+#include <sys/prctl.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+// Generous: only against a server that never comes up or never finishes.
+constexpr auto HangLimit = std::chrono::seconds(60);
+
+QString cupsdProgram()
+{
+    const QString inPath = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
+    if (!inPath.isEmpty())
+        return inPath;
+    return QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+        { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+            QStringLiteral("/usr/local/sbin") });
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A PDF printer whose one filter passes the job through unchanged, so that
+// its device file holds what the program sent.
+const char *const FilePrinterPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "FILEPRN.PPD"
+*Manufacturer: "Test"
+*Product: "(File Printer)"
+*ModelName: "File Printer"
+*ShortNickName: "File Printer"
+*NickName: "File Printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*cupsFilter: "application/pdf 0 gziptoany"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
+http_t *connectTo(const QString &socket)
+{
+    const QByteArray path = QFile::encodeName(socket);
+    return httpConnect2(
+        path.constData(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+}
+
+}
+
+PrivateCupsServer::PrivateCupsServer()
+{
+    if (!notInstalled().isEmpty())
+        m_failure = notInstalled();
+    else if (!start())
+        m_cupsd.kill();
+}
+
+PrivateCupsServer::~PrivateCupsServer()
+{
+    if (m_configured) {
+        if (m_previousServer)
+            qputenv("CUPS_SERVER", *m_previousServer);
+        else
+            qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+    }
+    if (m_cupsd.state() != QProcess::NotRunning) {
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(10000)) {
+            m_cupsd.kill();
+            m_cupsd.waitForFinished(10000);
+        }
+    }
+}
+
+QString PrivateCupsServer::notInstalled()
+{
+    return cupsdProgram().isEmpty() ? QStringLiteral("cupsd is not installed on this machine")
+                                    : QString();
+}
+
+bool PrivateCupsServer::start()
+{
+    if (!m_folder.isValid()) {
+        m_failure = QStringLiteral("no folder for the server");
+        return false;
+    }
+    const QDir root(m_folder.path());
+    for (const char *folder : { "spool", "cache", "state", "tmp", "log", "out" })
+        root.mkdir(QString::fromLatin1(folder));
+    // cupsd, run as root, hands jobs to its filters as another user
+    QFile::setPermissions(root.path(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther);
+    m_socket = root.filePath(QStringLiteral("cups.sock"));
+    const QByteArray dir = QFile::encodeName(root.path());
+    const QByteArray files = "ServerRoot " + dir + "\nRequestRoot " + dir + "/spool\nCacheDir "
+        + dir + "/cache\nStateDir " + dir + "/state\nTempDir " + dir + "/tmp\nErrorLog " + dir
+        + "/log/error_log\nAccessLog " + dir + "/log/access_log\nPageLog " + dir
+        + "/log/page_log\nPrintcap " + dir + "/printcap\nFileDevice Yes\n";
+    // no authentication, no sharing, nothing but the socket
+    const QByteArray server = "Listen " + QFile::encodeName(m_socket)
+        + "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+          "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+          "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n";
+    if (!writeFile(root.filePath(QStringLiteral("cups-files.conf")), files)
+        || !writeFile(root.filePath(QStringLiteral("cupsd.conf")), server)
+        || !writeFile(root.filePath(QStringLiteral("file-printer.ppd")), FilePrinterPpd)) {
+        m_failure = QStringLiteral("the server's configuration could not be written");
+        return false;
+    }
+
+    m_cupsd.setProgram(cupsdProgram());
+    m_cupsd.setArguments(
+        { QStringLiteral("-f"), QStringLiteral("-c"), root.filePath(QStringLiteral("cupsd.conf")),
+            QStringLiteral("-s"), root.filePath(QStringLiteral("cups-files.conf")) });
+    m_cupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // the server ends with the test, even one that crashes
+    m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_cupsd.start();
+    if (!m_cupsd.waitForStarted(10000)) {
+        m_failure = QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
+        return false;
+    }
+    const auto until = std::chrono::steady_clock::now() + HangLimit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (http_t *http = connectTo(m_socket)) {
+            httpClose(http);
+            return true;
+        }
+        if (m_cupsd.waitForFinished(20)) {
+            m_failure
+                = QStringLiteral("cupsd ended at once; see ") + root.filePath("log/error_log");
+            return false;
+        }
+    }
+    m_failure = QStringLiteral("cupsd did not answer on its socket");
+    return false;
+}
+
+void PrivateCupsServer::configure()
+{
+    if (!m_configured && qEnvironmentVariableIsSet("CUPS_SERVER"))
+        m_previousServer = qgetenv("CUPS_SERVER");
+    m_configured = true;
+    qputenv("CUPS_SERVER", QFile::encodeName(m_socket));
+    cupsSetServer(nullptr); // libcups reads CUPS_SERVER afresh
+}
+
+QString PrivateCupsServer::deviceFile(const QString &name) const
+{
+    return m_folder.filePath(QStringLiteral("out/") + name + QStringLiteral(".prn"));
+}
+
+bool PrivateCupsServer::administer(int operation, const QString &name, bool withDevice)
+{
+    http_t *http = connectTo(m_socket);
+    if (!http) {
+        m_lastError = QStringLiteral("the server does not answer");
+        return false;
+    }
+    ipp_t *request = ippNewRequest(static_cast<ipp_op_t>(operation));
+    const QByteArray uri = "ipp://localhost/printers/" + name.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    QByteArray ppd;
+    if (withDevice) {
+        const QByteArray device = "file://" + QFile::encodeName(deviceFile(name));
+        ippAddString(
+            request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, device.constData());
+        ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+        ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+        ppd = QFile::encodeName(m_folder.filePath(QStringLiteral("file-printer.ppd")));
+    }
+    ippDelete(
+        cupsDoFileRequest(http, request, "/admin/", ppd.isEmpty() ? nullptr : ppd.constData()));
+    const bool done = cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    m_lastError = done ? QString() : QString::fromUtf8(cupsLastErrorString());
+    httpClose(http);
+    return done;
+}
+
+bool PrivateCupsServer::addPrinter(const QString &name)
+{
+    return administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, true);
+}
+
+bool PrivateCupsServer::removePrinter(const QString &name)
+{
+    return administer(IPP_OP_CUPS_DELETE_PRINTER, name, false);
+}
+
+bool PrivateCupsServer::rejectJobs(const QString &name)
+{
+    return administer(IPP_OP_CUPS_REJECT_JOBS, name, false);
+}
+
+QByteArray PrivateCupsServer::printed(const QString &name)
+{
+    const QByteArray printer = name.toUtf8();
+    const auto until = std::chrono::steady_clock::now() + HangLimit;
+    while (std::chrono::steady_clock::now() < until) {
+        http_t *http = connectTo(m_socket);
+        cups_job_t *jobs = nullptr;
+        const int active
+            = http ? cupsGetJobs2(http, &jobs, printer.constData(), 0, CUPS_WHICHJOBS_ACTIVE) : -1;
+        cupsFreeJobs(std::max(active, 0), jobs);
+        if (http)
+            httpClose(http);
+        if (http && active <= 0) // none under way, or the printer is gone
+            break;
+        QThread::msleep(20);
+    }
+    QFile file(deviceFile(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

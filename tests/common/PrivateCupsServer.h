@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A print server of the test's own: cupsd run from a folder of its own, on a
+// socket in it, each printer writing what it prints into a file there. The
+// machine's print system is neither touched nor used. The server stops with
+// this object, and with the test process should that end first.
+class PrivateCupsServer
+{
+public:
+    // Starts the server and waits until it answers.
+    PrivateCupsServer();
+    ~PrivateCupsServer();
+    PrivateCupsServer(const PrivateCupsServer &) = delete;
+    PrivateCupsServer &operator=(const PrivateCupsServer &) = delete;
+
+    // Why a test cannot have a server: empty when cupsd is installed.
+    static QString notInstalled();
+    // Empty once the server answers, else why it does not.
+    const QString &startFailure() const { return m_failure; }
+    const QString &socketPath() const { return m_socket; }
+
+    // The configured server for this process from now on, as CUPS_SERVER
+    // names it; the one configured before comes back with the destructor.
+    void configure();
+    // What an administrator does: each returns false, with the reason in
+    // lastError(), when the server refused.
+    bool addPrinter(const QString &name);
+    bool removePrinter(const QString &name);
+    bool rejectJobs(const QString &name);
+    const QString &lastError() const { return m_lastError; }
+
+    // What the printer printed, once the server has finished its jobs.
+    QByteArray printed(const QString &name);
+
+private:
+    bool start();
+    bool administer(int operation, const QString &name, bool withDevice);
+    QString deviceFile(const QString &name) const;
+
+    QTemporaryDir m_folder;
+    QString m_socket;
+    QProcess m_cupsd;
+    QString m_failure;
+    QString m_lastError;
+    bool m_configured = false;
+    std::optional<QByteArray> m_previousServer; // CUPS_SERVER before configure()
+};
