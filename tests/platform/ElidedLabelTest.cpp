@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QString Ellipsis = QStringLiteral("\u2026");
@@ -53,4 +55,47 @@ TEST(ElidedLabelTest, ANameThatFitsShowsWholeWithNoTooltipAndTheTooltipFollowsWi
     label.resize(400, 20);
     EXPECT_EQ(label.shownText(), "Erie");
     EXPECT_EQ(label.toolTip(), "");
+}
+
+namespace {
+
+// A wrapped label in the dialog font, `lines` lines high and `width` pixels
+// wide inside.
+std::unique_ptr<platform::ElidedLabel> wrappedLabel(int width, int lines)
+{
+    std::unique_ptr<platform::ElidedLabel> label(platform::elidedLabel(nullptr, 0, 0, 1000, 255));
+    label->setWordWrap(true);
+    label->resize(width, lines * label->fontMetrics().lineSpacing());
+    return label;
+}
+
+}
+
+// The lines that a wrapped label shows of a few telling texts.
+TEST(ElidedLabelTest, AWrappedLabelShowsTheLinesThatItsHeightHolds)
+{
+    const struct
+    {
+        const char *text;
+        int width;
+        int lines;
+        const char *shown;
+    } cases[] = {
+        { "Lake Huron (excluding Georgian Bay) and its long description", 110, 4,
+            "Lake Huron (excluding\nGeorgian Bay) and its\nlong description" },
+        { "Lake Huron (excluding Georgian Bay) and its long description", 110, 2,
+            "Lake Huron (excluding\nGeorgian Bay) and its\u2026" },
+        { "The environment you have selected to save is in the\n\rEnvironment Database", 400, 3,
+            "The environment you have selected to save is in the\nEnvironment Database" },
+        { "Tetrachlorodibenzoparadioxin", 60, 3, "Tetrachlorodi\nbenzoparadi\noxin" },
+        { "Tetrachlorodibenzoparadioxin", 60, 1, "Tetrachloro\u2026" },
+        { "river-mouth/site_2024 data set", 50, 4, "river-\nmouth/\nsite_2024\ndata set" },
+        { "a  b   c", 400, 1, "a  b   c" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto label = wrappedLabel(c.width, c.lines);
+        label->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(label->shownText().toStdString(), c.shown);
+    }
 }

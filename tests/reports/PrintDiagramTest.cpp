@@ -299,6 +299,24 @@ TEST_F(DiagramPrintWindowTest, ALongIdentifierAndCommentArePrintedWholeAboveTheD
     EXPECT_EQ(words(f.lblSimID->text()), words("Simulation Id.: " + QString::fromStdString(id)));
     EXPECT_EQ(words(f.lblAddComments->text()),
         words("Additional Comments:" + QString::fromStdString(comment)));
+    EXPECT_EQ(f.lblSimID->text(),
+        "Simulation Id.: \n"
+        "run0 run7919 run15838 run23757 run31676 run39595\n"
+        "run47514 run55433 run63352 run71271 run79190\n"
+        "run87109 run95028 run102947 run110866 run118785\n"
+        "run126704 run134623 run142542 run150461\n"
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+        "wwwwwwwwwwwwwwwwwwwww");
+    EXPECT_EQ(f.lblAddComments->text(),
+        "Additional Comments:\n"
+        "Spring inflow T\u00e9st 0 Spring inflow T\u00e9st 1 Spring inflow\n"
+        "T\u00e9st 2 Spring inflow T\u00e9st 3 Spring inflow T\u00e9st 4 Spring\n"
+        "inflow T\u00e9st 5 Spring inflow T\u00e9st 6 Spring inflow T\u00e9st 7\n"
+        "Spring inflow T\u00e9st 8 Spring inflow T\u00e9st 9 Spring inflow\n"
+        "T\u00e9st 10 Spring inflow T\u00e9st 11 Spring inflow T\u00e9st 12\n"
+        "Spring inflow T\u00e9st 13 ");
     EXPECT_GT(f.lblAddComments->y(), f.lblSimID->geometry().bottom());
     const int grown = f.height() - designedHeight;
     EXPECT_GT(grown, 0);
@@ -385,8 +403,16 @@ TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
     EXPECT_TRUE(f.lblSimID->text().endsWith(ellipsis));
     EXPECT_TRUE(f.lblAddComments->text().endsWith(ellipsis));
     EXPECT_TRUE(f.lblSimID->text().startsWith("Simulation Id.:"));
-    EXPECT_GT(f.lblSimID->text().count(QLatin1Char('\n')), 10) << "the room is taken";
-    EXPECT_GT(f.lblAddComments->text().count(QLatin1Char('\n')), 10);
+    const QStringList idLines = f.lblSimID->text().split(QLatin1Char('\n'));
+    const QStringList commentLines = f.lblAddComments->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(idLines.size(), 23);
+    EXPECT_EQ(idLines.mid(21).join(QLatin1Char('|')).toStdString(),
+        "run 1043 run 1052 run 1061 run 1070 run 1079 run|"
+        "1088 run 1097 run 1106 run 1115 run 1124 run 1133\u2026");
+    EXPECT_EQ(commentLines.size(), 23);
+    EXPECT_EQ(commentLines.mid(21).join(QLatin1Char('|')).toStdString(),
+        "comment a long comment a long comment a long|"
+        "comment a long comment a long comment a long\u2026");
     EXPECT_LE(platform::pixelsToTwips(f.height()), recorder.pageHeight());
     EXPECT_GT(platform::pixelsToTwips(f.height()), recorder.pageHeight() - 600);
     expectClearLayout(f, f);
