@@ -1,55 +1,120 @@
 #include "platform/LineBreaks.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
 
-    // How many characters from `from` fit in the width; at least one.
-    qsizetype fittingLength(const QString &line, qsizetype from, int width,
-        const std::function<int(const QString &)> &widthOf)
+    const QString Ellipsis = QStringLiteral("\u2026");
+
+    QString withoutTrailingBlanks(QString line)
     {
-        qsizetype n = 1;
-        while (from + n < line.size() && widthOf(line.mid(from, n + 1)) <= width)
-            ++n;
-        return n;
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        return line;
     }
 
-    bool isSeparator(QChar c)
+    // The places after `from` where a line may end, as QTextLayout finds them.
+    std::vector<qsizetype> boundaries(
+        QTextBoundaryFinder::BoundaryType type, const QString &paragraph, qsizetype from)
     {
-        return c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('/');
+        std::vector<qsizetype> found;
+        QTextBoundaryFinder finder(type, paragraph);
+        finder.setPosition(from);
+        for (qsizetype at = finder.toNextBoundary(); at > from; at = finder.toNextBoundary())
+            found.push_back(at);
+        return found;
     }
 
-    // Where a line that must end within [from, from + fits) ends: at the last
-    // blank (the blank right after the fitting part counts too) or behind the
-    // last separator, whichever comes later; inside the word where it has
-    // neither. A separator that would stand alone on its line is no break.
-    qsizetype lineEnd(const QString &line, qsizetype from, qsizetype fits)
+    // The last of the places (in order) that `fits`, or none.
+    qsizetype lastFitting(
+        const std::vector<qsizetype> &places, const std::function<bool(qsizetype)> &fits)
     {
-        const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), from + fits);
-        qsizetype end = blank > from ? blank : from + fits;
-        for (qsizetype i = from + fits - 1; i > from && i + 1 > blank; --i) {
-            if (isSeparator(line[i]))
-                return i + 1;
-        }
-        return end;
+        const auto beyond = std::partition_point(places.begin(), places.end(), fits);
+        return beyond == places.begin() ? -1 : *(beyond - 1);
     }
 
-    void breakParagraph(const QString &line, int width,
+    // One paragraph, measured by a function: between words at the last place
+    // that fits, and inside a word too wide for a line at its last character
+    // that fits (the first at least).
+    void breakMeasured(const QString &paragraph, int width,
         const std::function<int(const QString &)> &widthOf, QStringList &lines)
     {
         qsizetype from = 0;
         do {
-            const qsizetype fits = fittingLength(line, from, width, widthOf);
-            if (from + fits >= line.size()) {
-                lines << line.mid(from);
-                return;
+            const auto fits = [&](qsizetype end) {
+                return widthOf(withoutTrailingBlanks(paragraph.mid(from, end - from))) <= width;
+            };
+            const std::vector<qsizetype> ends
+                = boundaries(QTextBoundaryFinder::Line, paragraph, from);
+            qsizetype end = lastFitting(ends, fits);
+            if (end < 0) {
+                std::vector<qsizetype> inside
+                    = boundaries(QTextBoundaryFinder::Grapheme, paragraph, from);
+                inside.erase(
+                    std::upper_bound(inside.begin(), inside.end(), ends.front()), inside.end());
+                end = std::max(lastFitting(inside, fits), inside.front());
             }
-            qsizetype end = lineEnd(line, from, fits);
-            lines << line.mid(from, end - from);
-            while (end < line.size() && line[end] == QLatin1Char(' '))
-                ++end;
+            QString line = paragraph.mid(from, end - from);
+            lines << (end < paragraph.size() ? withoutTrailingBlanks(line) : line);
             from = end;
-        } while (from < line.size());
+        } while (from < paragraph.size());
+    }
+
+    void breakLaidOut(const QString &paragraph, const QFont &font, int width, QStringList &lines)
+    {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(0, width));
+            const qsizetype end = line.textStart() + line.textLength();
+            const QString text = paragraph.mid(line.textStart(), line.textLength());
+            lines << (end < paragraph.size() ? withoutTrailingBlanks(text) : text);
+        }
+        layout.endLayout();
+    }
+
+    QStringList paragraphLines(
+        const QString &text, const std::function<void(const QString &, QStringList &)> &breakOne)
+    {
+        QStringList lines;
+        for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
+            if (paragraph.isEmpty())
+                lines << QString();
+            else
+                breakOne(paragraph, lines);
+        }
+        return lines;
+    }
+
+    // The line's beginning that fits with "…" behind it; elidedText gives the
+    // line whole where it fits so.
+    QString endedByEllipsis(const QString &line, const QFont &font, int width)
+    {
+        const QString cut = QFontMetrics(font).elidedText(line + Ellipsis, Qt::ElideRight, width);
+        qsizetype kept = 0;
+        while (kept < line.size() && kept < cut.size() && cut[kept] == line[kept])
+            ++kept;
+        // elidedText leaves out the character that fills the room exactly
+        if (kept < line.size()) {
+            QTextBoundaryFinder grapheme(QTextBoundaryFinder::Grapheme, line);
+            grapheme.setPosition(kept);
+            const qsizetype longer = grapheme.toNextBoundary();
+            if (QFontMetricsF(font).horizontalAdvance(line.left(longer) + Ellipsis) <= width)
+                kept = longer;
+        }
+        return withoutTrailingBlanks(line.left(kept)) + Ellipsis;
     }
 
 }
@@ -72,16 +137,28 @@ QString shownLineBreaks(const QString &text)
     return shown;
 }
 
+QStringList breakLines(const QString &text, const QFont &font, int width)
+{
+    return paragraphLines(text, [&](const QString &paragraph, QStringList &lines) {
+        breakLaidOut(paragraph, font, width, lines);
+    });
+}
+
 QStringList breakLines(
     const QString &text, int width, const std::function<int(const QString &)> &widthOf)
 {
-    QStringList lines;
-    for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
-        if (paragraph.isEmpty())
-            lines << QString();
-        else
-            breakParagraph(paragraph, width, widthOf, lines);
-    }
+    return paragraphLines(text, [&](const QString &paragraph, QStringList &lines) {
+        breakMeasured(paragraph, width, widthOf, lines);
+    });
+}
+
+QStringList firstLines(QStringList lines, qsizetype count, const QFont &font, int width)
+{
+    count = std::max<qsizetype>(1, count);
+    if (lines.size() <= count)
+        return lines;
+    lines.resize(count);
+    lines.back() = endedByEllipsis(lines.back(), font, width);
     return lines;
 }
 

@@ -61,9 +61,8 @@ QLabel *textBox(QWidget *parent, int top)
 // box keeps its width and takes the height of its lines.
 void holdWrapped(QLabel *box)
 {
-    const QFontMetrics metrics(box->font());
-    const QStringList lines = platform::breakLines(box->text(), box->contentsRect().width(),
-        [&metrics](const QString &line) { return metrics.boundingRect(QRect(), 0, line).width(); });
+    const QStringList lines
+        = platform::breakLines(box->text(), box->font(), box->contentsRect().width());
     box->setText(lines.join(QLatin1Char('\n')));
     box->resize(box->width(), box->sizeHint().height());
 }
@@ -88,23 +87,15 @@ int heightBeyondTwoLines(const QLabel *box)
 // designed two; where lines are left out, the last one kept ends in "…".
 void cutToRoom(QLabel *box, int room)
 {
-    QStringList lines = box->text().split(QLatin1Char('\n'));
-    const qsizetype whole = lines.size();
-    const auto taller = [&](const QStringList &kept) {
-        return heightBeyondTwoLines(box->font(), kept.join(QLatin1Char('\n')));
-    };
-    while (lines.size() > 2 && taller(lines) > room)
-        lines.removeLast();
-    if (lines.size() == whole)
+    const QStringList lines = box->text().split(QLatin1Char('\n'));
+    qsizetype kept = lines.size();
+    while (kept > 2
+        && heightBeyondTwoLines(box->font(), lines.first(kept).join(QLatin1Char('\n'))) > room)
+        --kept;
+    if (kept == lines.size())
         return;
-    const QFontMetrics metrics(box->font());
-    const QString ellipsis = QStringLiteral("\u2026");
-    QString &last = lines.back();
-    while (!last.isEmpty()
-        && metrics.boundingRect(QRect(), 0, last + ellipsis).width() > box->contentsRect().width())
-        last.chop(1);
-    last = last.trimmed() + ellipsis;
-    box->setText(lines.join(QLatin1Char('\n')));
+    box->setText(platform::firstLines(lines, kept, box->font(), box->contentsRect().width())
+                     .join(QLatin1Char('\n')));
     box->resize(box->width(), box->sizeHint().height());
 }
 

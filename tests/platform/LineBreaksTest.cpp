@@ -31,12 +31,14 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
         { "one\n\rtwo\r\nthree", 30, { "one", "two", "three" } }, // either pair: one break
         { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
-        // a word without blanks breaks behind its last separator that fits
-        { "river-mouth_site/2024", 8, { "river-", "mouth_", "site/", "2024" } },
+        // behind a hyphen or a slash between words, never inside "site/2024"
+        // or at an underscore: there the line ends where it is full
+        { "river-mouth_site/2024", 8, { "river-", "mouth_si", "te/2024" } },
+        { "river/mouth site", 8, { "river/", "mouth", "site" } },
         { "ab-cdefghij", 5, { "ab-", "cdefg", "hij" } },
         { "a-b-c-d-e", 5, { "a-b-", "c-d-e" } },
-        { "-abcdefg", 4, { "-abc", "defg" } }, // a separator alone is no line
-        { "ab cd-efgh", 7, { "ab cd-", "efgh" } }, // the later of blank and separator
+        { "ab cd-efgh", 7, { "ab cd-", "efgh" } }, // the later of blank and hyphen
+        { "  indented and ending  ", 30, { "  indented and ending  " } },
         { "abcd-ef gh", 8, { "abcd-ef", "gh" } },
     };
     for (const auto &c : cases) {
