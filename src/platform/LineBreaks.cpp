@@ -63,7 +63,9 @@ namespace {
                     std::upper_bound(inside.begin(), inside.end(), ends.front()), inside.end());
                 end = std::max(lastFitting(inside, fits), inside.front());
             }
-            QString line = paragraph.mid(from, end - from);
+            while (end < paragraph.size() && paragraph[end].isSpace())
+            ++end; // the blanks at a break end the line, as in a layout
+        QString line = paragraph.mid(from, end - from);
             lines << (end < paragraph.size() ? withoutTrailingBlanks(line) : line);
             from = end;
         } while (from < paragraph.size());

@@ -3,9 +3,11 @@
 #include "platform/Controls.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -97,5 +99,43 @@ TEST(ElidedLabelTest, AWrappedLabelShowsTheLinesThatItsHeightHolds)
         const auto label = wrappedLabel(c.width, c.lines);
         label->setText(QString::fromUtf8(c.text));
         EXPECT_EQ(label->shownText().toStdString(), c.shown);
+    }
+}
+
+// Lines that exactly fill the label, across and down, show whole; one
+// character more, or one pixel less, cuts them.
+TEST(ElidedLabelTest, LinesThatExactlyFillTheLabelShowWholeAndOneCharacterMoreIsCut)
+{
+    const QString name = QStringLiteral("Lake of the Woods");
+    const auto probe = wrappedLabel(100, 1);
+    const int full = int(std::ceil(QFontMetricsF(probe->font()).horizontalAdvance(name)));
+
+    const struct
+    {
+        const char *text;
+        bool wrapped;
+        int lines; // the label's height in lines
+        int lessHeight; // pixels
+        const char *shown;
+    } cases[] = {
+        { "Lake of the Woods", false, 1, 0, "Lake of the Woods" },
+        { "Lake of the Woodss", false, 1, 0, "Lake of the Woo\u2026" },
+        { "Lake of the Woods", true, 1, 0, "Lake of the Woods" },
+        { "Lake of the Woodss", true, 1, 0, "Lake of the\u2026" },
+        { "Lake of the Woods\nand more", true, 2, 0, "Lake of the Woods\nand more" },
+        { "Lake of the Woods\nand more", true, 2, 1, "Lake of the Woo\u2026" },
+        { "Lake of the Woods\nand more x", true, 2, 0, "Lake of the Woods\nand more x" },
+        { "Lake of the Woods\nand more\nx", true, 2, 0, "Lake of the Woods\nand more\u2026" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto label = wrappedLabel(full, c.lines);
+        label->setWordWrap(c.wrapped);
+        label->resize(label->width(), label->height() - c.lessHeight);
+        label->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(label->shownText().toStdString(), c.shown);
+        const bool cut = QByteArray(c.shown).endsWith("\u2026");
+        EXPECT_EQ(label->isElided(), cut);
+        EXPECT_EQ(label->toolTip().isEmpty(), !cut);
     }
 }

@@ -397,8 +397,8 @@ TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
     ModelState.SimulationID = id;
     ModelState.SimulationComments = comment;
 
-    Diagram_Print::setPaperHeight(recorder.pageHeight());
-    Diagram_Print &f = platform::form<Diagram_Print>();
+    Diagram_Print f(recorder.pageHeight());
+    f.load();
     const QString ellipsis = QStringLiteral("\u2026");
     EXPECT_TRUE(f.lblSimID->text().endsWith(ellipsis));
     EXPECT_TRUE(f.lblAddComments->text().endsWith(ellipsis));
@@ -416,8 +416,6 @@ TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
     EXPECT_LE(platform::pixelsToTwips(f.height()), recorder.pageHeight());
     EXPECT_GT(platform::pixelsToTwips(f.height()), recorder.pageHeight() - 600);
     expectClearLayout(f, f);
-    platform::unloadAllForms();
-    Diagram_Print::setPaperHeight(0);
 
     printDiagram(false);
     const auto &image = recorder.pages().at(0).images.at(0);
@@ -426,4 +424,38 @@ TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
     EXPECT_EQ(ModelState.SimulationComments, comment) << "the texts themselves stay whole";
 }
 
+}
+
+// Paper that holds the identifier's and the comment's lines exactly prints
+// them whole; a pixel less cuts the longer one by a line. Each window is laid
+// out for its own paper, whatever another one was given.
+TEST_F(PrintDiagramTest, PaperThatExactlyHoldsTheTextsPrintsThemWholeAndAPixelLessCutsOne)
+{
+    ModelState.SimulationID = "Lake of the Woods PCB 153 run 12, spring inflow, second trial";
+    ModelState.SimulationComments = "Spring inflow with the revised sediment burial rate, the air "
+                                    "concentration of the northern station and the rain of the "
+                                    "wet year, second trial";
+    const Diagram_Print &whole = platform::form<Diagram_Print>();
+    const QString id = whole.lblSimID->text();
+    const QString comment = whole.lblAddComments->text();
+    ASSERT_EQ(id.count(QLatin1Char('\n')), 2);
+    ASSERT_EQ(comment.count(QLatin1Char('\n')), 3);
+
+    Diagram_Print exact(platform::pixelsToTwips(whole.height()));
+    exact.load();
+    EXPECT_EQ(exact.lblSimID->text(), id);
+    EXPECT_EQ(exact.lblAddComments->text(), comment);
+    EXPECT_EQ(exact.height(), whole.height());
+
+    Diagram_Print less(platform::pixelsToTwips(whole.height() - 1));
+    less.load();
+    EXPECT_EQ(less.lblSimID->text(), id);
+    EXPECT_EQ(less.lblAddComments->text(),
+        "Additional Comments:\n"
+        "Spring inflow with the revised sediment burial rate, the\n"
+        "air concentration of the northern station and the rain\u2026");
+    EXPECT_LT(less.height(), whole.height());
+
+    EXPECT_EQ(whole.lblAddComments->text(), comment) << "laid out for its own paper";
+    EXPECT_EQ(platform::form<Diagram_Print>().lblAddComments->text(), comment);
 }
