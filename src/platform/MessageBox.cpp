@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -38,7 +39,16 @@ void MessageBox::showEvent(QShowEvent *event)
     widenForCaption();
 }
 
-// QMessageBox sizes itself afresh when its font or style changes.
+// QMessageBox sizes itself afresh at a layout request, and when its font or
+// style changes.
+bool MessageBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        widenForCaption();
+    return handled;
+}
+
 void MessageBox::changeEvent(QEvent *event)
 {
     QMessageBox::changeEvent(event);
@@ -58,6 +68,8 @@ void MessageBox::widenForCaption()
         ? layout()->totalHeightForWidth(wanted)
         : this->height();
     setFixedSize(wanted, std::max(height, minimumSizeHint().height()));
+    // as QMessageBox does, or the request would size it back
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 }

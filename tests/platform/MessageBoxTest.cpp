@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ int shownWidth(const QString &caption, const QString &text)
     box.setText(text);
     box.setIcon(QMessageBox::Warning);
     box.show();
+    // QMessageBox sizes itself again at a layout request, as one comes once
+    // the window manager has shown it
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&box, &request);
     const int width = box.width();
     box.hide();
     return width;
@@ -52,6 +57,7 @@ TEST(MessageBoxTest, IsWideEnoughForItsWholeCaption)
     platform::MessageBox plain;
     plain.setText(wide);
     plain.show();
+    QCoreApplication::sendPostedEvents();
     const int textWidth = plain.width();
     plain.hide();
     EXPECT_EQ(shownWidth(QStringLiteral("Note"), wide), textWidth) << "no wider than its text";
