@@ -4,8 +4,8 @@
 #include "platform/PrinterRecorder.h"
 #include "platform/Twips.h"
 #include "reports/Diagram_Print.h"
-#include "results/Diagram_Display.h"
 #include "results/DiagramLayout.h"
+#include "results/Diagram_Display.h"
 #include "results/ResultsFixture.h"
 
 #include <QFile>
@@ -36,7 +36,8 @@ int inkIn(const platform::PrinterRecorder::Image &printed, const TwipsRect &r)
 QImage part(const platform::PrinterRecorder::Image &printed, const TwipsRect &r)
 {
     const double s = double(printed.picture.width()) / printed.rect.width();
-    return printed.picture.copy(int(r.left * s), int(r.top * s), int(r.width * s), int(r.height * s));
+    return printed.picture.copy(
+        int(r.left * s), int(r.top * s), int(r.width * s), int(r.height * s));
 }
 
 constexpr TwipsRect DateCorner { 7440, 6360, 2280, 495 };
@@ -176,7 +177,8 @@ TEST_F(DiagramPrintWindowTest, CarriesTheScreenLabelsWithItsOwnTextsForBothTypes
             std::string::npos);
 
         EXPECT_EQ(paper.lblSimID->text().toStdString(), "Simulation Id.: \nRun 7");
-        EXPECT_EQ(paper.lblAddComments->text().toStdString(), "Additional Comments:\nSpring inflow");
+        EXPECT_EQ(
+            paper.lblAddComments->text().toStdString(), "Additional Comments:\nSpring inflow");
         EXPECT_EQ(paper.lblSysTotals[1]->text().toStdString(),
             "Mass in System\n     " + FormatValue(ModelState.TotalAmountKg)
                 + " kg\nResidence Time\n     " + FormatValue(ModelState.ResidenceTimeSystemH)
@@ -208,8 +210,8 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
             { f.version, "version", "Version 3.10", 120, 360, 1155, 240, Left, ToText },
             { f.lblSimID, "lblSimID", "Simulation Id.: \nRun 7", 120, 720, 3735, 495, Left,
                 Downwards },
-            { f.lblAddComments, "lblAddComments", "Additional Comments:\nSpring inflow", 120,
-                1200, 3735, 495, Left, Downwards },
+            { f.lblAddComments, "lblAddComments", "Additional Comments:\nSpring inflow", 120, 1200,
+                3735, 495, Left, Downwards },
             { f.lblChemicalInLake, "lblChemicalInLake", "Benzene  in  Lake Ontario", 1650, 120,
                 7995, 240, Middle, Downwards },
             { f.lblMedia[3], "lblMedia(3)", "Air", 4920, 840, 375, 195, Centre, Fixed },
@@ -225,8 +227,7 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
             { f.Flux8Label, "Flux8Label", fs(m.WaterToAirKg), 5640, 2400, 780, 195, Left, ToText },
             { f.TransferLabel, "TransferLabel", fs(m.InflowKg), 2880, 2640, 990, 195, Middle,
                 ToText },
-            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 7800, 2640, 930, 195, Left,
-                ToText },
+            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 7800, 2640, 930, 195, Left, ToText },
             { f.InflowLabel1, "InflowLabel1",
                 fs(m.Fugacities[3]) + u + "\n" + fs(m.BulkConcentrationsNg[3]) + " ng/L", 1320,
                 2880, 900, 195, Middle, ToText },
@@ -249,8 +250,8 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
                 4800, 5280, 1140, 195, Middle, ToText },
             { f.Flux2Label, "Flux2Label", fs(m.ProcessRatesKg[2]), 7800, 5400, 780, 195, Left,
                 ToText },
-            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1680, 4920, 1455, 375,
-                Left, Fixed },
+            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1680, 4920, 1455, 375, Left,
+                Fixed },
             { f.lblSysTotals[1], "lblSysTotals(1)",
                 "Mass in System\n     " + fs(m.TotalAmountKg) + " kg\nResidence Time\n     "
                     + fs(m.ResidenceTimeSystemH) + " h\n     " + fs(m.ResidenceTimeSystemY) + " y",
@@ -295,7 +296,8 @@ TEST_F(DiagramPrintWindowTest, ALongIdentifierAndCommentArePrintedWholeAboveTheD
     Diagram_Print &f = platform::form<Diagram_Print>();
     f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
 
-    const auto words = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+    const auto words
+        = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
     EXPECT_EQ(words(f.lblSimID->text()), words("Simulation Id.: " + QString::fromStdString(id)));
     EXPECT_EQ(words(f.lblAddComments->text()),
         words("Additional Comments:" + QString::fromStdString(comment)));
@@ -458,4 +460,21 @@ TEST_F(PrintDiagramTest, PaperThatExactlyHoldsTheTextsPrintsThemWholeAndAPixelLe
 
     EXPECT_EQ(whole.lblAddComments->text(), comment) << "laid out for its own paper";
     EXPECT_EQ(platform::form<Diagram_Print>().lblAddComments->text(), comment);
+}
+
+// A comment shorter than its box leaves the rest of the box to a long
+// identifier: paper that holds them exactly prints the identifier whole.
+TEST_F(PrintDiagramTest, AShortCommentLeavesTheRestOfItsBoxToALongIdentifier)
+{
+    ModelState.SimulationID = "Lake of the Woods PCB 153 run 12, spring inflow, second trial with "
+                              "the revised sediment burial rate and the northern station";
+    ModelState.SimulationComments = "Spring";
+    const Diagram_Print &whole = platform::form<Diagram_Print>();
+    const QString id = whole.lblSimID->text();
+    ASSERT_EQ(id.count(QLatin1Char('\n')), 3);
+
+    Diagram_Print exact(platform::pixelsToTwips(whole.height()));
+    exact.load();
+    EXPECT_EQ(exact.lblSimID->text(), id);
+    EXPECT_EQ(exact.lblAddComments->text(), "Additional Comments:\nSpring");
 }
