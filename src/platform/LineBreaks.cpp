@@ -22,24 +22,25 @@ namespace {
         return line;
     }
 
-    // The places after `from` where a line may end, as QTextLayout finds them.
+    // The places in the paragraph where a line may end, as QTextLayout finds
+    // them, or where one character ends.
     std::vector<qsizetype> boundaries(
-        QTextBoundaryFinder::BoundaryType type, const QString &paragraph, qsizetype from)
+        QTextBoundaryFinder::BoundaryType type, const QString &paragraph)
     {
         std::vector<qsizetype> found;
         QTextBoundaryFinder finder(type, paragraph);
-        finder.setPosition(from);
-        for (qsizetype at = finder.toNextBoundary(); at > from; at = finder.toNextBoundary())
+        for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
             found.push_back(at);
         return found;
     }
 
-    // The last of the places (in order) that `fits`, or none.
-    qsizetype lastFitting(
-        const std::vector<qsizetype> &places, const std::function<bool(qsizetype)> &fits)
+    // The last of the places in [first, last) that `fits`, or none; the
+    // places that fit come first.
+    qsizetype lastFitting(std::vector<qsizetype>::const_iterator first,
+        std::vector<qsizetype>::const_iterator last, const std::function<bool(qsizetype)> &fits)
     {
-        const auto beyond = std::partition_point(places.begin(), places.end(), fits);
-        return beyond == places.begin() ? -1 : *(beyond - 1);
+        const auto beyond = std::partition_point(first, last, fits);
+        return beyond == first ? -1 : *(beyond - 1);
     }
 
     // One paragraph, measured by a function: between words at the last place
@@ -48,24 +49,25 @@ namespace {
     void breakMeasured(const QString &paragraph, int width,
         const std::function<int(const QString &)> &widthOf, QStringList &lines)
     {
+        const std::vector<qsizetype> wordEnds = boundaries(QTextBoundaryFinder::Line, paragraph);
+        const std::vector<qsizetype> characterEnds
+            = boundaries(QTextBoundaryFinder::Grapheme, paragraph);
         qsizetype from = 0;
         do {
             const auto fits = [&](qsizetype end) {
                 return widthOf(withoutTrailingBlanks(paragraph.mid(from, end - from))) <= width;
             };
-            const std::vector<qsizetype> ends
-                = boundaries(QTextBoundaryFinder::Line, paragraph, from);
-            qsizetype end = lastFitting(ends, fits);
+            const auto firstWordEnd = std::upper_bound(wordEnds.begin(), wordEnds.end(), from);
+            qsizetype end = lastFitting(firstWordEnd, wordEnds.end(), fits);
             if (end < 0) {
-                std::vector<qsizetype> inside
-                    = boundaries(QTextBoundaryFinder::Grapheme, paragraph, from);
-                inside.erase(
-                    std::upper_bound(inside.begin(), inside.end(), ends.front()), inside.end());
-                end = std::max(lastFitting(inside, fits), inside.front());
+                const auto first
+                    = std::upper_bound(characterEnds.begin(), characterEnds.end(), from);
+                const auto last = std::upper_bound(first, characterEnds.end(), *firstWordEnd);
+                end = std::max(lastFitting(first, last, fits), *first);
             }
             while (end < paragraph.size() && paragraph[end].isSpace())
-            ++end; // the blanks at a break end the line, as in a layout
-        QString line = paragraph.mid(from, end - from);
+                ++end; // the blanks at a break end the line, as in a layout
+            const QString line = paragraph.mid(from, end - from);
             lines << (end < paragraph.size() ? withoutTrailingBlanks(line) : line);
             from = end;
         } while (from < paragraph.size());
