@@ -48,14 +48,15 @@ DiagramPlaces paperPlaces()
 
 constexpr int BoxLeft = 120;
 constexpr int BoxWidth = 3735;
+constexpr int BoxHeight = 495;
 constexpr int SimIDTop = 720;
 constexpr int CommentsTop = 1200;
 // The drawing begins below the comment's designed box.
-constexpr int DrawingTop = CommentsTop + 495;
+constexpr int DrawingTop = CommentsTop + BoxHeight;
 
 QLabel *textBox(QWidget *parent, int top)
 {
-    return platform::label(parent, QString(), BoxLeft, top, BoxWidth, 495, false, LeftTop);
+    return platform::label(parent, QString(), BoxLeft, top, BoxWidth, BoxHeight, false, LeftTop);
 }
 
 // The text broken into lines that fit the box's width, long words too; the
@@ -86,7 +87,7 @@ int heightBeyondBox(const QLabel *box, const QString &text)
     const QFontMetrics metrics(box->font());
     const int frame
         = box->sizeHint().height() - metrics.boundingRect(QRect(), 0, box->text()).height();
-    return metrics.boundingRect(QRect(), 0, text).height() + frame - platform::twips(495);
+    return metrics.boundingRect(QRect(), 0, text).height() + frame - platform::twips(BoxHeight);
 }
 
 // A wrapped box keeps the lines that reach at most `room` pixels beyond what
