@@ -4,6 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/ElidedLabel.h"
 #include "platform/Frame.h"
+#include "platform/PlainLabel.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ Label *placedLabel(Label *l, int left, int top, int width, int height, bool bold
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
               bool bold, Qt::Alignment alignment)
 {
-    return placedLabel(new QLabel(text, parent), left, top, width, height, bold, alignment);
+    return placedLabel(new PlainLabel(text, parent), left, top, width, height, bold, alignment);
 }
 
 ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int height, bool bold,

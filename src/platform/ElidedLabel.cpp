@@ -1,47 +1,14 @@
 #include "platform/ElidedLabel.h"
 
+#include "platform/LineBreaks.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
 
 #include <algorithm>
 
 namespace platform {
-
-namespace {
-
-const QString Ellipsis = QStringLiteral("\u2026");
-
-// The text broken into lines no wider than `width`: at word boundaries where
-// it can, anywhere in a word that is wider than a line.
-QStringList wrappedLines(const QString &text, const QFont &font, int width)
-{
-    QStringList lines;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
-
-// The line shortened until it holds "…" at its end within `width`.
-QString endedByEllipsis(QString line, const QFontMetrics &metrics, int width)
-{
-    while (!line.isEmpty() && metrics.horizontalAdvance(line + Ellipsis) > width)
-        line.chop(1);
-    return line.trimmed() + Ellipsis;
-}
-
-}
 
 ElidedLabel::ElidedLabel(QWidget *parent)
     : QLabel(parent)
@@ -66,20 +33,15 @@ QString ElidedLabel::shownText() const
     const QRect room = textRoom();
     if (!wordWrap())
         return fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    QStringList lines = wrappedLines(text(), font(), room.width());
-    const qsizetype fitting = fittingLines();
-    if (lines.size() > fitting) {
-        lines.resize(fitting);
-        lines.back() = endedByEllipsis(lines.back(), fontMetrics(), room.width());
-    }
-    return lines.join(QLatin1Char('\n'));
+    const QStringList lines = breakLines(text(), font(), room.width());
+    return firstLines(lines, fittingLines(), font(), room.width()).join(QLatin1Char('\n'));
 }
 
 bool ElidedLabel::isElided() const
 {
     if (!wordWrap())
         return shownText() != text();
-    return wrappedLines(text(), font(), textRoom().width()).size() > fittingLines();
+    return breakLines(text(), font(), textRoom().width()).size() > fittingLines();
 }
 
 int ElidedLabel::fittingLines() const
@@ -94,7 +56,7 @@ int ElidedLabel::heightForWidth(int width) const
     const QMargins frame = contentsMargins();
     const int edges = 2 * margin();
     const int lines
-        = int(wrappedLines(text(), font(), width - frame.left() - frame.right() - edges).size());
+        = int(breakLines(text(), font(), width - frame.left() - frame.right() - edges).size());
     return lines * fontMetrics().lineSpacing() + frame.top() + frame.bottom() + edges;
 }
 

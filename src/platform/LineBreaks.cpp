@@ -1,55 +1,124 @@
 #include "platform/LineBreaks.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
 
-    // How many characters from `from` fit in the width; at least one.
-    qsizetype fittingLength(const QString &line, qsizetype from, int width,
-        const std::function<int(const QString &)> &widthOf)
+    const QString Ellipsis = QStringLiteral("\u2026");
+
+    QString withoutTrailingBlanks(QString line)
     {
-        qsizetype n = 1;
-        while (from + n < line.size() && widthOf(line.mid(from, n + 1)) <= width)
-            ++n;
-        return n;
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        return line;
     }
 
-    bool isSeparator(QChar c)
+    // The places in the paragraph where a line may end, as QTextLayout finds
+    // them, or where one character ends.
+    std::vector<qsizetype> boundaries(
+        QTextBoundaryFinder::BoundaryType type, const QString &paragraph)
     {
-        return c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('/');
+        std::vector<qsizetype> found;
+        QTextBoundaryFinder finder(type, paragraph);
+        for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+            found.push_back(at);
+        return found;
     }
 
-    // Where a line that must end within [from, from + fits) ends: at the last
-    // blank (the blank right after the fitting part counts too) or behind the
-    // last separator, whichever comes later; inside the word where it has
-    // neither. A separator that would stand alone on its line is no break.
-    qsizetype lineEnd(const QString &line, qsizetype from, qsizetype fits)
+    // The last of the places in [first, last) that `fits`, or none; the
+    // places that fit come first.
+    qsizetype lastFitting(std::vector<qsizetype>::const_iterator first,
+        std::vector<qsizetype>::const_iterator last, const std::function<bool(qsizetype)> &fits)
     {
-        const qsizetype blank = line.lastIndexOf(QLatin1Char(' '), from + fits);
-        qsizetype end = blank > from ? blank : from + fits;
-        for (qsizetype i = from + fits - 1; i > from && i + 1 > blank; --i) {
-            if (isSeparator(line[i]))
-                return i + 1;
-        }
-        return end;
+        const auto beyond = std::partition_point(first, last, fits);
+        return beyond == first ? -1 : *(beyond - 1);
     }
 
-    void breakParagraph(const QString &line, int width,
+    // One paragraph, measured by a function: between words at the last place
+    // that fits, and inside a word too wide for a line at its last character
+    // that fits (the first at least).
+    void breakMeasured(const QString &paragraph, int width,
         const std::function<int(const QString &)> &widthOf, QStringList &lines)
     {
+        const std::vector<qsizetype> wordEnds = boundaries(QTextBoundaryFinder::Line, paragraph);
+        const std::vector<qsizetype> characterEnds
+            = boundaries(QTextBoundaryFinder::Grapheme, paragraph);
         qsizetype from = 0;
         do {
-            const qsizetype fits = fittingLength(line, from, width, widthOf);
-            if (from + fits >= line.size()) {
-                lines << line.mid(from);
-                return;
+            const auto fits = [&](qsizetype end) {
+                return widthOf(withoutTrailingBlanks(paragraph.mid(from, end - from))) <= width;
+            };
+            const auto firstWordEnd = std::upper_bound(wordEnds.begin(), wordEnds.end(), from);
+            qsizetype end = lastFitting(firstWordEnd, wordEnds.end(), fits);
+            if (end < 0) {
+                const auto first
+                    = std::upper_bound(characterEnds.begin(), characterEnds.end(), from);
+                const auto last = std::upper_bound(first, characterEnds.end(), *firstWordEnd);
+                end = std::max(lastFitting(first, last, fits), *first);
             }
-            qsizetype end = lineEnd(line, from, fits);
-            lines << line.mid(from, end - from);
-            while (end < line.size() && line[end] == QLatin1Char(' '))
-                ++end;
+            while (end < paragraph.size() && paragraph[end].isSpace())
+                ++end; // the blanks at a break end the line, as in a layout
+            const QString line = paragraph.mid(from, end - from);
+            lines << (end < paragraph.size() ? withoutTrailingBlanks(line) : line);
             from = end;
-        } while (from < line.size());
+        } while (from < paragraph.size());
+    }
+
+    void breakLaidOut(const QString &paragraph, const QFont &font, int width, QStringList &lines)
+    {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(0, width));
+            const qsizetype end = line.textStart() + line.textLength();
+            const QString text = paragraph.mid(line.textStart(), line.textLength());
+            lines << (end < paragraph.size() ? withoutTrailingBlanks(text) : text);
+        }
+        layout.endLayout();
+    }
+
+    QStringList paragraphLines(
+        const QString &text, const std::function<void(const QString &, QStringList &)> &breakOne)
+    {
+        QStringList lines;
+        for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
+            if (paragraph.isEmpty())
+                lines << QString();
+            else
+                breakOne(paragraph, lines);
+        }
+        return lines;
+    }
+
+    // The line's beginning that fits with "…" behind it; elidedText gives the
+    // line whole where it fits so.
+    QString endedByEllipsis(const QString &line, const QFont &font, int width)
+    {
+        const QString cut = QFontMetrics(font).elidedText(line + Ellipsis, Qt::ElideRight, width);
+        qsizetype kept = 0;
+        while (kept < line.size() && kept < cut.size() && cut[kept] == line[kept])
+            ++kept;
+        // elidedText leaves out the character that fills the room exactly
+        if (kept < line.size()) {
+            QTextBoundaryFinder grapheme(QTextBoundaryFinder::Grapheme, line);
+            grapheme.setPosition(kept);
+            const qsizetype longer = grapheme.toNextBoundary();
+            if (QFontMetricsF(font).horizontalAdvance(line.left(longer) + Ellipsis) <= width)
+                kept = longer;
+        }
+        return withoutTrailingBlanks(line.left(kept)) + Ellipsis;
     }
 
 }
@@ -72,16 +141,28 @@ QString shownLineBreaks(const QString &text)
     return shown;
 }
 
+QStringList breakLines(const QString &text, const QFont &font, int width)
+{
+    return paragraphLines(text, [&](const QString &paragraph, QStringList &lines) {
+        breakLaidOut(paragraph, font, width, lines);
+    });
+}
+
 QStringList breakLines(
     const QString &text, int width, const std::function<int(const QString &)> &widthOf)
 {
-    QStringList lines;
-    for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
-        if (paragraph.isEmpty())
-            lines << QString();
-        else
-            breakParagraph(paragraph, width, widthOf, lines);
-    }
+    return paragraphLines(text, [&](const QString &paragraph, QStringList &lines) {
+        breakMeasured(paragraph, width, widthOf, lines);
+    });
+}
+
+QStringList firstLines(QStringList lines, qsizetype count, const QFont &font, int width)
+{
+    count = std::max<qsizetype>(1, count);
+    if (lines.size() <= count)
+        return lines;
+    lines.resize(count);
+    lines.back() = endedByEllipsis(lines.back(), font, width);
     return lines;
 }
 

@@ -2,11 +2,10 @@
 
 #include "platform/KeepOnScreen.h"
 #include "platform/LineBreaks.h"
+#include "platform/MessageBox.h"
 #include "platform/PromptScope.h"
 #include "platform/NumberText.h"
 #include "platform/WindowOwner.h"
-
-#include <QMessageBox>
 
 namespace platform {
 
@@ -17,7 +16,7 @@ class BoxMessageService : public MessageService
 public:
     int show(const QString &title, const QString &text, int style) override
     {
-        QMessageBox box;
+        MessageBox box;
         box.setTextFormat(Qt::PlainText);
         box.setWindowTitle(title);
         box.setText(shownLineBreaks(text));

@@ -28,8 +28,8 @@ public:
 void setMessageService(MessageService *service);
 MessageService &messages();
 
-// The common call of the windows: code page 1252 texts in, the answer as the
-// text that they store in MessageAnswer ("1" or "2") out. The style may be
+// The common call of the windows: UTF-8 texts in, as the model holds them,
+// the answer as the text that they store in MessageAnswer ("1" or "2") out. The style may be
 // given as its decimal text ("48").
 std::string showMessage(const std::string &title, const std::string &text, int style);
 std::string showMessage(const std::string &title, const std::string &text,

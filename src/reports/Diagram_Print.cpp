@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -47,23 +48,23 @@ DiagramPlaces paperPlaces()
 
 constexpr int BoxLeft = 120;
 constexpr int BoxWidth = 3735;
+constexpr int BoxHeight = 495;
 constexpr int SimIDTop = 720;
 constexpr int CommentsTop = 1200;
 // The drawing begins below the comment's designed box.
-constexpr int DrawingTop = CommentsTop + 495;
+constexpr int DrawingTop = CommentsTop + BoxHeight;
 
 QLabel *textBox(QWidget *parent, int top)
 {
-    return platform::label(parent, QString(), BoxLeft, top, BoxWidth, 495, false, LeftTop);
+    return platform::label(parent, QString(), BoxLeft, top, BoxWidth, BoxHeight, false, LeftTop);
 }
 
 // The text broken into lines that fit the box's width, long words too; the
 // box keeps its width and takes the height of its lines.
 void holdWrapped(QLabel *box)
 {
-    const QFontMetrics metrics(box->font());
-    const QStringList lines = platform::breakLines(box->text(), box->contentsRect().width(),
-        [&metrics](const QString &line) { return metrics.boundingRect(QRect(), 0, line).width(); });
+    const QStringList lines
+        = platform::breakLines(box->text(), box->font(), box->contentsRect().width());
     box->setText(lines.join(QLatin1Char('\n')));
     box->resize(box->width(), box->sizeHint().height());
 }
@@ -79,45 +80,41 @@ int heightBeyondTwoLines(const QFont &font, const QString &text)
     return std::max(0, height(text) - height(QStringLiteral("Caption\nText")));
 }
 
-int heightBeyondTwoLines(const QLabel *box)
+// How far the comment's box, taller by its lines, reaches below its designed
+// box; less than nothing where its lines leave part of that box free.
+int heightBeyondBox(const QLabel *box, const QString &text)
 {
-    return heightBeyondTwoLines(box->font(), box->text());
+    const QFontMetrics metrics(box->font());
+    const int frame
+        = box->sizeHint().height() - metrics.boundingRect(QRect(), 0, box->text()).height();
+    return metrics.boundingRect(QRect(), 0, text).height() + frame - platform::twips(BoxHeight);
 }
 
-// A wrapped box keeps the lines that take at most `room` pixels beyond its
-// designed two; where lines are left out, the last one kept ends in "…".
-void cutToRoom(QLabel *box, int room)
+// A wrapped box keeps the lines that reach at most `room` pixels beyond what
+// it was designed for, two lines at least; where lines are left out, the last
+// one kept ends in "…".
+void cutToRoom(QLabel *box, int room, const std::function<int(const QString &)> &beyond)
 {
-    QStringList lines = box->text().split(QLatin1Char('\n'));
-    const qsizetype whole = lines.size();
-    const auto taller = [&](const QStringList &kept) {
-        return heightBeyondTwoLines(box->font(), kept.join(QLatin1Char('\n')));
-    };
-    while (lines.size() > 2 && taller(lines) > room)
-        lines.removeLast();
-    if (lines.size() == whole)
+    const QStringList lines = box->text().split(QLatin1Char('\n'));
+    qsizetype kept = lines.size();
+    while (kept > 2 && beyond(lines.first(kept).join(QLatin1Char('\n'))) > room)
+        --kept;
+    if (kept == lines.size())
         return;
-    const QFontMetrics metrics(box->font());
-    const QString ellipsis = QStringLiteral("\u2026");
-    QString &last = lines.back();
-    while (!last.isEmpty()
-        && metrics.boundingRect(QRect(), 0, last + ellipsis).width() > box->contentsRect().width())
-        last.chop(1);
-    last = last.trimmed() + ellipsis;
-    box->setText(lines.join(QLatin1Char('\n')));
+    box->setText(platform::firstLines(lines, kept, box->font(), box->contentsRect().width())
+                     .join(QLatin1Char('\n')));
     box->resize(box->width(), box->sizeHint().height());
 }
 
 // Shares the room among the needs: the smallest need first, each taking what
 // it needs or an equal part of what is left, so that what one leaves goes to
 // the others.
-template <size_t N>
-std::array<int, N> shareRoom(const std::array<int, N> &needs, int room)
+template <size_t N> std::array<int, N> shareRoom(const std::array<int, N> &needs, int room)
 {
     std::array<size_t, N> order;
     std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(),
-        [&needs](size_t a, size_t b) { return needs[a] < needs[b]; });
+    std::sort(
+        order.begin(), order.end(), [&needs](size_t a, size_t b) { return needs[a] < needs[b]; });
     std::array<int, N> given {};
     int waiting = int(N);
     for (size_t i : order) {
@@ -128,12 +125,11 @@ std::array<int, N> shareRoom(const std::array<int, N> &needs, int room)
     return given;
 }
 
-int g_paperHeight = 0;
-
 }
 
-Diagram_Print::Diagram_Print(QWidget *parent)
+Diagram_Print::Diagram_Print(int paperHeightTwips, QWidget *parent)
     : DiagramLabels(parent)
+    , m_paperHeight(paperHeightTwips)
 {
     createControls();
 }
@@ -161,18 +157,14 @@ void Diagram_Print::Form_Load()
 {
     loadPicture();
     setNameLabels();
-    lblSimID->setText(QStringLiteral("Simulation Id.: \n") + QString::fromStdString(ModelState.SimulationID));
-    lblAddComments->setText(
-        QStringLiteral("Additional Comments:\n") + QString::fromStdString(ModelState.SimulationComments));
+    lblSimID->setText(
+        QStringLiteral("Simulation Id.: \n") + QString::fromStdString(ModelState.SimulationID));
+    lblAddComments->setText(QStringLiteral("Additional Comments:\n")
+        + QString::fromStdString(ModelState.SimulationComments));
     fitOnPaper();
     setFlowLabels();
     setCompartmentLabels();
     setTransferAndTotals(QStringLiteral("Residence Time"));
-}
-
-void Diagram_Print::setPaperHeight(int twips)
-{
-    g_paperHeight = twips;
 }
 
 // The heading, the identifier and the comment take the room that they need
@@ -184,11 +176,13 @@ void Diagram_Print::fitOnPaper()
     holdWrapped(lblSimID);
     holdWrapped(lblAddComments);
     // paper smaller than the window leaves no room to share
-    const int room = g_paperHeight > 0 ? std::max(0, platform::twips(g_paperHeight) - height())
-                                       : INT_MAX / 2;
-    const std::array<int, 3> needs = { headingOverrun(), heightBeyondTwoLines(lblSimID),
-        heightBeyondTwoLines(lblAddComments) };
-    const std::array<int, 3> given = shareRoom(needs, room);
+    const int room
+        = m_paperHeight > 0 ? std::max(0, platform::twips(m_paperHeight) - height()) : INT_MAX / 2;
+    // a short comment leaves part of its box to a long identifier
+    const int comment = heightBeyondBox(lblAddComments, lblAddComments->text());
+    const std::array<int, 3> needs = { headingOverrun(),
+        heightBeyondTwoLines(lblSimID->font(), lblSimID->text()), std::max(0, comment) };
+    const std::array<int, 3> given = shareRoom(needs, room - std::min(0, comment));
     fitIdentifierAndComment(given[1], given[2]);
     keepHeadingClear(given[0]);
 }
@@ -199,13 +193,18 @@ void Diagram_Print::fitOnPaper()
 // down by as much and the page grows.
 void Diagram_Print::fitIdentifierAndComment(int idRoom, int commentRoom)
 {
-    cutToRoom(lblSimID, idRoom);
+    const QFont idFont = lblSimID->font();
+    const auto idBeyond
+        = [&idFont](const QString &text) { return heightBeyondTwoLines(idFont, text); };
+    cutToRoom(lblSimID, idRoom, idBeyond);
     lblAddComments->move(
-        lblAddComments->x(), platform::twips(CommentsTop) + heightBeyondTwoLines(lblSimID));
-    cutToRoom(lblAddComments, commentRoom);
+        lblAddComments->x(), platform::twips(CommentsTop) + idBeyond(lblSimID->text()));
+    cutToRoom(lblAddComments, commentRoom,
+        [this](const QString &text) { return heightBeyondBox(lblAddComments, text); });
     const int overrun = lblAddComments->geometry().bottom() + 1 - platform::twips(DrawingTop);
     if (overrun > 0)
-        moveDrawingDown(overrun, { lblModel, version, lblChemicalInLake, lblSimID, lblAddComments });
+        moveDrawingDown(
+            overrun, { lblModel, version, lblChemicalInLake, lblSimID, lblAddComments });
 }
 
 void Diagram_Print::setDateStamp(bool shown, const QString &date, const QString &time)

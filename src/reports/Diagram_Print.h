@@ -12,7 +12,8 @@ class Diagram_Print : public DiagramLabels
 {
     Q_OBJECT
 public:
-    explicit Diagram_Print(QWidget *parent = nullptr);
+    // Laid out for paper of this height in twips; 0 for paper of no limit.
+    explicit Diagram_Print(int paperHeightTwips = 0, QWidget *parent = nullptr);
 
     QLabel *lblSimID = nullptr;
     QLabel *lblAddComments = nullptr;
@@ -24,12 +25,10 @@ public:
     // Shows the four date labels with the date and time given, or hides them.
     void setDateStamp(bool shown, const QString &date, const QString &time);
 
-    // The height in twips of the paper that the next loads lay themselves out
-    // for; 0, as at the start, for paper of no limit.
-    static void setPaperHeight(int twips);
-
 private:
     void createControls();
     void fitOnPaper();
     void fitIdentifierAndComment(int idRoom, int commentRoom);
+
+    const int m_paperHeight;
 };

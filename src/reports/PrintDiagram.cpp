@@ -1,6 +1,5 @@
 #include "reports/PrintDiagram.h"
 
-#include "platform/Form.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "reports/Diagram_Print.h"
@@ -36,8 +35,8 @@ void PrintDiagram(platform::Printer &printer, bool stampDateAndTime)
 {
     // a fresh load each time, with the values and texts of this moment, laid
     // out for this paper
-    Diagram_Print::setPaperHeight(printer.pageHeight());
-    Diagram_Print &page = platform::form<Diagram_Print>();
+    Diagram_Print page(printer.pageHeight());
+    page.load();
     page.setDateStamp(stampDateAndTime, report::dateText(), report::timeText());
 
     const int width = platform::pixelsToTwips(page.width());
@@ -47,6 +46,4 @@ void PrintDiagram(platform::Printer &printer, bool stampDateAndTime)
     const QSize printed(int(width * scale), int(height * scale));
     const int left = std::max(0, (printer.pageWidth() - printed.width()) / 2);
     printer.printImage(renderForPaper(page, width, height), QRect(QPoint(left, 0), printed));
-    page.unload();
-    Diagram_Print::setPaperHeight(0);
 }

@@ -1,13 +1,17 @@
 #include "platform/LineBreaks.h"
 #include "platform/Messages.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -31,12 +35,14 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
         { "one\n\rtwo\r\nthree", 30, { "one", "two", "three" } }, // either pair: one break
         { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
-        // a word without blanks breaks behind its last separator that fits
-        { "river-mouth_site/2024", 8, { "river-", "mouth_", "site/", "2024" } },
+        // behind a hyphen or a slash between words, never inside "site/2024"
+        // or at an underscore: there the line ends where it is full
+        { "river-mouth_site/2024", 8, { "river-", "mouth_si", "te/2024" } },
+        { "river/mouth site", 8, { "river/", "mouth", "site" } },
         { "ab-cdefghij", 5, { "ab-", "cdefg", "hij" } },
         { "a-b-c-d-e", 5, { "a-b-", "c-d-e" } },
-        { "-abcdefg", 4, { "-abc", "defg" } }, // a separator alone is no line
-        { "ab cd-efgh", 7, { "ab cd-", "efgh" } }, // the later of blank and separator
+        { "ab cd-efgh", 7, { "ab cd-", "efgh" } }, // the later of blank and hyphen
+        { "  indented and ending  ", 30, { "  indented and ending  " } },
         { "abcd-ef gh", 8, { "abcd-ef", "gh" } },
     };
     for (const auto &c : cases) {
@@ -56,6 +62,62 @@ TEST(LineBreaksTest, ALongTextKeepsEveryWordAndEveryLineFits)
         EXPECT_LE(line.size(), 40) << line.toStdString();
     EXPECT_EQ(lines.join(QLatin1Char(' ')).remove(QLatin1Char(' ')),
         QString(text).remove(QLatin1Char(' ')));
+}
+
+// The width of a text in the font, to the pixel above: a line fits its room
+// when this is at most the room.
+int pixelsOf(const QFont &font, const QString &text)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// A printer's measure breaks where the font's layout breaks.
+TEST(LineBreaksTest, AMeasureOfItsOwnBreaksWhereTheFontsLayoutBreaks)
+{
+    const QFont font = platform::dialogFont();
+    const auto measure = [&font](const QString &line) { return pixelsOf(font, line); };
+    const char *texts[] = {
+        "Lake Huron (excluding Georgian Bay) and its long description",
+        "2,3,7,8-Tetrachlorodibenzo-p-dioxin  in  Lake of the Woods",
+        "river-mouth/site_2024 data set, second trial",
+        "Tetrachlorodibenzoparadioxin and  two  blanks ",
+        "Simulation Id.: \nrun 7 of the spring inflow\n\rsecond line",
+    };
+    for (const char *text : texts) {
+        for (const int width : { 1, 40, 75, 120, 200, 1000 }) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(width));
+            const QStringList laidOut = platform::breakLines(QString::fromUtf8(text), font, width);
+            EXPECT_EQ(platform::breakLines(QString::fromUtf8(text), width, measure), laidOut);
+        }
+    }
+}
+
+// A text that exactly fills its line is one line; one character more breaks
+// it, and a line cut with "…" keeps every character that fits before it.
+TEST(LineBreaksTest, ATextThatExactlyFillsItsRoomStaysWholeAndOneCharacterMoreIsCut)
+{
+    const QFont font = platform::dialogFont();
+    const QString text = QStringLiteral("Lake of the Woods");
+    const int full = pixelsOf(font, text);
+    EXPECT_EQ(platform::breakLines(text, font, full), QStringList { text });
+    EXPECT_EQ(platform::breakLines(text + "s", font, full),
+        QStringList({ "Lake of the", "Woodss" }));
+    EXPECT_EQ(platform::breakLines(text, full, [&](const QString &l) { return pixelsOf(font, l); }),
+        QStringList { text });
+
+    const QStringList lines = { "Lake of the Woods", "and more" };
+    const QString ellipsis = QStringLiteral("\u2026");
+    const int withEllipsis = pixelsOf(font, "Lake of the Woods" + ellipsis);
+    EXPECT_EQ(platform::firstLines(lines, 2, font, 10), lines) << "both lines kept";
+    EXPECT_EQ(platform::firstLines(lines, 1, font, withEllipsis),
+        QStringList { "Lake of the Woods" + ellipsis });
+    EXPECT_EQ(platform::firstLines(lines, 1, font, withEllipsis - 1),
+        QStringList { "Lake of the Wood" + ellipsis });
+    EXPECT_EQ(platform::firstLines(lines, 0, font, withEllipsis),
+        QStringList { "Lake of the Woods" + ellipsis }) << "one line at least";
+    // a blank before the cut goes
+    EXPECT_EQ(platform::firstLines({ "Lake of", "x" }, 1, font, pixelsOf(font, "Lake " + ellipsis)),
+        QStringList { "Lake" + ellipsis });
 }
 
 // Each pair, either way round, and each lone LF or CR is one break; two

@@ -37,7 +37,8 @@ int inkIn(const platform::PrinterRecorder::Image &printed, const TwipsRect &r)
 QImage part(const platform::PrinterRecorder::Image &printed, const TwipsRect &r)
 {
     const double s = double(printed.picture.width()) / printed.rect.width();
-    return printed.picture.copy(int(r.left * s), int(r.top * s), int(r.width * s), int(r.height * s));
+    return printed.picture.copy(
+        int(r.left * s), int(r.top * s), int(r.width * s), int(r.height * s));
 }
 
 constexpr TwipsRect DateCorner { 7440, 6360, 2280, 495 };
@@ -178,7 +179,8 @@ TEST_F(DiagramPrintWindowTest, CarriesTheScreenLabelsWithItsOwnTextsForBothTypes
             std::string::npos);
 
         EXPECT_EQ(paper.lblSimID->text().toStdString(), "Simulation Id.: \nRun 7");
-        EXPECT_EQ(paper.lblAddComments->text().toStdString(), "Additional Comments:\nSpring inflow");
+        EXPECT_EQ(
+            paper.lblAddComments->text().toStdString(), "Additional Comments:\nSpring inflow");
         EXPECT_EQ(paper.lblSysTotals[1]->text().toStdString(),
             "Mass in System\n     " + FormatValue(ModelState.TotalAmountKg)
                 + " kg\nResidence Time\n     " + FormatValue(ModelState.ResidenceTimeSystemH)
@@ -210,8 +212,8 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
             { f.version, "version", "Version 3.10", 120, 360, 1155, 240, Left, ToText },
             { f.lblSimID, "lblSimID", "Simulation Id.: \nRun 7", 120, 720, 3735, 495, Left,
                 Downwards },
-            { f.lblAddComments, "lblAddComments", "Additional Comments:\nSpring inflow", 120,
-                1200, 3735, 495, Left, Downwards },
+            { f.lblAddComments, "lblAddComments", "Additional Comments:\nSpring inflow", 120, 1200,
+                3735, 495, Left, Downwards },
             { f.lblChemicalInLake, "lblChemicalInLake", "Benzene  in  Lake Ontario", 1650, 120,
                 7995, 240, Middle, Downwards },
             { f.lblMedia[3], "lblMedia(3)", "Air", 4920, 840, 375, 195, Centre, Fixed },
@@ -227,8 +229,7 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
             { f.Flux8Label, "Flux8Label", fs(m.WaterToAirKg), 5640, 2400, 780, 195, Left, ToText },
             { f.TransferLabel, "TransferLabel", fs(m.InflowKg), 2880, 2640, 990, 195, Middle,
                 ToText },
-            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 7800, 2640, 930, 195, Left,
-                ToText },
+            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 7800, 2640, 930, 195, Left, ToText },
             { f.InflowLabel1, "InflowLabel1",
                 fs(m.Fugacities[3]) + u + "\n" + fs(m.BulkConcentrationsNg[3]) + " ng/L", 1320,
                 2880, 900, 195, Middle, ToText },
@@ -251,8 +252,8 @@ TEST_F(DiagramPrintWindowTest, EveryLabelHasItsTextPlaceAndAlignment)
                 4800, 5280, 1140, 195, Middle, ToText },
             { f.Flux2Label, "Flux2Label", fs(m.ProcessRatesKg[2]), 7800, 5400, 780, 195, Left,
                 ToText },
-            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1680, 4920, 1455, 375,
-                Left, Fixed },
+            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1680, 4920, 1455, 375, Left,
+                Fixed },
             { f.lblSysTotals[1], "lblSysTotals(1)",
                 "Mass in System\n     " + fs(m.TotalAmountKg) + " kg\nResidence Time\n     "
                     + fs(m.ResidenceTimeSystemH) + " h\n     " + fs(m.ResidenceTimeSystemY) + " y",
@@ -297,10 +298,29 @@ TEST_F(DiagramPrintWindowTest, ALongIdentifierAndCommentArePrintedWholeAboveTheD
     Diagram_Print &f = platform::form<Diagram_Print>();
     f.setDateStamp(true, QStringLiteral("24/05/2024"), QStringLiteral("09:15:00"));
 
-    const auto words = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+    const auto words
+        = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
     EXPECT_EQ(words(f.lblSimID->text()), words("Simulation Id.: " + QString::fromStdString(id)));
     EXPECT_EQ(words(f.lblAddComments->text()),
         words("Additional Comments:" + QString::fromStdString(comment)));
+    EXPECT_EQ(f.lblSimID->text(),
+        "Simulation Id.: \n"
+        "run0 run7919 run15838 run23757 run31676 run39595\n"
+        "run47514 run55433 run63352 run71271 run79190\n"
+        "run87109 run95028 run102947 run110866 run118785\n"
+        "run126704 run134623 run142542 run150461\n"
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+        "wwwwwwwwwwwwwwwwwwwww");
+    EXPECT_EQ(f.lblAddComments->text(),
+        "Additional Comments:\n"
+        "Spring inflow T\u00e9st 0 Spring inflow T\u00e9st 1 Spring inflow\n"
+        "T\u00e9st 2 Spring inflow T\u00e9st 3 Spring inflow T\u00e9st 4 Spring\n"
+        "inflow T\u00e9st 5 Spring inflow T\u00e9st 6 Spring inflow T\u00e9st 7\n"
+        "Spring inflow T\u00e9st 8 Spring inflow T\u00e9st 9 Spring inflow\n"
+        "T\u00e9st 10 Spring inflow T\u00e9st 11 Spring inflow T\u00e9st 12\n"
+        "Spring inflow T\u00e9st 13 ");
     EXPECT_GT(f.lblAddComments->y(), f.lblSimID->geometry().bottom());
     const int grown = f.height() - designedHeight;
     EXPECT_GT(grown, 0);
@@ -381,19 +401,25 @@ TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
     ModelState.SimulationID = id;
     ModelState.SimulationComments = comment;
 
-    Diagram_Print::setPaperHeight(recorder.pageHeight());
-    Diagram_Print &f = platform::form<Diagram_Print>();
+    Diagram_Print f(recorder.pageHeight());
+    f.load();
     const QString ellipsis = QStringLiteral("\u2026");
     EXPECT_TRUE(f.lblSimID->text().endsWith(ellipsis));
     EXPECT_TRUE(f.lblAddComments->text().endsWith(ellipsis));
     EXPECT_TRUE(f.lblSimID->text().startsWith("Simulation Id.:"));
-    EXPECT_GT(f.lblSimID->text().count(QLatin1Char('\n')), 10) << "the room is taken";
-    EXPECT_GT(f.lblAddComments->text().count(QLatin1Char('\n')), 10);
+    const QStringList idLines = f.lblSimID->text().split(QLatin1Char('\n'));
+    const QStringList commentLines = f.lblAddComments->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(idLines.size(), 23);
+    EXPECT_EQ(idLines.mid(21).join(QLatin1Char('|')).toStdString(),
+        "run 1043 run 1052 run 1061 run 1070 run 1079 run|"
+        "1088 run 1097 run 1106 run 1115 run 1124 run 1133\u2026");
+    EXPECT_EQ(commentLines.size(), 23);
+    EXPECT_EQ(commentLines.mid(21).join(QLatin1Char('|')).toStdString(),
+        "comment a long comment a long comment a long|"
+        "comment a long comment a long comment a long\u2026");
     EXPECT_LE(platform::pixelsToTwips(f.height()), recorder.pageHeight());
     EXPECT_GT(platform::pixelsToTwips(f.height()), recorder.pageHeight() - 600);
     expectClearLayout(f, f);
-    platform::unloadAllForms();
-    Diagram_Print::setPaperHeight(0);
 
     printDiagram(false);
     const auto &image = recorder.pages().at(0).images.at(0);
@@ -402,4 +428,55 @@ TEST_F(PrintDiagramTest, TextsTooLongForThePaperAreCutAndTheDrawingKeepsItsSize)
     EXPECT_EQ(ModelState.SimulationComments, comment) << "the texts themselves stay whole";
 }
 
+}
+
+// Paper that holds the identifier's and the comment's lines exactly prints
+// them whole; a pixel less cuts the longer one by a line. Each window is laid
+// out for its own paper, whatever another one was given.
+TEST_F(PrintDiagramTest, PaperThatExactlyHoldsTheTextsPrintsThemWholeAndAPixelLessCutsOne)
+{
+    ModelState.SimulationID = "Lake of the Woods PCB 153 run 12, spring inflow, second trial";
+    ModelState.SimulationComments = "Spring inflow with the revised sediment burial rate, the air "
+                                    "concentration of the northern station and the rain of the "
+                                    "wet year, second trial";
+    const Diagram_Print &whole = platform::form<Diagram_Print>();
+    const QString id = whole.lblSimID->text();
+    const QString comment = whole.lblAddComments->text();
+    ASSERT_EQ(id.count(QLatin1Char('\n')), 2);
+    ASSERT_EQ(comment.count(QLatin1Char('\n')), 3);
+
+    Diagram_Print exact(platform::pixelsToTwips(whole.height()));
+    exact.load();
+    EXPECT_EQ(exact.lblSimID->text(), id);
+    EXPECT_EQ(exact.lblAddComments->text(), comment);
+    EXPECT_EQ(exact.height(), whole.height());
+
+    Diagram_Print less(platform::pixelsToTwips(whole.height() - 1));
+    less.load();
+    EXPECT_EQ(less.lblSimID->text(), id);
+    EXPECT_EQ(less.lblAddComments->text(),
+        "Additional Comments:\n"
+        "Spring inflow with the revised sediment burial rate, the\n"
+        "air concentration of the northern station and the rain\u2026");
+    EXPECT_LT(less.height(), whole.height());
+
+    EXPECT_EQ(whole.lblAddComments->text(), comment) << "laid out for its own paper";
+    EXPECT_EQ(platform::form<Diagram_Print>().lblAddComments->text(), comment);
+}
+
+// A comment shorter than its box leaves the rest of the box to a long
+// identifier: paper that holds them exactly prints the identifier whole.
+TEST_F(PrintDiagramTest, AShortCommentLeavesTheRestOfItsBoxToALongIdentifier)
+{
+    ModelState.SimulationID = "Lake of the Woods PCB 153 run 12, spring inflow, second trial with "
+                              "the revised sediment burial rate and the northern station";
+    ModelState.SimulationComments = "Spring";
+    const Diagram_Print &whole = platform::form<Diagram_Print>();
+    const QString id = whole.lblSimID->text();
+    ASSERT_EQ(id.count(QLatin1Char('\n')), 3);
+
+    Diagram_Print exact(platform::pixelsToTwips(whole.height()));
+    exact.load();
+    EXPECT_EQ(exact.lblSimID->text(), id);
+    EXPECT_EQ(exact.lblAddComments->text(), "Additional Comments:\nSpring");
 }

@@ -208,6 +208,9 @@ TEST_F(DiagramTest, NamesShowInTheirCodePageAndLongOnesWrapWithinTheirWidth)
     EXPECT_EQ(f.lblChemicalInLake->width(), platform::twips(5955));
     EXPECT_GT(f.lblChemicalInLake->height(), oneLine);
     EXPECT_EQ(f.lblChemicalInLake->y(), platform::twips(120));
+    EXPECT_EQ(f.lblChemicalInLake->shownText(),
+        "2,3,7,8-Tetrachlorodibenzo-p-dioxin (T\u00e9st chemical of some length)  in\n"
+        "Lake Huron (excluding Georgian Bay) and its long description");
 }
 
 TEST_F(DiagramTest, EachOpeningShowsTheLastComputeAndOkUnloads)
