@@ -58,3 +58,33 @@ TEST(PlainLabelTest, EitherPairOfLineFeedAndCarriageReturnBreaksTheLineOnce)
         EXPECT_EQ(label->text().toStdString(), c.text) << "read back as given";
     }
 }
+
+// A value wider than its label shows from its first character, whatever the
+// label's alignment, so that a long fraction never reads as a whole number;
+// one that fits keeps its alignment.
+TEST(PlainLabelTest, ALineWiderThanTheLabelShowsFromItsFirstCharacter)
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const struct
+    {
+        const char *text;
+        Qt::Alignment alignment;
+        Qt::Alignment drawn;
+    } cases[] = {
+        { "0.1234567890123456789", right, left },
+        { "0.1234567890123456789", Qt::AlignCenter, left },
+        { "12100000000000000000", right, left },
+        { "0.025", right, right },
+        { "0.025", Qt::AlignCenter, Qt::AlignCenter },
+        { "0.025\n\r0.1234567890123456789", right | Qt::AlignTop, left | Qt::AlignTop },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        // the width of the value labels in the database dialogs
+        const auto label = shownLabel(QString::fromUtf8(c.text), 1005, 600, c.alignment);
+        const QString drawn = QString::fromUtf8(c.text).replace(QStringLiteral("\n\r"), "\n");
+        EXPECT_TRUE(drawsText(label.get(), drawn, c.drawn));
+        EXPECT_EQ(label->text().toStdString(), c.text) << "read back as given";
+    }
+}
