@@ -36,15 +36,13 @@ void Printer::newPage()
 bool Printer::endDoc()
 {
     m_error.clear();
-    const JobEnd end = finishJob(m_error);
-    m_cancelled = end == JobEnd::Cancelled;
-    m_printerMissing = end == JobEnd::PrinterMissing;
+    m_end = finishJob(m_error);
     m_documentName = defaultDocumentName();
     m_page = 1;
     m_pageCount = 0;
     m_x = 0;
     m_y = 0;
-    return end == JobEnd::Printed;
+    return m_end == JobEnd::Printed;
 }
 
 void Printer::printWindow(QWidget &window)

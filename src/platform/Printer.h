@@ -91,8 +91,8 @@ public:
     // chose not to print, printerMissing() when the printer was not there,
     // else errorText() says why.
     bool endDoc();
-    bool cancelled() const { return m_cancelled; }
-    bool printerMissing() const { return m_printerMissing; }
+    bool cancelled() const { return m_end == JobEnd::Cancelled; }
+    bool printerMissing() const { return m_end == JobEnd::PrinterMissing; }
     QString errorText() const { return m_error; }
 
     // A picture at the given place and size, in twips.
@@ -117,8 +117,7 @@ private:
     PrintFont m_font;
     QString m_documentName = defaultDocumentName();
     QString m_error;
-    bool m_cancelled = false;
-    bool m_printerMissing = false;
+    JobEnd m_end = JobEnd::Printed; // how the last job ended
 };
 
 // What the user is told of a chosen printer that cannot be used, %1 standing
