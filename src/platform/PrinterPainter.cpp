@@ -23,6 +23,11 @@ int toTwips(double points)
     return static_cast<int>(std::lround(points * TwipsPerPoint));
 }
 
+QString fileNotWrittenText(const QString &file)
+{
+    return QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file));
+}
+
 // What a job wrote and did not finish; never a device or a folder of that name.
 void removeWritten(const QString &file)
 {
@@ -119,8 +124,7 @@ bool PainterPrinter::begin()
     }
     m_printer->setDocName(documentName());
     if (!m_painter.begin(m_printer.get())) {
-        fail(m_pdf ? QStringLiteral("The file %1 could not be written.")
-                         .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
+        fail(m_pdf ? fileNotWrittenText(m_printer->outputFileName())
                    : QStringLiteral("The printer could not be started."));
         return false;
     }
@@ -230,8 +234,7 @@ JobEnd PainterPrinter::completeJob(QString &error)
         if (QFileInfo(file).size() > 0)
             return JobEnd::Printed;
         removeWritten(file);
-        error = QStringLiteral("The file %1 could not be written.")
-                    .arg(QDir::toNativeSeparators(file));
+        error = fileNotWrittenText(file);
         return JobEnd::Failed;
     }
     const JobAnswer answer = m_server->submitJob(m_name, file, documentName());
