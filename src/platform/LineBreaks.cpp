@@ -22,6 +22,14 @@ namespace {
         return line;
     }
 
+    // The line without the blanks at its break; the paragraph's last line
+    // keeps those that the text ends with.
+    QString lineOf(const QString &paragraph, qsizetype from, qsizetype end)
+    {
+        const QString line = paragraph.mid(from, end - from);
+        return end < paragraph.size() ? withoutTrailingBlanks(line) : line;
+    }
+
     // The places in the paragraph where a line may end, as QTextLayout finds
     // them, or where one character ends.
     std::vector<qsizetype> boundaries(
@@ -67,8 +75,7 @@ namespace {
             }
             while (end < paragraph.size() && paragraph[end].isSpace())
                 ++end; // the blanks at a break end the line, as in a layout
-            const QString line = paragraph.mid(from, end - from);
-            lines << (end < paragraph.size() ? withoutTrailingBlanks(line) : line);
+            lines << lineOf(paragraph, from, end);
             from = end;
         } while (from < paragraph.size());
     }
@@ -82,9 +89,7 @@ namespace {
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max(0, width));
-            const qsizetype end = line.textStart() + line.textLength();
-            const QString text = paragraph.mid(line.textStart(), line.textLength());
-            lines << (end < paragraph.size() ? withoutTrailingBlanks(text) : text);
+            lines << lineOf(paragraph, line.textStart(), line.textStart() + line.textLength());
         }
         layout.endLayout();
     }
