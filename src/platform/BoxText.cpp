@@ -19,6 +19,11 @@ void showFromStart(QLineEdit *box)
     box->render(&scratch);
 }
 
+void showListFromStart(QComboBox *list)
+{
+    if (QLineEdit *box = list->lineEdit())
+        showFromStart(box);
+}
 }
 
 void setBoxText(QLineEdit *box, const QString &text)
@@ -30,16 +35,12 @@ void setBoxText(QLineEdit *box, const QString &text)
 void setListText(QComboBox *list, const QString &text)
 {
     list->setEditText(text);
-    if (QLineEdit *box = list->lineEdit())
-        showFromStart(box);
+    showListFromStart(list);
 }
 
 void showPicksFromStart(QComboBox *list)
 {
-    const auto toStart = [list] {
-        if (QLineEdit *box = list->lineEdit())
-            showFromStart(box);
-    };
+    const auto toStart = [list] { showListFromStart(list); };
     // The list has set its text by the time it tells of either; typing
     // changes no entry. A pick of the current entry again sets the text
     // anew but changes no index, hence activated too.
