@@ -15,12 +15,6 @@ namespace platform {
 
 namespace {
 
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
-
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -71,8 +65,8 @@ SessionSettings readSessionSettings(int argc, char **argv)
         if (std::strcmp(argument, "-platform") == 0 && i + 1 < argc)
             session.requested = argv[++i];
     }
-    session.x11Display = isSet("DISPLAY");
-    session.waylandDisplay = isSet("WAYLAND_DISPLAY");
+    session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    session.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return session;
 }
 
