@@ -8,9 +8,9 @@
 #include <cups/cups.h>
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
