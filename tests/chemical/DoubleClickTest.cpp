@@ -19,14 +19,8 @@ TEST_F(ChemicalTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothin
 {
     Chemical_Properties_Form &f = openDialog();
     QPointF closedAt;
-    modals.on<Ops>([&closedAt](Ops &o) {
-        closedAt = middleOnScreen(o.OK_Database);
-        clickMouse(o.OK_Database);
-    });
-    modals.on<Conflict>([&closedAt](Conflict &c) {
-        closedAt = middleOnScreen(c.cmdDBMessCanc);
-        clickMouse(c.cmdDBMessCanc);
-    });
+    modals.on<Ops>(clickKeepingWhere(&Ops::OK_Database, closedAt));
+    modals.on<Conflict>(clickKeepingWhere(&Conflict::cmdDBMessCanc, closedAt));
     struct Case
     {
         const char *what;
@@ -75,10 +69,7 @@ TEST_F(ChemicalTest, TheRestOfADoubleClickOnTheConfirmationCancelLeavesTheFocusW
 {
     Chemical_Properties_Form &f = openDialog();
     QPointF closedAt;
-    modals.on<Ops>([&closedAt](Ops &o) {
-        closedAt = middleOnScreen(o.Cancel_Database);
-        clickMouse(o.Cancel_Database);
-    });
+    modals.on<Ops>(clickKeepingWhere(&Ops::Cancel_Database, closedAt));
     pick(f, "Toluene");
     clickMouse(f.Delete_From_Chemical_Database);
     ASSERT_EQ(modals.timesShown(typeid(Ops)), 1);

@@ -1,7 +1,6 @@
 #include "common/ChildProcess.h"
 
 #include <grp.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

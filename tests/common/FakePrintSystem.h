@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <vector>
 

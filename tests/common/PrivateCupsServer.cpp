@@ -8,9 +8,9 @@
 #include <cups/cups.h>
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 
 namespace {
 
@@ -76,6 +76,23 @@ http_t *connectTo(const QString &socket)
 
 }
 
+ConfiguredServer::ConfiguredServer(const QString &address)
+{
+    if (qEnvironmentVariableIsSet("CUPS_SERVER"))
+        m_before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(address));
+    cupsSetServer(nullptr); // libcups reads CUPS_SERVER afresh
+}
+
+ConfiguredServer::~ConfiguredServer()
+{
+    if (m_before)
+        qputenv("CUPS_SERVER", *m_before);
+    else
+        qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+}
+
 PrivateCupsServer::PrivateCupsServer()
 {
     if (!notInstalled().isEmpty())
@@ -86,13 +103,7 @@ PrivateCupsServer::PrivateCupsServer()
 
 PrivateCupsServer::~PrivateCupsServer()
 {
-    if (m_configured) {
-        if (m_previousServer)
-            qputenv("CUPS_SERVER", *m_previousServer);
-        else
-            qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
+    m_configured.reset();
     if (m_cupsd.state() != QProcess::NotRunning) {
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(10000)) {
@@ -167,14 +178,7 @@ bool PrivateCupsServer::start()
     return false;
 }
 
-void PrivateCupsServer::configure()
-{
-    if (!m_configured && qEnvironmentVariableIsSet("CUPS_SERVER"))
-        m_previousServer = qgetenv("CUPS_SERVER");
-    m_configured = true;
-    qputenv("CUPS_SERVER", QFile::encodeName(m_socket));
-    cupsSetServer(nullptr); // libcups reads CUPS_SERVER afresh
-}
+void PrivateCupsServer::configure() { m_configured.emplace(m_socket); }
 
 QString PrivateCupsServer::deviceFile(const QString &name) const
 {

@@ -7,6 +7,20 @@
 
 #include <optional>
 
+// The print server this process is configured for, as CUPS_SERVER names it,
+// while it lives; the one configured before comes back with the destructor.
+class ConfiguredServer
+{
+public:
+    explicit ConfiguredServer(const QString &address);
+    ~ConfiguredServer();
+    ConfiguredServer(const ConfiguredServer &) = delete;
+    ConfiguredServer &operator=(const ConfiguredServer &) = delete;
+
+private:
+    std::optional<QByteArray> m_before;
+};
+
 // A print server of the test's own: cupsd run from a folder of its own, on a
 // socket in it, each printer writing what it prints into a file there. The
 // machine's print system is neither touched nor used. The server stops with
@@ -49,6 +63,5 @@ private:
     QProcess m_cupsd;
     QString m_failure;
     QString m_lastError;
-    bool m_configured = false;
-    std::optional<QByteArray> m_previousServer; // CUPS_SERVER before configure()
+    std::optional<ConfiguredServer> m_configured;
 };

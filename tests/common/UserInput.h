@@ -37,6 +37,16 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPointF onScreen, quint64 tim
 // Where clickMouse() clicks: the middle of the widget, on the screen.
 QPointF middleOnScreen(const QWidget *widget);
 
+// A script for a modal window: the user clicks its `button`, and `at` keeps
+// where on the screen, for the rest of a double-click there.
+template <class Window, class Button> auto clickKeepingWhere(Button *Window::*button, QPointF &at)
+{
+    return [button, &at](Window &window) {
+        at = middleOnScreen(window.*button);
+        clickMouse(window.*button);
+    };
+}
+
 // A window that keeps every mouse event that reaches it, in order.
 class MouseLog : public QWidget
 {

@@ -6,7 +6,6 @@
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -55,12 +54,4 @@ void WorkflowTest::compute()
 {
     giveAllInputs();
     main().Compute_Button->click();
-}
-
-void pick(QComboBox *combo, const QString &name)
-{
-    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(index, 0) << name.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
 }

@@ -7,14 +7,9 @@
 #include <functional>
 
 class Emissions_and_Inflows_Form;
-class QComboBox;
-class QString;
 class Simulation_ID_Form;
 
 #include <gtest/gtest.h>
-
-// Picks the entry of that name from the list, as a user's click does.
-void pick(QComboBox *combo, const QString &name);
 
 // The main window loaded and shown on a private data folder, with every
 // modal show, message box and save dialog scripted.

@@ -15,14 +15,10 @@ TEST_F(LakeDbTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
     copyLake("Lake Michigan", "Test Pond");
     Environmental_Properties_Form &f = openDialog();
     QPointF closedAt;
-    modals.on<Environment_Database_Operations>([&closedAt](Environment_Database_Operations &d) {
-        closedAt = middleOnScreen(d.OK_Database);
-        clickMouse(d.OK_Database);
-    });
-    modals.on<Environment_Database_Messages>([&closedAt](Environment_Database_Messages &m) {
-        closedAt = middleOnScreen(m.cmdDBMessCanc);
-        clickMouse(m.cmdDBMessCanc);
-    });
+    modals.on<Environment_Database_Operations>(
+        clickKeepingWhere(&Environment_Database_Operations::OK_Database, closedAt));
+    modals.on<Environment_Database_Messages>(
+        clickKeepingWhere(&Environment_Database_Messages::cmdDBMessCanc, closedAt));
     struct Case
     {
         const char *what;
@@ -73,14 +69,10 @@ TEST_F(LakeDbTest, TheRestOfADoubleClickOnACancelLeavesTheFocusWhereTheClosingLe
     copyLake("Lake Michigan", "Test Pond");
     Environmental_Properties_Form &f = openDialog();
     QPointF closedAt;
-    modals.on<New_Environment_Form>([&closedAt](New_Environment_Form &n) {
-        closedAt = middleOnScreen(n.Environmental_Cancel);
-        clickMouse(n.Environmental_Cancel);
-    });
-    modals.on<Environment_Database_Operations>([&closedAt](Environment_Database_Operations &d) {
-        closedAt = middleOnScreen(d.Cancel_Database);
-        clickMouse(d.Cancel_Database);
-    });
+    modals.on<New_Environment_Form>(
+        clickKeepingWhere(&New_Environment_Form::Environmental_Cancel, closedAt));
+    modals.on<Environment_Database_Operations>(
+        clickKeepingWhere(&Environment_Database_Operations::Cancel_Database, closedAt));
     struct Case
     {
         const char *what;

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,35 +18,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace {
-
-// The print server this process is configured for, as CUPS_SERVER names it,
-// while it lives.
-class ConfiguredServer
-{
-public:
-    explicit ConfiguredServer(const QString &address)
-    {
-        if (qEnvironmentVariableIsSet("CUPS_SERVER"))
-            m_before = qgetenv("CUPS_SERVER");
-        qputenv("CUPS_SERVER", QFile::encodeName(address));
-        cupsSetServer(nullptr);
-    }
-    ~ConfiguredServer()
-    {
-        if (m_before)
-            qputenv("CUPS_SERVER", *m_before);
-        else
-            qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
-
-private:
-    std::optional<QByteArray> m_before;
-};
 
 // A print server that takes connections and never answers, as one stopped
 // by a signal does: its socket listens, and nothing reads it.

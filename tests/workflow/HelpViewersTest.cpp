@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 using platform::HelpViewer;
 
 namespace {
@@ -282,13 +285,39 @@ TEST(DeliveredHelpFilesTest, EveryFileParsesWholeWithNoTextSkipped)
     }
 }
 
+namespace {
+
+// A delivered help file's text with its blanks and breaks made single.
+QString plainHelpText(const char *name)
+{
+    return textOf(QStringLiteral(TARNO_DATA_DIR "/HelpFiles/") + QString::fromLatin1(name))
+        .simplified();
+}
+
+// A sentence of a help file, and whether the file is to hold it.
+struct Statement
+{
+    const char *file;
+    const char *text;
+    bool present;
+};
+
+void expectHelpSays(std::span<const Statement> statements)
+{
+    for (const Statement &s : statements) {
+        SCOPED_TRACE(std::string(s.file) + ": " + s.text);
+        const QString text = plainHelpText(s.file);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(text.contains(QString::fromUtf8(s.text)), s.present);
+    }
+}
+
+}
+
 TEST(DeliveredHelpFilesTest, TheGeneralHelpSaysWhatAFailedSaveLeavesOfAnOlderFile)
 {
-    QFile file(QStringLiteral(TARNO_DATA_DIR "/HelpFiles/General.rtf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QTextDocument document;
-    platform::readRichText(file.readAll(), document);
-    const QString text = document.toPlainText().simplified();
+    const QString text = plainHelpText("General.rtf");
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains("takes its place only once it is whole, so a failed save leaves the "
                               "older file as it was."));
     EXPECT_TRUE(text.contains("In a folder that takes no new file, where the older file could only "
@@ -297,30 +326,10 @@ TEST(DeliveredHelpFilesTest, TheGeneralHelpSaysWhatAFailedSaveLeavesOfAnOlderFil
     EXPECT_FALSE(text.contains("partly written"));
 }
 
-namespace {
-
-QString plainHelpText(const char *name)
-{
-    QFile file(QStringLiteral(TARNO_DATA_DIR "/HelpFiles/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QTextDocument document;
-    platform::readRichText(file.readAll(), document);
-    return document.toPlainText().simplified();
-}
-
-}
-
 // What the help says of the Print dialog, the report's length and the shown
 // entered values is what the program does.
 TEST(DeliveredHelpFilesTest, TheHelpTellsHowPrintingAndShownValuesBehave)
 {
-    struct Statement
-    {
-        const char *file;
-        const char *text;
-        bool present;
-    };
     const Statement statements[] = {
         {"Print.rtf", "five-page", false},
         {"Print.rtf", "first opening", false},
@@ -339,24 +348,13 @@ TEST(DeliveredHelpFilesTest, TheHelpTellsHowPrintingAndShownValuesBehave)
         {"ChemPara.rtf", "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
                          "as 113", true},
     };
-    for (const Statement &s : statements) {
-        SCOPED_TRACE(std::string(s.file) + ": " + s.text);
-        const QString text = plainHelpText(s.file);
-        ASSERT_FALSE(text.isEmpty());
-        EXPECT_EQ(text.contains(QString::fromUtf8(s.text)), s.present);
-    }
+    expectHelpSays(statements);
 }
 
 // A typed huge half-life, the Help buttons, the solids flow and a cancelled
 // PDF file name: the help says what the program does.
 TEST(DeliveredHelpFilesTest, TheHelpTellsWhatTheProgramDoes)
 {
-    struct Statement
-    {
-        const char *file;
-        const char *text;
-        bool present;
-    };
     const Statement statements[] = {
         { "NewChem.rtf", "does not arrive", false },
         { "NewChem.rtf", "shows its own last half-life", false },
@@ -378,10 +376,5 @@ TEST(DeliveredHelpFilesTest, TheHelpTellsWhatTheProgramDoes)
             "message.",
             true },
     };
-    for (const Statement &s : statements) {
-        SCOPED_TRACE(std::string(s.file) + ": " + s.text);
-        const QString text = plainHelpText(s.file);
-        ASSERT_FALSE(text.isEmpty());
-        EXPECT_EQ(text.contains(QString::fromUtf8(s.text)), s.present);
-    }
+    expectHelpSays(statements);
 }

@@ -15,7 +15,6 @@
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,7 +101,7 @@ TEST_F(LongTextsTest, LakeValuesShowFromTheStartAtLoadPickHandOverAndReload)
         }
         {
             SCOPED_TRACE("pick from the list");
-            pick(f.EnvironmentCombo, "Lake Ontario");
+            pickEntry(f.EnvironmentCombo, "Lake Ontario");
             expectShownFromStart({ { "OC fraction of sediment", f.Fraction_OC_Sediment_TxtBox,
                 "0.987654321098765" } });
         }
@@ -153,9 +152,9 @@ TEST_F(LongTextsTest, ChemicalValuesShowFromTheStartAtLoadPickHandOverAndReload)
         }
         {
             SCOPED_TRACE("pick from the list");
-            pick(f.ChemicalCombo, "Toluene");
+            pickEntry(f.ChemicalCombo, "Toluene");
             expectShownFromStart({ { "log Kow", f.Log_Octanol_TxtBox, "2.73456789012346" } });
-            pick(f.ChemicalCombo, LongChemical);
+            pickEntry(f.ChemicalCombo, LongChemical);
             expectShownFromStart({ { "name", f.ChemicalCombo->lineEdit(), LongChemical } });
         }
         {

@@ -7,6 +7,7 @@
 #include "chemical/Chemical_Database_Operations.h"
 #include "chemical/Chemical_Properties_Form.h"
 #include "chemical/New_Chemical_Form.h"
+#include "common/DatabaseFiles.h"
 #include "common/TextFit.h"
 #include "lake/Environment_Database_Messages.h"
 #include "lake/Environment_Database_Operations.h"
@@ -124,7 +125,7 @@ protected:
             f.Simulation_ID_OK->click();
         };
         modals.on<Chemical_Properties_Form>([this](Chemical_Properties_Form &f) {
-            pick(f.ChemicalCombo, "Lindane");
+            pickEntry(f.ChemicalCombo, "Lindane");
             walk(f);
             f.New_Chemical_Button->click();
             walk(f);
@@ -142,7 +143,7 @@ protected:
                 n.Cancel_Chemical->click();
         });
         modals.on<Environmental_Properties_Form>([this](Environmental_Properties_Form &f) {
-            pick(f.EnvironmentCombo, "Lake Ontario");
+            pickEntry(f.EnvironmentCombo, "Lake Ontario");
             walk(f);
             f.New_Environment_Button->click();
             walkDatabaseDialogs<Environment_Database_Messages, Environment_Database_Operations>(

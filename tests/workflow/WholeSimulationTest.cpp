@@ -4,6 +4,7 @@
 #include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Properties_Form.h"
+#include "common/DatabaseFiles.h"
 #include "lake/Environmental_Properties_Form.h"
 #include "model/ModelState.h"
 #include "workflow/Emissions_and_Inflows_Form.h"
@@ -30,11 +31,11 @@ void expectBalanced(float inputs, float losses, const char *what)
 TEST_F(WorkflowTest, DeliveredChemicalInBuiltInLakeComputesABalancedSteadyState)
 {
     modals.on<Chemical_Properties_Form>([](Chemical_Properties_Form &f) {
-        pick(f.ChemicalCombo, "Lindane");
+        pickEntry(f.ChemicalCombo, "Lindane");
         f.OK_Chemical->click();
     });
     modals.on<Environmental_Properties_Form>([](Environmental_Properties_Form &f) {
-        pick(f.EnvironmentCombo, "Lake Ontario");
+        pickEntry(f.EnvironmentCombo, "Lake Ontario");
         f.Environmental_OK->click();
     });
     emissionsScript = [](Emissions_and_Inflows_Form &f) {
