@@ -27,16 +27,36 @@ public:
         case 64: box.setIcon(QMessageBox::Information); break;
         default: break;
         }
-        if ((style & 0x7) == 1) {
+        switch (style & 0x7) {
+        case 1:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
-        } else {
+            break;
+        case 4:
+            // the safe answer first, as before a file is replaced
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        default:
             box.setStandardButtons(QMessageBox::Ok);
             box.setEscapeButton(QMessageBox::Ok);
+            break;
         }
         keepOffTaskBar(box);
         keepOnScreen(box);
-        return box.exec() == QMessageBox::Cancel ? AnswerCancel : AnswerOk;
+        return answerOf(box.exec());
+    }
+
+private:
+    static int answerOf(int button)
+    {
+        switch (button) {
+        case QMessageBox::Cancel: return AnswerCancel;
+        case QMessageBox::Yes: return AnswerYes;
+        case QMessageBox::No: return AnswerNo;
+        default: return AnswerOk;
+        }
     }
 };
 

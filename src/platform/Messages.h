@@ -7,15 +7,19 @@
 namespace platform {
 
 // Message-box styles as the windows give them: buttons in the low bits
-// (0 OK, 1 OK and Cancel), the icon in the next (32 question, 48 exclamation).
+// (0 OK, 1 OK and Cancel, 4 Yes and No), the icon in the next (32 question,
+// 48 exclamation).
 constexpr int OkOnlyStyle = 0;
 constexpr int QuestionOkCancelStyle = 33;
 constexpr int ExclamationOkStyle = 48;
+constexpr int ExclamationYesNoStyle = 52;
 
 constexpr int AnswerOk = 1;
 constexpr int AnswerCancel = 2;
+constexpr int AnswerYes = 6;
+constexpr int AnswerNo = 7;
 
-// Shows one modal message box and gives its answer (1 OK, 2 Cancel). Texts
+// Shows one modal message box and gives its answer (1 OK, 2 Cancel, 6 Yes, 7 No). Texts
 // are shown as plain text, never as rich text. Tests install a scripted one.
 class MessageService
 {

@@ -49,15 +49,19 @@ private:
 };
 
 // Qt's dialog accepts a name in a folder that does not exist, and the save
-// would fail only after it has closed; this one says so and stays open.
+// would fail only after it has closed; this one says so and stays open. Its
+// question before a file is replaced is the program's own message box, which
+// shows its whole caption, where Qt's is cut to the width of its text.
 class ExistingPathFileDialog : public QFileDialog
 {
 public:
-    ExistingPathFileDialog(
-        const QString &title, const QString &folder, const QString &filter, bool pathMustExist)
+    ExistingPathFileDialog(const QString &title, const QString &folder, const QString &filter,
+                           bool pathMustExist, bool confirmOverwrite)
         : QFileDialog(nullptr, title, folder, filter)
         , m_pathMustExist(pathMustExist)
+        , m_confirmOverwrite(confirmOverwrite)
     {
+        setOption(QFileDialog::DontConfirmOverwrite);
     }
 
     void accept() override
@@ -72,6 +76,8 @@ public:
                 ExclamationOkStyle);
             return;
         }
+        if (m_confirmOverwrite && !files.isEmpty() && !mayReplace(files.first(), windowTitle()))
+            return;
         QFileDialog::accept();
     }
 
@@ -83,7 +89,19 @@ private:
         return info.isDir() || QFileInfo(info.absolutePath()).isDir();
     }
 
+    // Qt's own words and answers: No unless the user says Yes.
+    static bool mayReplace(const QString &file, const QString &title)
+    {
+        const QFileInfo info(file);
+        if (!info.exists() || info.isDir())
+            return true;
+        const QString question = info.fileName() + QStringLiteral(" already exists.\r\n")
+            + QStringLiteral("Do you want to replace it?");
+        return messages().show(title, question, ExclamationYesNoStyle) == AnswerYes;
+    }
+
     bool m_pathMustExist;
+    bool m_confirmOverwrite;
 };
 
 class QtSaveFileDialogService : public SaveFileDialogService
@@ -136,15 +154,15 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     // Qt's own dialog, whose listing is in our hands, and no file opened
     // before the user accepts.
     static NameOnlyIconProvider icons;
-    std::unique_ptr<QFileDialog> dialog = std::make_unique<ExistingPathFileDialog>(
-        request.title, request.initialFolder, qtNameFilter(request.filter), request.pathMustExist);
+    std::unique_ptr<QFileDialog> dialog = std::make_unique<ExistingPathFileDialog>(request.title,
+        request.initialFolder, qtNameFilter(request.filter), request.pathMustExist,
+        request.overwritePrompt);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontResolveSymlinks);
     dialog->setIconProvider(&icons);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(request.defaultExtension);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     dialog->selectFile(request.fileName);
     return dialog;
 }

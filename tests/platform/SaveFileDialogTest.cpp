@@ -1,5 +1,6 @@
 #include "platform/SaveFileDialog.h"
 #include "common/ScriptedServices.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -128,5 +129,68 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderOrUnderAFileIsRefusedAndTheDialogS
                 + "\r\nThis folder does not exist.\r\n"
                   "Check the path and try again.")
                 .toStdString());
+    }
+}
+
+// Before an existing file is replaced the dialog asks in the program's own
+// message box, with Qt's words: No keeps the dialog open, Yes takes the name.
+// Without the overwrite prompt nothing is asked.
+TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile old(dir.filePath(QStringLiteral("Sim1.csv")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+
+    const struct
+    {
+        bool overwritePrompt;
+        std::vector<int> answers;
+        std::vector<bool> openAfter;
+    } cases[] = {
+        { true, { platform::AnswerNo, platform::AnswerYes }, { true, false } },
+        { false, {}, { false } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.overwritePrompt);
+        ScriptedMessages messages;
+        for (int answer : c.answers)
+            messages.answerNext(answer);
+        platform::SaveFileRequest request;
+        request.title = QStringLiteral("Save Simulation Data");
+        request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
+        request.defaultExtension = QStringLiteral("csv");
+        request.initialFolder = dir.path();
+        request.fileName = QStringLiteral("Sim1");
+        request.overwritePrompt = c.overwritePrompt;
+
+        std::vector<bool> openAfter;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || openAfter.size() == c.openAfter.size())
+                return;
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            ASSERT_NE(buttons, nullptr);
+            buttons->button(QDialogButtonBox::Save)->click();
+            openAfter.push_back(dialog->isVisible());
+        });
+        driver.start(20);
+        QTimer::singleShot(20000, [] {
+            if (QWidget *open = QApplication::activeModalWidget())
+                open->close(); // a dialog the script could not end
+        });
+
+        const QString chosen = platform::saveFileDialog().askSaveFileName(request);
+
+        EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("Sim1.csv")).toStdString());
+        EXPECT_EQ(openAfter, c.openAfter);
+        ASSERT_EQ(messages.recorded().size(), c.answers.size());
+        for (const ScriptedMessages::Box &box : messages.recorded()) {
+            EXPECT_EQ(box.title, "Save Simulation Data");
+            EXPECT_EQ(box.text, "Sim1.csv already exists.\r\nDo you want to replace it?");
+            EXPECT_EQ(box.style, 52);
+        }
     }
 }
