@@ -129,11 +129,11 @@ void Chemical_Database_Operations::SetChemicalDatabaseLabels()
         Type2Frame->hide();
         return;
     }
-    platform::setBoxText(AirWaterTxtBox, p.AirWaterKaw_TxtBox->text());
-    platform::setBoxText(AerosolWaterTxtBox, p.AerosolWater_TxtBox->text());
-    platform::setBoxText(SedimentWaterTxtBox, p.SedimentWater_TxtBox->text());
-    platform::setBoxText(SusSedWaterTxtBox, p.SuspendedSedWater_TxtBox->text());
-    platform::setBoxText(ResusSedWaterTxtBox, p.Resuspended_TxtBox->text());
+    AirWaterTxtBox->setText(p.AirWaterKaw_TxtBox->text());
+    AerosolWaterTxtBox->setText(p.AerosolWater_TxtBox->text());
+    SedimentWaterTxtBox->setText(p.SedimentWater_TxtBox->text());
+    SusSedWaterTxtBox->setText(p.SuspendedSedWater_TxtBox->text());
+    ResusSedWaterTxtBox->setText(p.Resuspended_TxtBox->text());
     Type2Frame->show();
     Type1Frame->hide();
 }

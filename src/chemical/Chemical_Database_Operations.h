@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/ElidedLabel.h"
+#include "platform/ValueLabel.h"
 #include "platform/Form.h"
 
 #include <array>
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The confirmation dialog: shows the chemical concerned and, on OK, adds,
@@ -25,34 +25,34 @@ public:
     platform::ElidedLabel *Label14 = nullptr;
     QGroupBox *Chemical_Properties_Frame1 = nullptr;
     QLabel *type = nullptr;
-    QLabel *Label15 = nullptr;
+    platform::ValueLabel *Label15 = nullptr;
     QLabel *Molecular_Mass = nullptr;
-    QLabel *Label5 = nullptr;
+    platform::ValueLabel *Label5 = nullptr;
     QLabel *Temperature = nullptr;
-    QLabel *Label6 = nullptr;
+    platform::ValueLabel *Label6 = nullptr;
     std::array<QLabel *, 3> lblDegradation{};
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
+    platform::ValueLabel *Label3 = nullptr;
+    platform::ValueLabel *Label4 = nullptr;
     QGroupBox *Type1Frame = nullptr;
     QLabel *Vapour_Pressure = nullptr;
-    QLabel *Label7 = nullptr;
+    platform::ValueLabel *Label7 = nullptr;
     QLabel *Water_Solubility = nullptr;
-    QLabel *Label9 = nullptr;
+    platform::ValueLabel *Label9 = nullptr;
     QLabel *Log_Octanol_Water = nullptr;
-    QLabel *Label8 = nullptr;
+    platform::ValueLabel *Label8 = nullptr;
     QLabel *Melting_Point = nullptr;
-    QLabel *Label10 = nullptr;
+    platform::ValueLabel *Label10 = nullptr;
     QGroupBox *Type2Frame = nullptr;
     QLabel *AirWaterKaw = nullptr;
-    QLineEdit *AirWaterTxtBox = nullptr;
+    platform::ValueLabel *AirWaterTxtBox = nullptr;
     QLabel *AerosolWater = nullptr;
-    QLineEdit *AerosolWaterTxtBox = nullptr;
+    platform::ValueLabel *AerosolWaterTxtBox = nullptr;
     QLabel *SedimentWater = nullptr;
-    QLineEdit *SedimentWaterTxtBox = nullptr;
+    platform::ValueLabel *SedimentWaterTxtBox = nullptr;
     QLabel *Suspended = nullptr;
-    QLineEdit *SusSedWaterTxtBox = nullptr;
+    platform::ValueLabel *SusSedWaterTxtBox = nullptr;
     QLabel *Resuspended = nullptr;
-    QLineEdit *ResusSedWaterTxtBox = nullptr;
+    platform::ValueLabel *ResusSedWaterTxtBox = nullptr;
     QPushButton *OK_Database = nullptr;
     QPushButton *Cancel_Database = nullptr;
     QPushButton *Help_Database = nullptr;

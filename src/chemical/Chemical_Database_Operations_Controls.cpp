@@ -6,33 +6,13 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace {
 
-QLabel *valueLabel(QWidget *parent, int left, int top)
+platform::ValueLabel *valueLabel(QWidget *parent, int left, int top)
 {
-    return platform::label(
-        parent, QString(), left, top, 1005, 255, false, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-// Looks like a value label: no border, button colours, read only, the
-// regular weight whatever its frame's caption has.
-QLineEdit *valueField(QWidget *parent, int left, int top)
-{
-    auto *field = new QLineEdit(parent);
-    field->setFont(platform::dialogFont());
-    field->setFrame(false);
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignRight);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    field->setPalette(palette);
-    platform::placeTwips(field, left, top, 1000, 288);
-    return field;
+    return platform::valueLabel(parent, left, top, 1005, 255);
 }
 }
 
@@ -99,19 +79,19 @@ void Chemical_Database_Operations::createTypeFrames()
     QWidget *t2 = Type2Frame;
     AirWaterKaw = platform::label(
         t2, QStringLiteral("Air-Water (Kaw, dimensionless)"), 240, 360, 2655, 255);
-    AirWaterTxtBox = valueField(t2, 3000, 360);
+    AirWaterTxtBox = valueLabel(t2, 3000, 360);
     AerosolWater
         = platform::label(t2, QStringLiteral("Aerosol-Water (dimensionless)"), 240, 840, 2655, 255);
-    AerosolWaterTxtBox = valueField(t2, 3000, 840);
+    AerosolWaterTxtBox = valueLabel(t2, 3000, 840);
     SedimentWater
         = platform::label(t2, QStringLiteral("Sediment-Water (L/kg)"), 240, 1320, 2655, 255);
-    SedimentWaterTxtBox = valueField(t2, 3000, 1320);
+    SedimentWaterTxtBox = valueLabel(t2, 3000, 1320);
     Suspended = platform::label(
         t2, QStringLiteral("Suspended Particles-Water (L/kg)"), 240, 1800, 2655, 255);
-    SusSedWaterTxtBox = valueField(t2, 3000, 1800);
+    SusSedWaterTxtBox = valueLabel(t2, 3000, 1800);
     Resuspended = platform::label(
         t2, QStringLiteral("Resuspended Particles-Water (L/kg)"), 240, 2280, 2655, 255);
-    ResusSedWaterTxtBox = valueField(t2, 3000, 2280);
+    ResusSedWaterTxtBox = valueLabel(t2, 3000, 2280);
 }
 
 void Chemical_Database_Operations::connectHandlers()

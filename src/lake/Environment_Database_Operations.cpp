@@ -74,7 +74,7 @@ void Environment_Database_Operations::connectHandlers()
     connect(Help_Database, &QPushButton::clicked, this, &Environment_Database_Operations::Help_Database_Click);
 }
 
-std::array<QLabel *, 25> Environment_Database_Operations::valueLabels() const
+std::array<platform::ValueLabel *, 25> Environment_Database_Operations::valueLabels() const
 {
     return {LakeLabel1,  LakeLabel2,  LakeLabel3,  LakeLabel4,  LakeLabel5,
             LakeLabel6,  LakeLabel14, LakeLabel11, LakeLabel12, LakeLabel13,

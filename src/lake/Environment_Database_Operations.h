@@ -2,6 +2,7 @@
 
 #include "platform/ElidedLabel.h"
 #include "platform/Form.h"
+#include "platform/ValueLabel.h"
 
 #include <QString>
 
@@ -45,38 +46,38 @@ public:
     QGroupBox *Mass_Transfer = nullptr;
     QLabel *Volume_Fraction_Particles = nullptr;
 
-    QLabel *LakeLabel1 = nullptr;
-    QLabel *LakeLabel2 = nullptr;
-    QLabel *LakeLabel3 = nullptr;
-    QLabel *LakeLabel4 = nullptr;
-    QLabel *LakeLabel5 = nullptr;
-    QLabel *LakeLabel6 = nullptr;
-    QLabel *LakeLabel7 = nullptr;
-    QLabel *LakeLabel8 = nullptr;
-    QLabel *LakeLabel9 = nullptr;
-    QLabel *LakeLabel10 = nullptr;
-    QLabel *LakeLabel11 = nullptr;
-    QLabel *LakeLabel12 = nullptr;
-    QLabel *LakeLabel13 = nullptr;
-    QLabel *LakeLabel14 = nullptr;
-    QLabel *FlowsLabel1 = nullptr;
-    QLabel *FlowsLabel2 = nullptr;
-    QLabel *FlowsLabel3 = nullptr;
-    QLabel *FlowsLabel4 = nullptr;
-    QLabel *FlowsLabel5 = nullptr;
-    QLabel *TransLabel1 = nullptr;
-    QLabel *TransLabel2 = nullptr;
-    QLabel *TransLabel3 = nullptr;
-    QLabel *TransLabel4 = nullptr;
-    QLabel *TransLabel5 = nullptr;
-    QLabel *TransLabel6 = nullptr;
+    platform::ValueLabel *LakeLabel1 = nullptr;
+    platform::ValueLabel *LakeLabel2 = nullptr;
+    platform::ValueLabel *LakeLabel3 = nullptr;
+    platform::ValueLabel *LakeLabel4 = nullptr;
+    platform::ValueLabel *LakeLabel5 = nullptr;
+    platform::ValueLabel *LakeLabel6 = nullptr;
+    platform::ValueLabel *LakeLabel7 = nullptr;
+    platform::ValueLabel *LakeLabel8 = nullptr;
+    platform::ValueLabel *LakeLabel9 = nullptr;
+    platform::ValueLabel *LakeLabel10 = nullptr;
+    platform::ValueLabel *LakeLabel11 = nullptr;
+    platform::ValueLabel *LakeLabel12 = nullptr;
+    platform::ValueLabel *LakeLabel13 = nullptr;
+    platform::ValueLabel *LakeLabel14 = nullptr;
+    platform::ValueLabel *FlowsLabel1 = nullptr;
+    platform::ValueLabel *FlowsLabel2 = nullptr;
+    platform::ValueLabel *FlowsLabel3 = nullptr;
+    platform::ValueLabel *FlowsLabel4 = nullptr;
+    platform::ValueLabel *FlowsLabel5 = nullptr;
+    platform::ValueLabel *TransLabel1 = nullptr;
+    platform::ValueLabel *TransLabel2 = nullptr;
+    platform::ValueLabel *TransLabel3 = nullptr;
+    platform::ValueLabel *TransLabel4 = nullptr;
+    platform::ValueLabel *TransLabel5 = nullptr;
+    platform::ValueLabel *TransLabel6 = nullptr;
 
     // The name of the record that OK has just added or changed.
     QString XName;
     bool NameFound = false;
 
     // The 25 value labels in the order of the lake table's value columns.
-    std::array<QLabel *, 25> valueLabels() const;
+    std::array<platform::ValueLabel *, 25> valueLabels() const;
 
     void Form_Load() override;
     void OK_Database_Click();

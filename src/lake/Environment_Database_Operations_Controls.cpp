@@ -12,13 +12,13 @@
 namespace {
 
 // A caption and its value label. The caption may run on under the value
-// label, whose right-aligned text leaves it room, so a wider font clips nothing.
-QLabel *row(QWidget *frame, const QString &text, int captionLeft, int top, int valueLeft,
+// label, whose right-aligned text leaves it room, so a wider font clips nothing;
+// a long value widens its label only as far as the caption's text leaves room.
+platform::ValueLabel *row(QWidget *frame, const QString &text, int captionLeft, int top, int valueLeft,
             int width = 1005, int height = 255)
 {
     platform::label(frame, text, captionLeft, top, valueLeft + width - captionLeft, 255);
-    return platform::label(
-        frame, QString(), valueLeft, top, width, height, false, Qt::AlignRight | Qt::AlignVCenter);
+    return platform::valueLabel(frame, valueLeft, top, width, height);
 }
 
 }
@@ -76,8 +76,7 @@ void Environment_Database_Operations::createLakePropertiesPage(QWidget *page)
     // Its caption is set at load, with the superscript threes of the model.
     Volume_Fraction_Particles
         = platform::label(Particle_Concentrations, QString(), 360, 1440, 2220, 255);
-    LakeLabel14 = platform::label(Particle_Concentrations, QString(), 2640, 1440, 1005, 255);
-    LakeLabel14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LakeLabel14 = platform::valueLabel(Particle_Concentrations, 2640, 1440, 1005, 255);
 
     Frame2 = platform::pageFrame(page, "Density of Solids (kg/m³)", 4680, 360, 3975, 1695);
     LakeLabel11 = row(Frame2, "in Water", 720, 360, 2640);

@@ -1,5 +1,7 @@
 #include "platform/BoxText.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -8,13 +10,36 @@ namespace platform {
 
 namespace {
 
+// The box the user is in has the whole text selected, the caret at its start,
+// so that the first key typed replaces it, as in a desktop list. Any other
+// box gets the caret only: Qt draws a selection in a box without the focus.
+// An editable list has the focus for its box, and has it back once its open
+// list, where the user picks, closes.
+bool userIsIn(QLineEdit *box)
+{
+    auto *list = qobject_cast<QComboBox *>(box->parentWidget());
+    if (!list || list->lineEdit() != box)
+        return box->hasFocus();
+    const QWidget *focus = QApplication::focusWidget();
+    return list->hasFocus() || (focus && focus->window() == list->view()->window());
+}
+
+void selectFromStart(QLineEdit *box)
+{
+    const int length = int(box->text().size());
+    if (userIsIn(box))
+        box->setSelection(length, -length);
+    else
+        box->setCursorPosition(0);
+}
+
 // QLineEdit works out how far its text is scrolled as it paints, from the
 // last paint: scrolled further than the new text is wide, it shows the end
 // for one paint before it goes to the caret at the start. That paint is made
 // off the screen, so the box shows its start when it is next painted.
 void showFromStart(QLineEdit *box)
 {
-    box->setCursorPosition(0);
+    selectFromStart(box);
     QPixmap scratch(box->size());
     box->render(&scratch);
 }

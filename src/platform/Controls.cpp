@@ -6,6 +6,7 @@
 #include "platform/Frame.h"
 #include "platform/PlainLabel.h"
 #include "platform/Twips.h"
+#include "platform/ValueLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,12 @@ ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int heig
                          Qt::Alignment alignment)
 {
     return placedLabel(new ElidedLabel(parent), left, top, width, height, bold, alignment);
+}
+
+ValueLabel *valueLabel(QWidget *parent, int left, int top, int width, int height,
+                       Qt::Alignment alignment)
+{
+    return placedLabel(new ValueLabel(parent), left, top, width, height, false, alignment);
 }
 
 QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int width, int height)

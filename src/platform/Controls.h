@@ -15,6 +15,7 @@ class QWidget;
 namespace platform {
 
 class ElidedLabel;
+class ValueLabel;
 
 // Places on a tab page are given from the top of the tab control, tabs included;
 // a page of QTabWidget starts below its tab strip.
@@ -28,6 +29,10 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
 ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int height,
                          bool bold = false,
                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A label for a value typed or stored: shown whole as far as its row has
+// room, else cut with "…" and whole as its tooltip.
+ValueLabel *valueLabel(QWidget *parent, int left, int top, int width, int height,
+                       Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
 // A window's title strip: bold 9.75 point white text centred on the title colour.
 QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int width, int height);
 

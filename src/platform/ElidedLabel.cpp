@@ -1,6 +1,7 @@
 #include "platform/ElidedLabel.h"
 
 #include "platform/LineBreaks.h"
+#include "platform/PlainLabel.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -32,7 +33,7 @@ QString ElidedLabel::shownText() const
 {
     const QRect room = textRoom();
     if (!wordWrap())
-        return fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        return cutToWidth(text(), fontMetrics(), room.width());
     const QStringList lines = breakLines(text(), font(), room.width());
     return firstLines(lines, fittingLines(), font(), room.width()).join(QLatin1Char('\n'));
 }

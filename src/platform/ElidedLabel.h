@@ -5,8 +5,7 @@
 namespace platform {
 
 // A one-line label for a text that may be longer than the label, such as a
-// name typed by the user: it shows the text's beginning and "…" where it is
-// cut, and then carries the whole text as its tooltip. text() stays the
+// name typed by the user: it shows the text cut as cutToWidth cuts it, and then carries the whole text as its tooltip. text() stays the
 // whole text, as the windows read it back. With word wrap on, it shows as
 // many lines as its height holds, the last one ending in "…" where the text
 // goes on; a word longer than a line breaks where the line ends.

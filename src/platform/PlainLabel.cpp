@@ -3,11 +3,46 @@
 #include "platform/LineBreaks.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace platform {
+
+int wholeLineWidth(const QFontMetrics &metrics, const QString &line)
+{
+    return std::max(metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1);
+}
+
+QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (wholeLineWidth(metrics, text) <= width)
+        return text;
+    const QString mark = QStringLiteral("\u2026");
+    // sign, digits with a full stop, exponent: cut only the digits
+    static const QRegularExpression number(
+        QStringLiteral("^(\\s*[-+]?)(\\d+\\.?\\d*|\\.\\d+)([eEdD][-+]?\\d+)?\\s*$"));
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
+    const QRegularExpressionMatch parts = number.match(text);
+    if (!parts.hasMatch())
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const QString sign = parts.captured(1).trimmed();
+    const QString digits = parts.captured(2);
+    const QString exponent = parts.captured(3);
+    for (qsizetype keep = digits.size() - 1; keep > 0; --keep) {
+        QString kept = digits.left(keep);
+        if (kept.endsWith(QLatin1Char('.')))
+            kept.chop(1);
+        // "0…" of 0.000123 would read as nought
+        if (kept.isEmpty() || (!kept.contains(nonZero) && digits.contains(nonZero)))
+            continue;
+        const QString cut = sign + kept + mark + exponent;
+        if (wholeLineWidth(metrics, cut) <= width)
+            return cut;
+    }
+    return mark;
+}
 
 QRect PlainLabel::textRoom() const
 {
@@ -15,14 +50,21 @@ QRect PlainLabel::textRoom() const
     return contentsRect().adjusted(m, m, -m, -m);
 }
 
-bool PlainLabel::overflows(const QString &shown) const
+QString PlainLabel::shownText() const
 {
+    const QString shown = shownLineBreaks(text());
     if (wordWrap())
-        return false;
+        return shown;
+    QStringList lines = shown.split(QLatin1Char('\n'));
     const int room = textRoom().width();
-    const QStringList lines = shown.split(QLatin1Char('\n'));
-    return std::any_of(lines.begin(), lines.end(),
-        [&](const QString &line) { return fontMetrics().horizontalAdvance(line) > room; });
+    for (QString &line : lines)
+        line = cutToWidth(line, fontMetrics(), room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool PlainLabel::isCut() const
+{
+    return shownText() != shownLineBreaks(text());
 }
 
 void PlainLabel::paintEvent(QPaintEvent *event)
@@ -31,19 +73,15 @@ void PlainLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    const QString shown = shownLineBreaks(text());
-    const bool tooWide = overflows(shown);
-    // Only a CR or a line too wide draws differently; every other text QLabel draws itself.
-    if (!tooWide && !text().contains(QLatin1Char('\r'))) {
+    const QString shown = shownText();
+    // Only a CR or a cut line draws differently; every other text QLabel draws itself.
+    if (shown == text()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    Qt::Alignment aligned = alignment();
-    if (tooWide)
-        aligned = (aligned & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
-    int flags = int(QStyle::visualAlignment(layoutDirection(), aligned));
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     style()->drawItemText(

@@ -2,25 +2,39 @@
 
 #include <QLabel>
 
+class QFontMetrics;
+
 namespace platform {
+
+// The text as it fits `width`, one line: whole where it fits; else cut and
+// marked with "…" where it is cut, so that it never reads as another text. A
+// number keeps its sign and its exponent ("1.9123…E+10"); where not even its
+// first digit fits beside them, only "…" shows. Any other text keeps its
+// beginning.
+QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width);
+
+// The width that shows the line whole, its last glyph's overhang included.
+int wholeLineWidth(const QFontMetrics &metrics, const QString &line);
 
 // A plain-text label that shows each line break of its text once, as the
 // message boxes and the printed texts do: QLabel draws the CR of an LF CR
 // pair as a blank at the start of the next line. A line wider than the label
-// shows from its first character, whatever the alignment: right-aligned, a
-// long fraction would read as a whole number. text() stays as given.
+// is cut as cutToWidth cuts it, in the label's alignment. text() stays as
+// given.
 class PlainLabel : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 
+    // The text as drawn, its lines broken once and each cut to the room.
+    QString shownText() const;
+    bool isCut() const;
+    // The room the text is drawn in, inside the frame and the margin.
+    QRect textRoom() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QRect textRoom() const;
-    bool overflows(const QString &shown) const;
 };
 
 }

@@ -1,11 +1,13 @@
 #include "ChemicalFixture.h"
 #include "DistinctChemicals.h"
 #include "common/ShownBesideCaption.h"
+#include "common/ShownValue.h"
 
 #include "chemical/Chemical_Database_Operations.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using Ops = Chemical_Database_Operations;
@@ -62,6 +64,44 @@ TEST_F(ChemicalTest, ConfirmationShowsEachValueBesideItsCaption)
         expectShownBeside(d, c.shown);
         EXPECT_EQ(d.Type1Frame->isVisibleTo(&d), c.type == 1);
         EXPECT_EQ(d.Type2Frame->isVisibleTo(&d), c.type == 2);
+        d.Cancel_Database->click();
+    }
+}
+
+// A long value of either type shows whole or marked cut, never as another
+// number, and whole as its tooltip; the database gets it whole.
+TEST_F(ChemicalTest, ConfirmationShowsALongValueWholeOrMarkedCut)
+{
+    const struct
+    {
+        int type;
+        QLineEdit *Chemical_Properties_Form::*box;
+        platform::ValueLabel *Ops::*label;
+        const char *value;
+    } cases[] = {
+        {1, &Chemical_Properties_Form::Vapour_Pressure_TxtBox, &Ops::Label7,
+         "1.91234567890123E+10"},
+        {1, &Chemical_Properties_Form::Molecular_Mass_TxtBox, &Ops::Label5,
+         "0.1234567890123456789"},
+        {2, &Chemical_Properties_Form::AirWaterKaw_TxtBox, &Ops::AirWaterTxtBox,
+         "-1.23456789012345E-15"},
+    };
+    Chemical_Properties_Form &f = openDialog();
+    f.ChemicalCombo->setEditText("Typed Chemical");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        f.Type_Label->setText(QString::number(c.type));
+        typeValues(f, c.type == 1 ? TypedType1 : TypedType2);
+        (f.*c.box)->setText(c.value);
+        ModelState.ChemicalDatabaseOperation = "ADD";
+        Ops &d = platform::form<Ops>();
+        d.show();
+        QLabel *label = d.*c.label;
+        const QString painted = paintedValue(label, QString::fromUtf8(c.value));
+        ASSERT_FALSE(painted.isEmpty()) << "paints neither the value nor a marked cut of it";
+        EXPECT_EQ(label->toolTip().toStdString(), painted == c.value ? "" : c.value);
+        EXPECT_EQ(label->text().toStdString(), c.value);
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
         d.Cancel_Database->click();
     }
 }

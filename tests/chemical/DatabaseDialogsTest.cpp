@@ -152,7 +152,7 @@ TEST_F(ChemicalDialogsTest, ConfirmationStartsOnItsActionButtonForEitherType)
     f.Resuspended_TxtBox->setText("50");
     modals.on<Ops>([](Ops &o) {
         EXPECT_EQ(QApplication::focusWidget(), o.OK_Database);
-        for (QLineEdit *value : {o.AirWaterTxtBox, o.AerosolWaterTxtBox, o.SedimentWaterTxtBox,
+        for (QLabel *value : {o.AirWaterTxtBox, o.AerosolWaterTxtBox, o.SedimentWaterTxtBox,
                                  o.SusSedWaterTxtBox, o.ResusSedWaterTxtBox})
             EXPECT_FALSE(value->font().bold()) << value->text().toStdString();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

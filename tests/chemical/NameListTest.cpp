@@ -5,6 +5,7 @@
 #include "chemical/New_Chemical_Form.h"
 #include "common/UserInput.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,4 +93,29 @@ TEST_F(ChemicalTest, WheelOverTheListKeepsANewChemical)
     };
     for (const auto &[actual, expected] : shown)
         EXPECT_EQ(actual, expected);
+}
+
+// After a pick by mouse, keys or double-click the name shows from its start,
+// selected: the first letter typed replaces it and loads nothing.
+TEST_F(ChemicalTest, ALetterTypedAfterAPickReplacesThePickedName)
+{
+    Chemical_Properties_Form &f = openDialog();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.ChemicalCombo->setFocus();
+    const struct
+    {
+        const char *how;
+        const char *name;
+    } cases[] = {{"click", "Hexachlorobenzene"}, {"keys", "Dieldrin"}, {"double-click", "Pyrene"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        const int entry = f.ChemicalCombo->findText(c.name);
+        ASSERT_GE(entry, 0);
+        pickFromOpenList(f.ChemicalCombo, entry, c.how);
+        ASSERT_EQ(f.ChemicalCombo->currentText().toStdString(), c.name);
+        EXPECT_TRUE(f.ChemicalCombo->hasFocus());
+        typeKey(f.ChemicalCombo, Qt::Key_Z, Qt::NoModifier, "Z");
+        EXPECT_EQ(f.ChemicalCombo->currentText().toStdString(), "Z");
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/ElidedLabel.h"
 #include "platform/Frame.h"
 #include "platform/Twips.h"
+#include "platform/ValueLabel.h"
 #include "platform/WrappingButton.h"
 
 #include <QCheckBox>
@@ -85,6 +86,8 @@ public:
                 continue;
             if (auto *elided = qobject_cast<platform::ElidedLabel *>(w))
                 checkElided(elided);
+            else if (auto *value = qobject_cast<platform::ValueLabel *>(w))
+                checkValue(value);
             else if (auto *label = qobject_cast<QLabel *>(w))
                 checkLabel(label);
             else if (auto *button = qobject_cast<platform::WrappingButton *>(w))
@@ -167,6 +170,16 @@ private:
             add(label, text, needed, shown, QStringLiteral(" cut, with no tooltip of it whole"));
         else if (!text.isEmpty() && !shown.contains(needed))
             add(label, text, needed, shown);
+    }
+
+    // A value label cut on purpose fits as long as its tooltip holds the value.
+    void checkValue(const platform::ValueLabel *label)
+    {
+        if (!label->isCut())
+            checkLabel(label);
+        else if (label->toolTip() != label->text())
+            add(label, label->text(), QRect(), label->textRoom(),
+                QStringLiteral(" cut, with no tooltip of it whole"));
     }
 
     // Rich text fits its area, laid out at the area's width, where the area

@@ -1,5 +1,7 @@
 #include "common/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -91,4 +94,26 @@ void clickMouseAt(QWidget *widget, QPointF onScreen)
 void clickAgainAt(QWidget *widget, QPointF onScreen)
 {
     pressAndRelease(widget, onScreen, g_lastClickPress + 150);
+}
+
+void pickFromOpenList(QComboBox *list, int entry, const char *how)
+{
+    const std::string way(how);
+    if (way == "keys") {
+        typeKey(list, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *view = list->view();
+        const int from = std::max(0, list->currentIndex());
+        for (int i = from; i != entry; i += entry > from ? 1 : -1)
+            typeKey(view, entry > from ? Qt::Key_Down : Qt::Key_Up);
+        typeKey(view, Qt::Key_Return);
+        return;
+    }
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    view->scrollTo(view->model()->index(entry, 0));
+    const QRect place = view->visualRect(view->model()->index(entry, 0));
+    const QPointF at = view->viewport()->mapToGlobal(place.center());
+    clickMouseAt(view->viewport(), at);
+    if (way == "double-click")
+        clickAgainAt(list->window(), at);
 }

@@ -58,3 +58,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override { seen << QEvent::MouseButtonRelease; }
     void mouseDoubleClickEvent(QMouseEvent *) override { seen << QEvent::MouseButtonDblClick; }
 };
+
+class QComboBox;
+// Picks `entry` of the open list of `list` as the user does: `how` is
+// "click" (a click on the entry), "keys" (Alt+Down, Down or Up to the entry,
+// Enter) or "double-click" (both clicks on the entry, the second after it
+// closed). The list's window must be active.
+void pickFromOpenList(QComboBox *list, int entry, const char *how);

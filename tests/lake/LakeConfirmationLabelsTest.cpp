@@ -2,10 +2,16 @@
 #include "EnvironmentalPropertiesFixture.h"
 
 #include "common/ShownBesideCaption.h"
+#include "common/ShownValue.h"
+#include "common/TextFit.h"
 
 #include "lake/Environment_Database_Operations.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
 #include <QPushButton>
 
 // Each caption of the confirmation dialog, on its page and in its frame,
@@ -46,5 +52,70 @@ TEST_F(LakeTest, ConfirmationShowsEachValueBesideItsCaption)
     ModelState.EnvironmentDatabaseOperation = "ADD";
     auto &d = platform::form<Environment_Database_Operations>();
     expectShownBeside(d, shown);
+    d.Cancel_Database->click();
+}
+
+// Four long values in the change confirmation: each shows whole where its row
+// has room, else cut with "…" as no other number, whole as its tooltip; each
+// label within its frame, clear of its caption's text, the dialog on the screen.
+TEST_F(LakeTest, ALongValueShowsWholeOrMarkedCutNeverAsAnotherNumber)
+{
+    const struct
+    {
+        QLineEdit *Environmental_Properties_Form::*box;
+        const char *frame;
+        const char *caption;
+        const char *value;
+        bool whole;
+    } cases[] = {
+        {&Environmental_Properties_Form::Water_Surface_TxtBox, "Lake Dimensions",
+         "Water Surface Area (m²)", "1.91234567890123E+10", true},
+        {&Environmental_Properties_Form::Conc_Water_TxtBox, "Concentration of Solids",
+         "in Water Column (mg/L)", "0.1234567890123456789", true},
+        {&Environmental_Properties_Form::Sediment_TxtBox, "Lake Dimensions",
+         "Sediment Active Layer Depth (m)", "0.1234567890123456789", false},
+        {&Environmental_Properties_Form::Aerosol_Dry_Deposition_Velocity_TxtBox,
+         "Atmospheric Deposition Parameters", "Aerosol Dry Deposition Velocity (m/h)",
+         "-1.23456789012345E-15", false},
+    };
+    const QString name = QStringLiteral("Lake of the Northern Reaches and its Forty Bays");
+    Environmental_Properties_Form &f = openDialog();
+    f.EnvironmentCombo->setEditText(name);
+    typeValues(f, TypedLake);
+    for (const auto &c : cases)
+        (f.*c.box)->setText(c.value);
+    ModelState.EnvironmentDatabaseOperation = "CHANGE";
+    auto &d = platform::form<Environment_Database_Operations>();
+    d.show();
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    EXPECT_TRUE(showsCut(d.Label14, name));
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        QLabel *caption = nullptr;
+        for (QLabel *l : d.findChildren<QLabel *>())
+            if (l->text() == QString::fromUtf8(c.caption))
+                caption = l;
+        ASSERT_TRUE(caption);
+        auto *frame = qobject_cast<QGroupBox *>(caption->parentWidget());
+        ASSERT_EQ(frame->title().toStdString(), c.frame);
+        d.SSTab1->setCurrentWidget(frame->parentWidget());
+        QLabel *value = nullptr;
+        for (QLabel *l : frame->findChildren<QLabel *>())
+            if (l->text() == QString::fromUtf8(c.value))
+                value = l;
+        ASSERT_TRUE(value);
+
+        const QString painted = paintedValue(value, QString::fromUtf8(c.value));
+        ASSERT_FALSE(painted.isEmpty()) << "paints neither the value nor a marked cut of it";
+        EXPECT_EQ(painted == QString::fromUtf8(c.value), c.whole) << painted.toStdString();
+        EXPECT_EQ(value->toolTip().toStdString(), c.whole ? "" : c.value);
+        EXPECT_TRUE(frame->rect().contains(value->geometry()));
+        const int captionEnds = caption->x()
+            + caption->fontMetrics().boundingRect(caption->text()).width();
+        EXPECT_GT(value->x() + value->width()
+                      - value->fontMetrics().boundingRect(painted).width(),
+            captionEnds);
+    }
     d.Cancel_Database->click();
 }

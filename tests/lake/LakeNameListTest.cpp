@@ -72,3 +72,24 @@ TEST_F(LakeDbTest, WheelOverTheListKeepsANewLake)
     for (size_t i = 0; i < boxes.size(); ++i)
         EXPECT_EQ(boxes[i]->text(), shown[i]) << "box " << i;
 }
+
+// After a pick by mouse, keys or double-click the name shows from its start,
+// selected: the first key typed replaces it.
+TEST_F(LakeDbTest, AKeyTypedAfterAPickReplacesThePickedName)
+{
+    Environmental_Properties_Form &f = openDialog();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.EnvironmentCombo->setFocus();
+    const char *ways[] = {"click", "keys", "double-click"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(ways[i]);
+        const int entry = (i + 1) % f.EnvironmentCombo->count();
+        const std::string name = f.EnvironmentCombo->itemText(entry).toStdString();
+        pickFromOpenList(f.EnvironmentCombo, entry, ways[i]);
+        ASSERT_EQ(f.EnvironmentCombo->currentText().toStdString(), name);
+        EXPECT_TRUE(f.EnvironmentCombo->hasFocus());
+        typeKey(f.EnvironmentCombo, Qt::Key_9, Qt::NoModifier, "9");
+        EXPECT_EQ(f.EnvironmentCombo->currentText().toStdString(), "9");
+    }
+}

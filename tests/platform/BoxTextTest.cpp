@@ -107,7 +107,9 @@ TEST(BoxTextTest, ChangeHandlersRunOnceForEachTextInTheOrderSet)
     EXPECT_EQ(seen, (QStringList { "box " + Fraction, "list " + LongName, "box 7" }));
 }
 
-TEST(BoxTextTest, AnEntryPickedFromTheListShowsItsFirstCharacter)
+// A pick shows the entry from its first character, selected, so that the
+// first key typed replaces it, however the user picks it.
+TEST(BoxTextTest, AnEntryPickedFromTheListShowsItsFirstCharacterAndTypingReplacesIt)
 {
     ActiveWindow window;
     QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
@@ -122,17 +124,35 @@ TEST(BoxTextTest, AnEntryPickedFromTheListShowsItsFirstCharacter)
         std::function<void()> pick;
         int index;
     };
-    const auto clickEntry = [list](int row) {
-        list->showPopup();
+    const auto entryAt = [list](int row) {
         QAbstractItemView *view = list->view();
         const QRect entry = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        return QPointF(view->viewport()->mapToGlobal(entry.center()));
+    };
+    const auto clickEntry = [&](int row) {
+        list->showPopup();
+        clickMouseAt(list->view()->viewport(), entryAt(row));
     };
     const Case cases[] = {
         { "a click in the open list", [&] { clickEntry(1); }, 1 },
         { "a click on the entry already current", [&] { clickEntry(1); }, 1 },
         { "Down on the closed list", [&] { pressKey(list, Qt::Key_Down); }, 2 },
         { "an entry made current by code", [&] { list->setCurrentIndex(0); }, 0 },
+        { "Alt+Down, Down and Enter",
+            [&] {
+                typeKey(list, Qt::Key_Down, Qt::AltModifier);
+                typeKey(list->view(), Qt::Key_Down);
+                typeKey(list->view(), Qt::Key_Return);
+            },
+            1 },
+        { "a double-click in the open list",
+            [&] {
+                list->showPopup();
+                const QPointF at = entryAt(2);
+                clickMouseAt(list->view()->viewport(), at);
+                clickAgainAt(&window, at);
+            },
+            2 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +162,28 @@ TEST(BoxTextTest, AnEntryPickedFromTheListShowsItsFirstCharacter)
         EXPECT_EQ(list->currentIndex(), c.index);
         EXPECT_EQ(box->text(), list->itemText(c.index));
         EXPECT_EQ(firstShown(box), 0);
+        EXPECT_EQ(box->selectedText(), box->text());
+        typeKey(list, Qt::Key_Z, Qt::NoModifier, "Z");
+        EXPECT_EQ(box->text().toStdString(), "Z");
     }
+}
+
+// A box without the focus shows no selection: Qt would draw it there too.
+TEST(BoxTextTest, ATextSetInABoxTheUserIsNotInIsNotSelected)
+{
+    ActiveWindow window;
+    QLineEdit *number = platform::valueBox(&window, 0, 0, 972, 285);
+    QComboBox *list = platform::editableList(&window, 0, 600, 3132, 315);
+    QLineEdit *elsewhere = new QLineEdit(&window);
+    elsewhere->move(0, 100);
+    elsewhere->show();
+    elsewhere->setFocus();
+    platform::setBoxText(number, Fraction);
+    platform::setListText(list, LongName);
+    EXPECT_FALSE(number->hasSelectedText());
+    EXPECT_FALSE(list->lineEdit()->hasSelectedText());
+    EXPECT_EQ(firstShown(number), 0);
+    EXPECT_EQ(firstShown(list->lineEdit()), 0);
 }
 
 TEST(BoxTextTest, WhatTheUserTypesOrPastesStaysWhereTheCaretLeavesIt)

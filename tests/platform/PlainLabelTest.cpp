@@ -1,5 +1,8 @@
 #include "common/TextFit.h"
 #include "platform/Controls.h"
+#include "platform/PlainLabel.h"
+#include "platform/Twips.h"
+#include "platform/ValueLabel.h"
 
 #include <QLabel>
 
@@ -59,32 +62,87 @@ TEST(PlainLabelTest, EitherPairOfLineFeedAndCarriageReturnBreaksTheLineOnce)
     }
 }
 
-// A value wider than its label shows from its first character, whatever the
-// label's alignment, so that a long fraction never reads as a whole number;
-// one that fits keeps its alignment.
-TEST(PlainLabelTest, ALineWiderThanTheLabelShowsFromItsFirstCharacter)
+// A line too wide for its label is cut and marked, in the label's alignment:
+// a number keeps its sign and its whole exponent, and never reads as another.
+TEST(PlainLabelTest, ALineWiderThanItsRoomIsCutAsNoOtherNumber)
 {
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const struct
     {
         const char *text;
-        Qt::Alignment alignment;
-        Qt::Alignment drawn;
+        const char *fitsWidthOf; // the room given: the width of this text
+        const char *shown;
     } cases[] = {
-        { "0.1234567890123456789", right, left },
-        { "0.1234567890123456789", Qt::AlignCenter, left },
-        { "12100000000000000000", right, left },
-        { "0.025", right, right },
-        { "0.025", Qt::AlignCenter, Qt::AlignCenter },
-        { "0.025\n\r0.1234567890123456789", right | Qt::AlignTop, left | Qt::AlignTop },
+        { "1.91234567890123E+10", "1.9123…E+10", "1.9123…E+10" },
+        { "0.1234567890123456789", "0.12345…", "0.12345…" },
+        { "-1.23456789012345E-15", "-1.2…E-15", "-1.2…E-15" },
+        { "12100000000000000000", "1210…", "1210…" },
+        { "0.000123456", "0.000…", "…" }, // not "0…": that reads as nought
+        { "1.5E+300", "E+300", "…" }, // no digit beside the exponent
+        { "Lake Superior north basin", "Lake Sup…", "Lake Sup…" },
+        { "0.025", "0.025", "0.025" },
     };
+    const QFontMetrics metrics(platform::dialogFont());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        // the width of the value labels in the database dialogs
-        const auto label = shownLabel(QString::fromUtf8(c.text), 1005, 600, c.alignment);
-        const QString drawn = QString::fromUtf8(c.text).replace(QStringLiteral("\n\r"), "\n");
-        EXPECT_TRUE(drawsText(label.get(), drawn, c.drawn));
-        EXPECT_EQ(label->text().toStdString(), c.text) << "read back as given";
+        const int room = platform::wholeLineWidth(metrics, QString::fromUtf8(c.fitsWidthOf));
+        EXPECT_EQ(platform::cutToWidth(QString::fromUtf8(c.text), metrics, room).toStdString(),
+            c.shown);
     }
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    // the width of the value labels in the database dialogs: drawn as shownText says
+    for (const Qt::Alignment alignment : { right, Qt::Alignment(Qt::AlignCenter) }) {
+        const auto label = shownLabel(QStringLiteral("1.91234567890123E+10"), 1005, 255, alignment);
+        auto *plain = qobject_cast<platform::PlainLabel *>(label.get());
+        ASSERT_TRUE(plain);
+        const QString shown = plain->shownText();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("…E+10"))) << shown.toStdString();
+        EXPECT_TRUE(plain->isCut());
+        EXPECT_TRUE(drawsText(label.get(), shown, alignment));
+        EXPECT_EQ(label->text().toStdString(), "1.91234567890123E+10") << "read back as given";
+    }
+}
+
+// A value label widens into the room its row leaves, clear of its caption's
+// text and of its frame's edge; where that is too little, it cuts the value
+// and carries it whole as its tooltip; a short value takes its place again.
+TEST(PlainLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
+{
+    QWidget frame;
+    frame.resize(300, 100);
+    // the caption's label runs on under the value label, its text does not
+    QLabel *caption = platform::label(&frame, QStringLiteral("Rain (m)"), 150, 300, 3600, 255);
+    platform::ValueLabel *value = platform::valueLabel(&frame, 2700, 300, 1005, 255);
+    QLabel *below = platform::label(&frame, QStringLiteral("Other row text"), 150, 660, 4000, 255);
+    const QRect placed = value->geometry();
+    const QFontMetrics metrics(value->font());
+    const int captionEnds = caption->x() + metrics.boundingRect(caption->text()).right();
+
+    const struct
+    {
+        const char *value;
+        bool whole;
+    } cases[] = {
+        { "0.025", true },
+        { "1.91234567890123E+10", true },
+        { "-1.23456789012345678901234567890123456789E-15", false },
+        { "6.5", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        value->setText(QString::fromUtf8(c.value));
+        const QRect now = value->geometry();
+        EXPECT_EQ(now.top(), placed.top());
+        EXPECT_EQ(now.height(), placed.height());
+        EXPECT_LE(now.left(), placed.left());
+        EXPECT_GE(now.right(), placed.right());
+        EXPECT_LT(now.right(), frame.width() - 1) << "clear of the frame's edge";
+        EXPECT_EQ(value->isCut(), !c.whole) << value->shownText().toStdString();
+        EXPECT_EQ(value->toolTip().toStdString(), c.whole ? "" : c.value);
+        const int textStarts = now.right() - metrics.horizontalAdvance(value->shownText());
+        EXPECT_GT(textStarts, captionEnds) << "clear of the caption's text";
+        EXPECT_TRUE(drawsText(value, value->shownText(), value->alignment()));
+        if (QString::fromUtf8(c.value).size() <= 5)
+            EXPECT_EQ(now, placed) << "a value that fits keeps its place";
+    }
+    EXPECT_EQ(below->geometry().width(), platform::twips(4000)) << "another row untouched";
 }
