@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -30,8 +29,8 @@ namespace {
         return end < paragraph.size() ? withoutTrailingBlanks(line) : line;
     }
 
-    // The places in the paragraph where a line may end, as QTextLayout finds
-    // them, or where one character ends.
+    // The places in the paragraph where a line may end, or where one character
+    // ends.
     std::vector<qsizetype> boundaries(
         QTextBoundaryFinder::BoundaryType type, const QString &paragraph)
     {
@@ -40,6 +39,19 @@ namespace {
         for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
             found.push_back(at);
         return found;
+    }
+
+    // Where a line may end between words: as Qt finds it, but never between a
+    // slash and a digit behind it ("site/2024", "1/2"), which Unicode's pair
+    // table keeps together and Qt's finder does not.
+    std::vector<qsizetype> breakPlaces(const QString &paragraph)
+    {
+        std::vector<qsizetype> ends = boundaries(QTextBoundaryFinder::Line, paragraph);
+        std::erase_if(ends, [&paragraph](qsizetype at) {
+            return at < paragraph.size() && paragraph[at - 1] == QLatin1Char('/')
+                && paragraph[at].isDigit();
+        });
+        return ends;
     }
 
     // The last of the places in [first, last) that `fits`, or none; the
@@ -57,7 +69,7 @@ namespace {
     void breakMeasured(const QString &paragraph, int width,
         const std::function<int(const QString &)> &widthOf, QStringList &lines)
     {
-        const std::vector<qsizetype> wordEnds = boundaries(QTextBoundaryFinder::Line, paragraph);
+        const std::vector<qsizetype> wordEnds = breakPlaces(paragraph);
         const std::vector<qsizetype> characterEnds
             = boundaries(QTextBoundaryFinder::Grapheme, paragraph);
         qsizetype from = 0;
@@ -78,33 +90,6 @@ namespace {
             lines << lineOf(paragraph, from, end);
             from = end;
         } while (from < paragraph.size());
-    }
-
-    void breakLaidOut(const QString &paragraph, const QFont &font, int width, QStringList &lines)
-    {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(0, width));
-            lines << lineOf(paragraph, line.textStart(), line.textStart() + line.textLength());
-        }
-        layout.endLayout();
-    }
-
-    QStringList paragraphLines(
-        const QString &text, const std::function<void(const QString &, QStringList &)> &breakOne)
-    {
-        QStringList lines;
-        for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
-            if (paragraph.isEmpty())
-                lines << QString();
-            else
-                breakOne(paragraph, lines);
-        }
-        return lines;
     }
 
     // The line's beginning that fits with "…" behind it; elidedText gives the
@@ -148,17 +133,25 @@ QString shownLineBreaks(const QString &text)
 
 QStringList breakLines(const QString &text, const QFont &font, int width)
 {
-    return paragraphLines(text, [&](const QString &paragraph, QStringList &lines) {
-        breakLaidOut(paragraph, font, width, lines);
+    // measured as a label lays the line out: a last letter that leans past
+    // its advance (a "w") counts
+    const QFontMetrics metrics(font);
+    return breakLines(text, width, [&metrics](const QString &line) {
+        return metrics.boundingRect(QRect(), 0, line).width();
     });
 }
 
 QStringList breakLines(
     const QString &text, int width, const std::function<int(const QString &)> &widthOf)
 {
-    return paragraphLines(text, [&](const QString &paragraph, QStringList &lines) {
-        breakMeasured(paragraph, width, widthOf, lines);
-    });
+    QStringList lines;
+    for (const QString &paragraph : shownLineBreaks(text).split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty())
+            lines << QString();
+        else
+            breakMeasured(paragraph, width, widthOf, lines);
+    }
+    return lines;
 }
 
 QStringList firstLines(QStringList lines, qsizetype count, const QFont &font, int width)

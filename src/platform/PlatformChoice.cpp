@@ -54,6 +54,7 @@ bool hasItsDisplay(const std::string &name, const SessionSettings &session)
 SessionSettings readSessionSettings(int argc, char **argv)
 {
     SessionSettings session;
+    const char *display = nullptr; // X11 takes -display over DISPLAY
     if (const char *requested = std::getenv("QT_QPA_PLATFORM"))
         session.requested = requested;
     for (int i = 1; i < argc; ++i) {
@@ -64,8 +65,11 @@ SessionSettings readSessionSettings(int argc, char **argv)
             ++argument;
         if (std::strcmp(argument, "-platform") == 0 && i + 1 < argc)
             session.requested = argv[++i];
+        else if (std::strcmp(argument, "-display") == 0 && i + 1 < argc)
+            display = argv[++i];
     }
-    session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // an empty -display leaves X11 to DISPLAY
+    session.x11Display = (display && *display) || !qEnvironmentVariableIsEmpty("DISPLAY");
     session.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return session;
 }
@@ -122,6 +126,18 @@ std::optional<std::string> choosePlatforms(
     for (std::size_t i = 1; i < chosen.size(); ++i)
         platforms += ';' + chosen[i];
     return platforms;
+}
+
+std::vector<std::string> missingPlatforms(
+    const SessionSettings &session, const std::set<std::string> &installed)
+{
+    std::vector<std::string> missing;
+    for (const std::string &entry : entriesOf(session.requested)) {
+        if (installed.contains(nameOf(entry)))
+            return {};
+        missing.push_back(entry.substr(0, entry.find(':')));
+    }
+    return missing;
 }
 
 PlatformArguments::PlatformArguments(int argc, char **argv, const std::string &platforms)

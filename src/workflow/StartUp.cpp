@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -28,19 +29,32 @@ public:
     }
 };
 
+// "the display system "nosuch" is not installed", each name in quotes.
+std::string missingLine(const std::vector<std::string> &missing)
+{
+    std::string names;
+    for (const std::string &name : missing)
+        names += (names.empty() ? "\"" : ", \"") + name + '"';
+    return missing.size() == 1
+        ? "TARNO cannot start: the display system " + names + " is not installed.\n"
+        : "TARNO cannot start: the display systems " + names + " are not installed.\n";
+}
+
 }
 
 StartUp::StartUp(int argc, char **argv)
-    : m_platforms(platform::choosePlatforms(
-        platform::readSessionSettings(argc, argv), platform::installedPlatforms()))
 {
+    const platform::SessionSettings session = platform::readSessionSettings(argc, argv);
+    const std::set<std::string> installed = platform::installedPlatforms();
+    m_platforms = platform::choosePlatforms(session, installed);
+    m_missing = platform::missingPlatforms(session, installed);
     if (m_platforms)
         m_arguments = std::make_unique<platform::PlatformArguments>(argc, argv, *m_platforms);
 }
 
 int StartUp::sayNoDisplay() const
 {
-    std::fputs(NoDisplayLine, stderr);
+    std::fputs(m_missing.empty() ? NoDisplayLine : missingLine(m_missing).c_str(), stderr);
     return 1;
 }
 

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QApplication;
 
 // The start of the program: it runs on a platform that can show its windows,
-// and says in one line, with status 1, where there is none.
+// and says in one line, with status 1, where there is none: that no display
+// was found, or which requested display system is not installed.
 class StartUp
 {
 public:
@@ -25,5 +27,6 @@ public:
 
 private:
     std::optional<std::string> m_platforms;
+    std::vector<std::string> m_missing; // requested, none of them installed
     std::unique_ptr<platform::PlatformArguments> m_arguments;
 };

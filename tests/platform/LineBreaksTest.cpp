@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -35,9 +36,17 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
         { "one\n\rtwo\r\nthree", 30, { "one", "two", "three" } }, // either pair: one break
         { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
-        // behind a hyphen or a slash between words, never inside "site/2024"
-        // or at an underscore: there the line ends where it is full
+        // behind a hyphen or a slash between words, never between a slash and
+        // a digit or at an underscore: there a word wider than a line ends
+        // where the line is full, also where the line has room for what
+        // follows the slash
         { "river-mouth_site/2024", 8, { "river-", "mouth_si", "te/2024" } },
+        { "river-mouth_site/2024", 20, { "river-", "mouth_site/2024" } },
+        { "Lake_Ontario_northern_site/2024_sampling", 30,
+            { "Lake_Ontario_northern_site/202", "4_sampling" } },
+        { "at site/2024", 10, { "at", "site/2024" } },
+        { "dose 1/2 of site/B", 12, { "dose 1/2 of", "site/B" } },
+        { "inflow/outflow", 10, { "inflow/", "outflow" } },
         { "river/mouth site", 8, { "river/", "mouth", "site" } },
         { "ab-cdefghij", 5, { "ab-", "cdefg", "hij" } },
         { "a-b-c-d-e", 5, { "a-b-", "c-d-e" } },
@@ -71,8 +80,32 @@ int pixelsOf(const QFont &font, const QString &text)
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-// A printer's measure breaks where the font's layout breaks.
-TEST(LineBreaksTest, AMeasureOfItsOwnBreaksWhereTheFontsLayoutBreaks)
+// The lines of a text as Qt lays it out in a paragraph of the width.
+QStringList laidOut(const QString &text, const QFont &font, int width)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            const bool last = line.textStart() + line.textLength() == paragraph.size();
+            while (!last && !part.isEmpty() && part.back().isSpace())
+                part.chop(1); // the blanks at a break go; those that end the text stay
+            lines << part;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Labels and printers break a text as Qt lays it out, in the font's measure
+// or a printer's own, but for a slash before a digit, which Qt breaks behind.
+TEST(LineBreaksTest, ATextBreaksAsQtLaysItOutButNeverBetweenASlashAndADigit)
 {
     const QFont font = platform::dialogFont();
     const auto measure = [&font](const QString &line) { return pixelsOf(font, line); };
@@ -81,15 +114,24 @@ TEST(LineBreaksTest, AMeasureOfItsOwnBreaksWhereTheFontsLayoutBreaks)
         "2,3,7,8-Tetrachlorodibenzo-p-dioxin  in  Lake of the Woods",
         "river-mouth/site_2024 data set, second trial",
         "Tetrachlorodibenzoparadioxin and  two  blanks ",
-        "Simulation Id.: \nrun 7 of the spring inflow\n\rsecond line",
+        "Simulation Id.: \nrun 7 of the spring inflow\nsecond line",
     };
     for (const char *text : texts) {
         for (const int width : { 1, 40, 75, 120, 200, 1000 }) {
             SCOPED_TRACE(std::string(text) + " at " + std::to_string(width));
-            const QStringList laidOut = platform::breakLines(QString::fromUtf8(text), font, width);
-            EXPECT_EQ(platform::breakLines(QString::fromUtf8(text), width, measure), laidOut);
+            const QString t = QString::fromUtf8(text);
+            EXPECT_EQ(platform::breakLines(t, font, width), laidOut(t, font, width));
+            EXPECT_EQ(platform::breakLines(t, width, measure), laidOut(t, font, width));
         }
     }
+
+    // room behind "site/" for what follows it: the line is filled all the same
+    const QString id = QStringLiteral("Lake_Ontario_northern_site/2024_sampling_campaign_final");
+    const int room = pixelsOf(font, QStringLiteral("Lake_Ontario_northern_site/2024_sampl"));
+    ASSERT_EQ(laidOut(id, font, room).value(0), QStringLiteral("Lake_Ontario_northern_site/"));
+    const QStringList filled = { "Lake_Ontario_northern_site/2024_sampl", "ing_campaign_final" };
+    EXPECT_EQ(platform::breakLines(id, font, room), filled);
+    EXPECT_EQ(platform::breakLines(id, room, measure), filled);
 }
 
 // A text that exactly fills its line is one line; one character more breaks
@@ -168,10 +210,14 @@ TEST(LineBreaksTest, AMessageBoxShowsEachBreakOnce)
         box->button(QMessageBox::Ok)->click();
     });
     driver.start(20);
-    QTimer::singleShot(20000, [] {
+    // ends with the test, so that it never closes a later test's window
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
         if (QWidget *open = QApplication::activeModalWidget())
             open->close(); // a box the script could not end
     });
+    giveUp.start(20000);
     platform::messages().show(QStringLiteral("Save to Database"), hint, 48);
 
     EXPECT_EQ(shown.toStdString(),

@@ -144,6 +144,19 @@ TEST(PlatformChoiceTest, readsTheSessionAsQtDoes)
         { "a value that is no option", nullptr, nullptr, nullptr,
             { "-platform", "-platform", "file" }, { "-platform", false, false } },
         { "a plain word", nullptr, nullptr, nullptr, { "platform", "xcb" }, { "", false, false } },
+        // X11 reads -display in place of DISPLAY
+        { "an X display as an argument", nullptr, nullptr, nullptr, { "-display", ":61" },
+            { "", true, false } },
+        { "an X display with two dashes", "wayland", nullptr, "wayland-0",
+            { "--display", ":61" }, { "wayland", true, true } },
+        { "an empty -display leaves DISPLAY", nullptr, ":15", nullptr, { "-display", "" },
+            { "", true, false } },
+        { "an empty -display and no DISPLAY", nullptr, nullptr, nullptr, { "-display", "" },
+            { "", false, false } },
+        { "-display without its value", nullptr, nullptr, nullptr, { "-display" },
+            { "", false, false } },
+        { "-display takes its value", nullptr, nullptr, nullptr,
+            { "-display", "-platform", "xcb" }, { "", true, false } },
     };
     for (const auto &read : cases) {
         SCOPED_TRACE(read.name);
@@ -163,6 +176,33 @@ TEST(PlatformChoiceTest, readsTheSessionAsQtDoes)
         EXPECT_EQ(session.requested, read.expected.requested);
         EXPECT_EQ(session.x11Display, read.expected.x11Display);
         EXPECT_EQ(session.waylandDisplay, read.expected.waylandDisplay);
+    }
+}
+
+// Where none of the platforms asked for is installed, the start names them
+// rather than a missing display; one that is installed, or none asked for,
+// leaves the display to blame.
+TEST(PlatformChoiceTest, namesTheRequestedPlatformsWhereNoneIsInstalled)
+{
+    const struct
+    {
+        const char *requested;
+        const std::set<std::string> &installed;
+        std::vector<std::string> missing;
+    } cases[] = {
+        { "nosuch", Everything, { "nosuch" } },
+        { "NoSuch:arg=1", Everything, { "NoSuch" } },
+        { "nosuch;other", Everything, { "nosuch", "other" } },
+        { "wayland", NoWayland, { "wayland" } },
+        { "nosuch;xcb", Everything, {} },
+        { "XCB", Everything, {} },
+        { "", NoX11, {} },
+        { ";", Everything, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.requested);
+        const SessionSettings session { c.requested, false, false };
+        EXPECT_EQ(platform::missingPlatforms(session, c.installed), c.missing);
     }
 }
 

@@ -362,6 +362,20 @@ TEST_F(DiagramPrintWindowTest, TheCommentKeepsItsDesignedGapBelowALongIdentifier
     }
 }
 
+// A name without blanks fills each line of its box, whatever "_" and "/" it
+// holds, and a slash never parts from the digits behind it: each box has
+// room for what follows "site/".
+TEST_F(DiagramPrintWindowTest, AnIdentifierBreaksWhereItsLineIsFullAndNeverBehindASlashBeforeADigit)
+{
+    ModelState.SimulationID = "Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A";
+    ModelState.SimulationComments = "Burial rates revised after the autumn field survey at site/2024";
+    const Diagram_Print &f = platform::form<Diagram_Print>();
+    EXPECT_EQ(f.lblSimID->text().toStdString(),
+        "Simulation Id.: \nLake_Ontario_northern_site/2024_sampling_campaign\n_final_run_A");
+    EXPECT_EQ(f.lblAddComments->text().toStdString(),
+        "Additional Comments:\nBurial rates revised after the autumn field survey at\nsite/2024");
+}
+
 // A heading of two lines or more moves everything below it down, the
 // identifier and the comment too, and the page grows by as much.
 TEST_F(DiagramPrintWindowTest, ALongHeadingMovesTheDrawingDownClearOfIt)

@@ -39,6 +39,22 @@ protected:
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(lineOf(page, text), expected);
     }
+    // The lines of page 1 from the label's line to the line of `next`, but
+    // for the label and the date: each italic and under column 30.
+    QStringList linesFrom(const QString &label, const QString &next) const
+    {
+        QStringList lines;
+        const int top = find(0, label).y;
+        const int below = find(0, next).y;
+        for (const auto &t : printer.pages().at(0).texts) {
+            if (t.y >= top && t.y < below && t.text != label && !t.text.startsWith("Date: ")) {
+                EXPECT_EQ(t.x, columnX(30)) << t.text.toStdString();
+                EXPECT_TRUE(t.font.italic) << t.text.toStdString();
+                lines << t.text;
+            }
+        }
+        return lines;
+    }
     void expectItalic(int page, const QString &text, bool italic)
     {
         SCOPED_TRACE(text.toStdString());
@@ -189,19 +205,6 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
     }
 
     // the identifier's and the comment's lines: italic, under their column, every word kept
-    const auto linesFrom = [&](const QString &label, const QString &next) {
-        QStringList lines;
-        const int top = find(0, label).y;
-        const int below = find(0, next).y;
-        for (const auto &t : texts) {
-            if (t.y >= top && t.y < below && t.text != label && !t.text.startsWith("Date: ")) {
-                EXPECT_EQ(t.x, columnX(30)) << t.text.toStdString();
-                EXPECT_TRUE(t.font.italic) << t.text.toStdString();
-                lines << t.text;
-            }
-        }
-        return lines;
-    };
     const QStringList idLines = linesFrom("Simulation ID", "Additional Comments");
     const QStringList commentLines = linesFrom("Additional Comments", "Chemical:    ");
     EXPECT_GE(idLines.size(), 4);
@@ -211,6 +214,29 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
     EXPECT_EQ(find(0, "Chemical:    ").y - find(0, "Additional Comments").y,
               230 * (int(commentLines.size()) + 2))
         << "the date and a blank line follow the comment's last line";
+}
+
+// A name without blanks fills each line to the margin, whatever "_" and "/"
+// it holds, and a slash never parts from the digits behind it: the line has
+// room behind "site/" in both texts (81 of the recorder's characters).
+TEST_F(ReportPagesTest, AnIdentifierBreaksWhereItsLineIsFullAndNeverBehindASlashBeforeADigit)
+{
+    showDialog([](frmPrint &f) {
+        f.txtSimID->setText("Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A_with_"
+                            "the_revised_sediment_burial_rates");
+        f.txtComments->setText("Sediment burial rates revised after the spring and autumn field "
+                               "surveys at site/2024 and 1/2 of the old dose");
+        f.chkDate->setChecked(false);
+        print(f, true, false);
+    });
+    ASSERT_FALSE(printer.pages().empty());
+    EXPECT_EQ(linesFrom("Simulation ID", "Additional Comments"),
+        QStringList({ "Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A_with_the_"
+                      "revised_se",
+            "diment_burial_rates" }));
+    EXPECT_EQ(linesFrom("Additional Comments", "Chemical:    "),
+        QStringList({ "Sediment burial rates revised after the spring and autumn field surveys at",
+            "site/2024 and 1/2 of the old dose" }));
 }
 
 namespace {

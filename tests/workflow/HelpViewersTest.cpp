@@ -351,7 +351,7 @@ TEST(DeliveredHelpFilesTest, TheHelpTellsHowPrintingAndShownValuesBehave)
     expectHelpSays(statements);
 }
 
-// A typed huge half-life, the Help buttons, the solids flow and a cancelled
+// A typed huge half-life, the windows without a Help button, the solids flow and a cancelled
 // PDF file name: the help says what the program does.
 TEST(DeliveredHelpFilesTest, TheHelpTellsWhatTheProgramDoes)
 {
@@ -364,9 +364,12 @@ TEST(DeliveredHelpFilesTest, TheHelpTellsWhatTheProgramDoes)
             "with the Negligible box ticked.",
             true },
         { "General.rtf", "Every dialog and output window has its own", false },
+        { "General.rtf", "apart from the About box and the calculation notes, has its own",
+            false },
         { "General.rtf",
-            "Every dialog and output window, apart from the About box and the "
-            "calculation notes, has its own Help button",
+            "Every dialog and output window, apart from the About box, the calculation notes "
+            "and the two file dialogs (Save Simulation Data and Print to PDF File), has its own "
+            "Help button",
             true },
         { "EnvPara.rtf", "flux * area / 24 / density", false },
         { "EnvPara.rtf", "flux * area / 24 / 1000 / density of the solids", true },

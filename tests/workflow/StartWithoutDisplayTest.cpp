@@ -1,4 +1,5 @@
 #include "common/TempDataDir.h"
+#include "platform/PlatformChoice.h"
 
 #include <QFile>
 #include <QProcess>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,6 +94,11 @@ TEST_F(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
         { "X given as an argument over offscreen, no display", "offscreen", nullptr, nullptr,
             { "-platform", "xcb" } },
     };
+    // Wayland asked for with no X display to go to, where its plugin is not
+    // installed (Debian's Qt without qt6-wayland), is named as missing instead
+    const bool waylandThere = platform::installedPlatforms().contains("wayland");
+    const std::set<std::string> onlyWayland = { "Wayland chosen, no display",
+        "Wayland chosen, its display does not answer", "Wayland given as an argument, no display" };
     for (const StartCase &start : cases) {
         SCOPED_TRACE(start.name);
         const std::unique_ptr<QProcess> program = this->start(start);
@@ -98,7 +106,35 @@ TEST_F(StartWithoutDisplayTest, saysInOneLineThatNoDisplayWasFound)
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program->exitCode(), 1);
         EXPECT_EQ(program->readAllStandardError().toStdString(),
-            "TARNO needs a graphical session: no display was found.\n");
+            onlyWayland.contains(start.name) && !waylandThere
+                ? "TARNO cannot start: the display system \"wayland\" is not installed.\n"
+                : "TARNO needs a graphical session: no display was found.\n");
+        EXPECT_TRUE(program->readAllStandardOutput().isEmpty());
+    }
+}
+
+// A display system that is not installed is named, the variable's or the
+// argument's, in one line with status 1.
+TEST_F(StartWithoutDisplayTest, namesTheDisplaySystemThatIsNotInstalled)
+{
+    const struct
+    {
+        StartCase start;
+        const char *line;
+    } cases[] = {
+        { { "an argument", nullptr, ":987", nullptr, { "-platform", "nosuch" } },
+            "TARNO cannot start: the display system \"nosuch\" is not installed.\n" },
+        { { "the variable, two of them", "nosuch;Other:arg", nullptr, nullptr, {} },
+            "TARNO cannot start: the display systems \"nosuch\", \"Other\" are not "
+            "installed.\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start.name);
+        const std::unique_ptr<QProcess> program = start(c.start);
+        ASSERT_TRUE(program->waitForFinished(HangGuardMs));
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 1);
+        EXPECT_EQ(program->readAllStandardError().toStdString(), c.line);
         EXPECT_TRUE(program->readAllStandardOutput().isEmpty());
     }
 }
