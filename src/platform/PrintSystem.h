@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class QPrinter;
+#include <optional>
 
 namespace platform {
 
@@ -19,6 +19,13 @@ struct PrinterList
     bool answered = true; // false: the server was not there, or did not answer in time
 };
 
+// How a printer lays out its pages: its paper, margins and resolution.
+struct PageSetup
+{
+    QPageLayout layout;
+    int resolution = 1200; // dots an inch
+};
+
 // The print server's answer to a job handed to it.
 struct JobAnswer
 {
@@ -27,8 +34,12 @@ struct JobAnswer
     QString reason; // why it was refused, in the server's words; may be empty
 };
 
+// How long the print server may take to answer a look-up or to take a job.
+constexpr int PrintServerAnswerSeconds = 5;
+
 // What the program asks of the system's print server. Tests put a fake in
-// its place (installPrintSystem() in Printer.h).
+// its place (installPrintSystem() in Printer.h). listPrinters() and
+// submitJob() run off the GUI thread (waitOffGuiThread()), each on its own.
 class PrintSystem
 {
 public:
@@ -36,17 +47,16 @@ public:
 
     // Asks the server for its printers; a stalled server makes this wait.
     virtual PrinterList listPrinters() = 0;
-    // A device laid out for the named printer's paper that paints a PDF
-    // file, for submitJob(); none when the server does not have that printer
-    // now. Never a device of another printer.
-    virtual std::unique_ptr<QPrinter> openPrinter(const QString &name) = 0;
-    // Hands a finished PDF file to the named printer; the answer is this
-    // job's own.
-    virtual JobAnswer submitJob(const QString &name, const QString &pdfFile, const QString &title)
+    // How the named printer lays out its pages; none when the server does
+    // not have that printer now. Never another printer's.
+    virtual std::optional<PageSetup> openPrinter(const QString &name) = 0;
+    // Hands a whole PDF document to the named printer; the answer is this
+    // job's own. A server that does not answer in time refuses it.
+    virtual JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title)
         = 0;
 };
 
-// The system's own print server (CUPS, through Qt and libcups).
+// The system's own print server (CUPS, through libcups; Qt for the paper).
 PrintSystem &cupsPrintSystem();
 
 }

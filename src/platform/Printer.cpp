@@ -4,6 +4,7 @@
 #include "platform/PrintSystem.h"
 #include "platform/PrinterPainter.h"
 #include "platform/Twips.h"
+#include "platform/WaitOffGuiThread.h"
 
 #include <QWidget>
 
@@ -56,6 +57,7 @@ namespace {
 std::vector<Printer *> g_testPrinters;
 PrintSystem *g_server = nullptr; // a test's fake, else the system's own
 std::optional<PrinterList> g_installed; // as the server named them last
+bool g_lookUpSpent = true; // the last look-up has served a print run, or none
 QString g_chosen;
 std::unique_ptr<PainterPrinter> g_device; // the device of the current name
 
@@ -64,10 +66,19 @@ PrintSystem &server()
     return g_server ? *g_server : cupsPrintSystem();
 }
 
+// Off the GUI thread: a stalled server leaves the windows repainting.
+void askServer()
+{
+    PrintSystem &system = server();
+    PrinterList list;
+    waitOffGuiThread([&] { list = system.listPrinters(); });
+    g_installed = list;
+}
+
 const PrinterList &installed()
 {
     if (!g_installed)
-        g_installed = server().listPrinters();
+        askServer();
     return *g_installed;
 }
 
@@ -108,7 +119,13 @@ void lookUpPrinters()
     g_device.reset(); // a fresh device for the printers as they are now
     g_installed.reset();
     if (g_testPrinters.empty())
-        installed();
+        askServer();
+    g_lookUpSpent = false;
+}
+
+void expirePrinterLookUp()
+{
+    g_lookUpSpent = true;
 }
 
 QStringList printerNames()
@@ -161,8 +178,17 @@ bool checkCurrentPrinter(const MissingPrinterTexts &texts)
 
 bool startPrintRun(const MissingPrinterTexts &texts)
 {
-    lookUpPrinters();
-    return checkCurrentPrinter(texts);
+    if (g_lookUpSpent)
+        lookUpPrinters();
+    g_lookUpSpent = true;
+    if (!checkCurrentPrinter(texts))
+        return false;
+    // A printer of an earlier look-up may have gone since: its device says so.
+    currentPrinter();
+    if (!g_testPrinters.empty() || !g_device || !g_device->isGone())
+        return true;
+    showFailure(g_device->deviceName(), missingText(texts, g_device->deviceName()));
+    return false;
 }
 
 void installTestPrinters(const std::vector<Printer *> &printers)
@@ -175,6 +201,7 @@ void installPrintSystem(PrintSystem *server)
 {
     g_server = server;
     g_installed.reset();
+    g_lookUpSpent = true;
     g_device.reset();
     g_chosen.clear();
 }

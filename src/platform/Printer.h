@@ -133,10 +133,13 @@ struct MissingPrinterTexts
 // printer is installed it is the default, and the user names the file.
 QString pdfPrinterName();
 
-// Asks the print server once for its printers, at the start of a print run
-// (and wherever the list is shown): every look-up below uses that answer
-// until the next, so a stalled server costs a run at most one wait.
+// Asks the print server for its printers, off the GUI thread (the windows
+// repaint meanwhile): every look-up below uses that answer until the next,
+// and the next print run takes it for its own (where the list is shown, the
+// print that follows costs no second wait).
 void lookUpPrinters();
+// The last look-up serves no print run from now on: the next one asks again.
+void expirePrinterLookUp();
 // The installed printers, then the PDF file.
 QStringList printerNames();
 // The program's current printer: the system's default printer until
@@ -149,9 +152,9 @@ Printer &currentPrinter();
 // True when the current printer is among the printers looked up last; else
 // one message box names it and says that nothing was printed.
 bool checkCurrentPrinter(const MissingPrinterTexts &texts);
-// The start of a print run: one look-up of the printers for the whole run,
-// then checkCurrentPrinter(), before any device is set up (one for a printer
-// that has gone would ask the print server again).
+// The start of a print run: the look-up made for it (by lookUpPrinters()
+// since the last run), else a fresh one, then checkCurrentPrinter(); a chosen
+// printer that the server no longer has is named, as there.
 bool startPrintRun(const MissingPrinterTexts &texts);
 
 // Tests put recorders in place of the installed printers: while any are

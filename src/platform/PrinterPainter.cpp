@@ -1,12 +1,11 @@
 #include "platform/PrinterPainter.h"
 
-#include "platform/PrintSystem.h"
+#include "platform/ReplaceFile.h"
 #include "platform/SaveFileDialog.h"
+#include "platform/WaitOffGuiThread.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QTextDocument>
 
@@ -15,8 +14,39 @@
 
 namespace platform {
 
+// Passes the document's bytes on to its buffer and keeps whether any write
+// fell short: Qt's PDF engine ends with success although its writes failed.
+class CheckedDevice : public QIODevice
+{
+public:
+    explicit CheckedDevice(QIODevice &target)
+        : m_target(target)
+    {
+    }
+    bool whole() const { return !m_shortWrite; }
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 taken = m_target.write(data, size);
+        if (taken != size)
+            m_shortWrite = true;
+        m_written += std::max<qint64>(taken, 0);
+        return taken;
+    }
+
+private:
+    QIODevice &m_target;
+    bool m_shortWrite = false;
+    qint64 m_written = 0;
+};
+
 namespace {
 constexpr double TwipsPerPoint = 20.0;
+
+std::function<std::unique_ptr<QBuffer>()> g_bufferFactory;
 
 int toTwips(double points)
 {
@@ -28,29 +58,37 @@ QString fileNotWrittenText(const QString &file)
     return QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file));
 }
 
-// What a job wrote and did not finish; never a device or a folder of that name.
-void removeWritten(const QString &file)
+QString incompleteText()
 {
-    if (QFileInfo(file).isFile())
-        QFile::remove(file);
+    return QStringLiteral("The pages could not all be written.");
 }
+
+PageSetup pdfWriterSetup()
+{
+    QBuffer buffer;
+    const QPdfWriter writer(&buffer);
+    return { writer.pageLayout(), writer.resolution() };
+}
+}
+
+void setPdfBufferFactory(std::function<std::unique_ptr<QBuffer>()> factory)
+{
+    g_bufferFactory = std::move(factory);
 }
 
 PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     : m_name(name)
     , m_pdf(name == pdfPrinterName())
     , m_server(m_pdf ? nullptr : server)
+    , m_setup(pdfWriterSetup())
 {
+    std::optional<PageSetup> setup;
     if (m_server)
-        m_printer = m_server->openPrinter(name);
-    m_gone = !m_pdf && !m_printer;
-    if (m_printer)
-        m_printer->setOutputFileName(m_spool.filePath(QStringLiteral("job.pdf")));
-    if (!m_printer) {
-        // never a stand-in for the printer that is gone: it only measures
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-    }
+        setup = m_server->openPrinter(name);
+    // never a stand-in for a printer that is gone: it only measures
+    m_gone = !m_pdf && !setup;
+    if (setup)
+        m_setup = *setup;
 }
 
 PainterPrinter::~PainterPrinter()
@@ -61,14 +99,13 @@ PainterPrinter::~PainterPrinter()
 
 int PainterPrinter::pageWidth() const
 {
-    return toTwips(m_printer->pageLayout().paintRectPoints().width());
+    return toTwips(m_setup.layout.paintRect(QPageLayout::Point).width());
 }
 
 int PainterPrinter::pageHeight() const
 {
-    return toTwips(m_printer->pageLayout().paintRectPoints().height());
+    return toTwips(m_setup.layout.paintRect(QPageLayout::Point).height());
 }
-
 QFont PainterPrinter::paintFont() const
 {
     // Pixel sizes in twips: the painter is scaled to twips, so the font
@@ -115,23 +152,35 @@ bool PainterPrinter::begin()
         request.defaultExtension = QStringLiteral("pdf");
         request.initialFolder = QDir::homePath();
         request.fileName = documentName() + QStringLiteral(".pdf");
-        const QString file = saveFileDialog().askSaveFileName(request);
-        if (file.isEmpty()) {
+        m_file = saveFileDialog().askSaveFileName(request);
+        if (m_file.isEmpty()) {
             m_cancelled = true; // the user chose not to print
             return false;
         }
-        m_printer->setOutputFileName(file);
     }
-    m_printer->setDocName(documentName());
-    if (!m_painter.begin(m_printer.get())) {
-        fail(m_pdf ? fileNotWrittenText(m_printer->outputFileName())
-                   : QStringLiteral("The printer could not be started."));
+    if (!openDocument()) {
+        fail(incompleteText());
         return false;
     }
-    m_painter.scale(m_printer->resolution() / 1440.0, m_printer->resolution() / 1440.0);
+    m_painter.scale(m_setup.resolution / 1440.0, m_setup.resolution / 1440.0);
     m_started = true;
     m_pageUsed = false;
     return true;
+}
+
+// The document goes into memory; nothing of it leaves before it is whole.
+bool PainterPrinter::openDocument()
+{
+    m_buffer = g_bufferFactory ? g_bufferFactory() : std::make_unique<QBuffer>();
+    m_device = std::make_unique<CheckedDevice>(*m_buffer);
+    if (!m_buffer->open(QIODevice::WriteOnly) || !m_device->open(QIODevice::WriteOnly))
+        return false;
+    m_writer = std::make_unique<QPdfWriter>(m_device.get());
+    m_writer->setTitle(documentName());
+    m_writer->setCreator(defaultDocumentName());
+    m_writer->setResolution(m_setup.resolution);
+    m_writer->setPageLayout(m_setup.layout);
+    return m_painter.begin(m_writer.get());
 }
 
 void PainterPrinter::drawText(int x, int y, const QString &text)
@@ -173,15 +222,15 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     if (m_pageUsed)
         endPage();
     std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(m_printer.get());
+    copy->documentLayout()->setPaintDevice(m_writer.get());
     copy->setDocumentMargin(0);
-    const QSizeF page = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).size();
+    const QSizeF page = m_setup.layout.paintRectPixels(m_setup.resolution).size();
     copy->setPageSize(page);
     const int pages = copy->pageCount();
     m_painter.save();
     m_painter.resetTransform(); // the layout works in the printer's own pixels
     for (int p = 0; p < pages; ++p) {
-        if (p > 0 && !m_printer->newPage()) {
+        if (p > 0 && !m_writer->newPage()) {
             fail(QStringLiteral("The printer did not take a new page."));
             break;
         }
@@ -195,7 +244,7 @@ void PainterPrinter::endPage()
 {
     if (!begin())
         return;
-    if (!m_printer->newPage())
+    if (!m_writer->newPage())
         fail(QStringLiteral("The printer did not take a new page."));
     m_pageUsed = false;
 }
@@ -211,6 +260,12 @@ JobEnd PainterPrinter::finishJob(QString &error)
         end = completeJob(error);
     else
         abandonJob();
+    if (end == JobEnd::Failed && m_pdf && !m_file.isEmpty())
+        error = fileNotWrittenText(m_file) + QStringLiteral("\r\n") + error;
+    m_writer.reset();
+    m_device.reset();
+    m_buffer.reset();
+    m_file.clear();
     m_started = false;
     m_failed = false;
     m_missing = false;
@@ -220,25 +275,31 @@ JobEnd PainterPrinter::finishJob(QString &error)
     return end;
 }
 
+// The painter's end, every byte the engine wrote, and a PDF document whole.
+bool PainterPrinter::takeDocument(QByteArray &pdf)
+{
+    const bool ended = m_painter.end();
+    m_device->close();
+    pdf = m_buffer->data();
+    return ended && m_device->whole() && pdf.size() == m_device->written()
+        && pdf.startsWith("%PDF-");
+}
+
 JobEnd PainterPrinter::completeJob(QString &error)
 {
     if (!m_started)
         return JobEnd::Printed; // nothing was printed, and nothing failed
-    const QString file = m_printer->outputFileName();
-    if (!m_painter.end()) {
-        removeWritten(file);
-        error = QStringLiteral("The printer did not take the job.");
+    QByteArray pdf;
+    if (!takeDocument(pdf)) {
+        error = incompleteText();
         return JobEnd::Failed;
     }
-    if (m_pdf) {
-        if (QFileInfo(file).size() > 0)
-            return JobEnd::Printed;
-        removeWritten(file);
-        error = fileNotWrittenText(file);
-        return JobEnd::Failed;
-    }
-    const JobAnswer answer = m_server->submitJob(m_name, file, documentName());
-    removeWritten(file);
+    if (m_pdf)
+        return replaceFile(m_file, pdf, &error) ? JobEnd::Printed : JobEnd::Failed;
+    JobAnswer answer;
+    PrintSystem &server = *m_server;
+    const QString title = documentName();
+    waitOffGuiThread([&] { answer = server.submitJob(m_name, pdf, title); });
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;
@@ -252,15 +313,10 @@ JobEnd PainterPrinter::completeJob(QString &error)
     return JobEnd::Failed;
 }
 
-// Nothing of a failed job prints: the pages painted so far are dropped, and
-// the file they went into is removed.
+// Nothing of a failed job prints: the pages painted so far are dropped.
 void PainterPrinter::abandonJob()
 {
-    if (!m_started)
-        return;
-    m_printer->abort();
     if (m_painter.isActive())
         m_painter.end();
-    removeWritten(m_printer->outputFileName());
 }
 }

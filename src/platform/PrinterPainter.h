@@ -1,26 +1,33 @@
 #pragma once
 
+#include "platform/PrintSystem.h"
 #include "platform/Printer.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
+#include <QPdfWriter>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
 
-class PrintSystem;
+class CheckedDevice;
 
 // Paints page `page` (from 0) of a document laid out in pages of `pageSize`
 // at the painter's origin, and nothing outside that page: a block that the
 // layout moved on to the next page would otherwise show in the margin below.
 void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSizeF pageSize);
 
-// Prints through QPainter on a QPrinter: an installed printer by name, or a
-// PDF file that the user names through the save-file dialog when the job
-// starts. A job for a printer is painted into a file of its own and handed
-// to the print server once it is whole; a failed job prints nothing.
+// Where a job's PDF document is painted: a buffer in memory. Tests put one
+// that fails in its place; an empty function puts the plain one back.
+void setPdfBufferFactory(std::function<std::unique_ptr<QBuffer>()> factory);
+
+// Prints through QPainter into a PDF document in memory, for an installed
+// printer by name or for a PDF file that the user names through the
+// save-file dialog when the job starts. Only a document painted whole and
+// checked goes on: to the print server, or under the file's name in one step
+// (the old file stays as it was until then). A failed job prints nothing.
 class PainterPrinter : public Printer
 {
 public:
@@ -32,6 +39,8 @@ public:
     QString deviceName() const override { return m_name; }
     QString port() const override { return m_port; }
     void setPort(const QString &port) { m_port = port; }
+    // The server did not have the named printer when this device was made.
+    bool isGone() const { return m_gone; }
     int pageWidth() const override;
     int pageHeight() const override;
     int textWidth(const QString &text) const override;
@@ -46,8 +55,10 @@ protected:
 
 private:
     bool begin();
+    bool openDocument();
     void fail(const QString &reason);
     JobEnd completeJob(QString &error);
+    bool takeDocument(QByteArray &pdf);
     void abandonJob();
     QFont paintFont() const;
 
@@ -55,8 +66,11 @@ private:
     QString m_port;
     bool m_pdf = false;
     PrintSystem *m_server = nullptr; // none for the PDF file, or a printer not installed
-    QTemporaryDir m_spool; // where a printer's job is painted before it is handed over
-    std::unique_ptr<QPrinter> m_printer;
+    PageSetup m_setup;
+    QString m_file; // the PDF file chosen for the job under way
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<CheckedDevice> m_device;
+    std::unique_ptr<QPdfWriter> m_writer;
     bool m_gone = false; // the named printer is not there: measures only
     bool m_missing = false; // a job was tried on it
     QPainter m_painter;

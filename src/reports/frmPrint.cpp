@@ -40,6 +40,8 @@ void frmPrint::showFromMain()
 {
     Form_Activate();
     platform::showModal(*this);
+    // the look-up of the first showing serves the prints of that showing
+    platform::expirePrinterLookUp();
 }
 
 // Main's Print Simulation only, never a show by the window system (a restore
@@ -70,6 +72,7 @@ void frmPrint::setNameLabels()
     lblName[1]->setText(QString::fromStdString(ModelState.LakeName));
 }
 
+// The look-up that fills the list serves the first print too: one wait a print.
 void frmPrint::fillPrinterList()
 {
     platform::lookUpPrinters();

@@ -2,38 +2,9 @@
 
 #include "platform/Printer.h"
 
-#include <QFile>
-#include <QPrinter>
+#include <QPageSize>
 
-namespace {
-
-// A device whose new pages fail once it has taken its share.
-class FailingPrinter : public QPrinter
-{
-public:
-    FailingPrinter(int pagesBeforeFailure, int &asked, QString &failedFile)
-        : QPrinter(QPrinter::HighResolution)
-        , m_left(pagesBeforeFailure)
-        , m_asked(asked)
-        , m_failedFile(failedFile)
-    {
-    }
-    bool newPage() override
-    {
-        ++m_asked;
-        if (m_left-- > 0)
-            return QPrinter::newPage();
-        m_failedFile = outputFileName();
-        return false;
-    }
-
-private:
-    int m_left;
-    int &m_asked;
-    QString &m_failedFile;
-};
-
-}
+#include <chrono>
 
 FakePrintSystem::FakePrintSystem(const QStringList &printers)
     : m_printers(printers)
@@ -43,6 +14,7 @@ FakePrintSystem::FakePrintSystem(const QStringList &printers)
 
 FakePrintSystem::~FakePrintSystem()
 {
+    release();
     platform::installPrintSystem(nullptr);
 }
 
@@ -53,9 +25,32 @@ void FakePrintSystem::remove(const QString &printer)
 
 void FakePrintSystem::rejectJobs(const QString &printer) { m_rejecting.insert(printer); }
 
-void FakePrintSystem::failNewPageAfter(const QString &printer, int pages)
+void FakePrintSystem::hold()
 {
-    m_pagesBeforeFailure.insert(printer, pages);
+    std::lock_guard lock(m_mutex);
+    m_held = true;
+}
+
+void FakePrintSystem::release()
+{
+    std::lock_guard lock(m_mutex);
+    m_held = false;
+    m_released.notify_all();
+}
+
+int FakePrintSystem::waiting()
+{
+    std::lock_guard lock(m_mutex);
+    return m_waiting;
+}
+
+void FakePrintSystem::waitIfHeld()
+{
+    std::unique_lock lock(m_mutex);
+    ++m_waiting;
+    // bounded only against a test whose GUI thread never lets it go
+    m_released.wait_for(lock, std::chrono::seconds(30), [this] { return !m_held; });
+    --m_waiting;
 }
 
 int FakePrintSystem::jobsTaken(const QString &printer) const
@@ -68,6 +63,7 @@ int FakePrintSystem::jobsTaken(const QString &printer) const
 
 platform::PrinterList FakePrintSystem::listPrinters()
 {
+    waitIfHeld();
     ++m_lookUps;
     platform::PrinterList list;
     if (!m_answering) {
@@ -81,23 +77,21 @@ platform::PrinterList FakePrintSystem::listPrinters()
     return list;
 }
 
-std::unique_ptr<QPrinter> FakePrintSystem::openPrinter(const QString &name)
+std::optional<platform::PageSetup> FakePrintSystem::openPrinter(const QString &name)
 {
     if (!m_answering || !m_printers.contains(name))
-        return nullptr;
-    std::unique_ptr<QPrinter> device;
-    if (m_pagesBeforeFailure.contains(name))
-        device = std::make_unique<FailingPrinter>(
-            m_pagesBeforeFailure.value(name), m_newPagesAsked, m_failedJobFile);
-    else
-        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device->setOutputFormat(QPrinter::PdfFormat);
-    return device;
+        return std::nullopt;
+    // Letter paper at 600 dots an inch, unlike a PDF file's
+    return platform::PageSetup { QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(18, 18, 18, 18), QPageLayout::Point),
+        600 };
 }
 
 platform::JobAnswer FakePrintSystem::submitJob(
-    const QString &name, const QString &pdfFile, const QString &title)
+    const QString &name, const QByteArray &pdf, const QString &title)
 {
+    waitIfHeld();
+    ++m_handed;
     using Kind = platform::JobAnswer::Kind;
     // the answers of the system's print server
     if (!m_printers.contains(name))
@@ -105,8 +99,6 @@ platform::JobAnswer FakePrintSystem::submitJob(
     if (m_rejecting.contains(name))
         return { Kind::Refused,
             QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(name) };
-    QFile file(pdfFile);
-    file.open(QIODevice::ReadOnly);
-    m_jobs.push_back({ name, title, file.readAll() });
+    m_jobs.push_back({ name, title, pdf });
     return {};
 }

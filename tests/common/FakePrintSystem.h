@@ -5,12 +5,15 @@
 #include <QHash>
 #include <QSet>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 // A print server for tests, put in place of the system's while it lives. It
 // answers as the system's own does: its words for a refused job, a printer
-// removed since named as gone. It keeps every job it takes, counts how often
-// it is asked for its list, and its devices can fail part-way.
+// removed since named as gone. It keeps every job it takes with the bytes
+// handed over, counts how often it is asked for its list, and can hold its
+// answers as a server that has gone silent does.
 class FakePrintSystem : public platform::PrintSystem
 {
 public:
@@ -23,38 +26,43 @@ public:
     void remove(const QString &printer);
     // As a printer set to reject jobs: every later job for it is refused.
     void rejectJobs(const QString &printer);
-    // The printer's devices take this many new pages in a job; the next one fails.
-    void failNewPageAfter(const QString &printer, int pages);
     // What the next look-ups get: nothing, as from a server that does not answer.
     void stopAnswering() { m_answering = false; }
+    // Look-ups and jobs from now on wait until release(), each counted in
+    // waiting() while it waits.
+    void hold();
+    void release();
+    int waiting();
 
     struct Job
     {
         QString printer;
         QString title;
-        QByteArray pdf; // what the job's file held
+        QByteArray pdf; // the bytes handed over
     };
     // The jobs taken, in order.
     const std::vector<Job> &jobs() const { return m_jobs; }
     int jobsTaken(const QString &printer) const;
+    // Jobs handed over, the refused ones too.
+    int jobsHanded() const { return m_handed; }
     int lookUps() const { return m_lookUps; }
-    // The new pages asked of the failing devices, the failed one included,
-    // and the file that the device was painting when its new page failed.
-    int newPagesAsked() const { return m_newPagesAsked; }
-    const QString &failedJobFile() const { return m_failedJobFile; }
 
     platform::PrinterList listPrinters() override;
-    std::unique_ptr<QPrinter> openPrinter(const QString &name) override;
+    std::optional<platform::PageSetup> openPrinter(const QString &name) override;
     platform::JobAnswer submitJob(
-        const QString &name, const QString &pdfFile, const QString &title) override;
+        const QString &name, const QByteArray &pdf, const QString &title) override;
 
 private:
+    void waitIfHeld();
+
     QStringList m_printers;
     QSet<QString> m_rejecting;
-    QHash<QString, int> m_pagesBeforeFailure;
     std::vector<Job> m_jobs;
     int m_lookUps = 0;
-    int m_newPagesAsked = 0;
-    QString m_failedJobFile;
+    int m_handed = 0;
     bool m_answering = true;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = false;
+    int m_waiting = 0;
 };

@@ -7,8 +7,10 @@
 
 #include <cups/cups.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 
@@ -76,6 +78,20 @@ http_t *connectTo(const QString &socket)
 
 }
 
+QString runFolderTemplate(const QString &kind)
+{
+    const QString prefix = QStringLiteral("tarno-") + kind + QLatin1Char('-');
+    QDir temp(QDir::tempPath());
+    for (const QString &name :
+        temp.entryList({ prefix + QLatin1Char('*') }, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        if (isNumber && pid > 0 && pid != getpid() && kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(temp.filePath(name)).removeRecursively();
+    }
+    return temp.filePath(prefix + QString::number(getpid()) + QStringLiteral("-XXXXXX"));
+}
+
 ConfiguredServer::ConfiguredServer(const QString &address)
 {
     if (qEnvironmentVariableIsSet("CUPS_SERVER"))
@@ -94,6 +110,7 @@ ConfiguredServer::~ConfiguredServer()
 }
 
 PrivateCupsServer::PrivateCupsServer()
+    : m_folder(runFolderTemplate(QStringLiteral("print-server")))
 {
     if (!notInstalled().isEmpty())
         m_failure = notInstalled();

@@ -4,6 +4,7 @@
 #include "common/PrivateCupsServer.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
+#include "platform/PrinterPainter.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -108,8 +110,8 @@ protected:
         platform::lookUpPrinters();
         EXPECT_EQ(platform::printerNames(), QStringList({ "Lab", "Office", "PDF file" }));
         EXPECT_EQ(platform::currentPrinterName(), "Lab");
-        EXPECT_EQ(system.openPrinter("Elsewhere"), nullptr) << "never another printer's device";
-        ASSERT_NE(system.openPrinter("Office"), nullptr);
+        EXPECT_FALSE(system.openPrinter("Elsewhere")) << "never another printer's paper";
+        ASSERT_TRUE(system.openPrinter("Office"));
 
         struct Expected
         {
@@ -168,7 +170,8 @@ TEST_F(PrintSystemTest, TheFakeAnswersAsTheSystemsServer)
 
 TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
 {
-    PrivateCupsServer cups;
+    std::optional<PrivateCupsServer> server;
+    PrivateCupsServer &cups = server.emplace();
     ASSERT_EQ(cups.startFailure(), "");
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
     ASSERT_TRUE(cups.addPrinter("Office")) << cups.lastError().toStdString();
@@ -183,15 +186,16 @@ TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
             } });
     EXPECT_TRUE(cups.printed("Lab").startsWith("%PDF-"));
     EXPECT_TRUE(cups.printed("Office").isEmpty());
+    server.reset();
     platform::lookUpPrinters(); // nothing of this server stays for later tests
+    EXPECT_FALSE(platform::printerNames().contains("Lab"));
 }
 
 // Without a short question first, one listing waits out libcups's own 60 s
-// timeout twice, and so does every printer device made after it, a PDF
-// file's too.
+// timeout twice; and a PDF file printed after it asks the server nothing.
 TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(runFolderTemplate("silent-server"));
     SilentServer stalled;
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     ConfiguredServer configured(dir.filePath("silent.sock"));
@@ -199,9 +203,28 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     EXPECT_FALSE(list.answered);
     EXPECT_TRUE(list.names.isEmpty());
     EXPECT_EQ(stalled.connectionsMade(), 1);
-    const QPrinter pdf(QPrinter::HighResolution);
-    EXPECT_EQ(pdf.outputFormat(), QPrinter::PdfFormat);
+
+    ScriptedSaveDialog saveDialog;
+    saveDialog.answerNext(dir.filePath("notes.pdf"));
+    platform::PainterPrinter pdf(platform::pdfPrinterName(), nullptr);
+    pdf.printLine({ { 0, "Lake Report" } });
+    EXPECT_TRUE(pdf.endDoc());
     EXPECT_EQ(stalled.connectionsMade(), 0);
+}
+
+// A job handed to a server that takes it and then says nothing is given up
+// after the bound, and told as refused.
+TEST_F(PrintSystemTest, AJobForASilentServerIsGivenUp)
+{
+    QTemporaryDir dir(runFolderTemplate("silent-server"));
+    SilentServer stalled;
+    ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
+    ConfiguredServer configured(dir.filePath("silent.sock"));
+    const platform::JobAnswer answer
+        = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
+    EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Refused);
+    EXPECT_EQ(answer.reason, "The print server did not answer within 5 seconds.");
+    EXPECT_GE(stalled.connectionsMade(), 1);
 }
 
 TEST_F(OwnCupsServerTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
@@ -209,7 +232,7 @@ TEST_F(OwnCupsServerTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
     PrivateCupsServer cups;
     ASSERT_EQ(cups.startFailure(), "");
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
-    QTemporaryDir dir;
+    QTemporaryDir dir(runFolderTemplate("silent-server"));
     SilentServer stalled;
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     // one configured address, silent first and answering later

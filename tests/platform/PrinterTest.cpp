@@ -1,3 +1,4 @@
+#include "common/ChildProcess.h"
 #include "common/FakePrintSystem.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
@@ -13,10 +14,15 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
 #include <string>
 
 using platform::PrintItem;
@@ -273,11 +279,11 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
 TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
 {
     FakePrintSystem server({"Office", "Lab"});
-    platform::lookUpPrinters();
+    platform::lookUpPrinters(); // as the print dialog's list: it serves the next run
     EXPECT_EQ(platform::printerNames(), QStringList({"Office", "Lab", "PDF file"}));
     EXPECT_EQ(platform::currentPrinterName(), "Office");
     platform::setCurrentPrinterName("Lab");
-    EXPECT_TRUE(platform::checkCurrentPrinter(missingTexts()));
+    EXPECT_TRUE(platform::startPrintRun(missingTexts()));
     EXPECT_EQ(platform::currentPrinter().port(), "ipp://localhost/printers/Lab");
     EXPECT_TRUE(printOnCurrent());
     EXPECT_EQ(server.lookUps(), 1);
@@ -293,6 +299,13 @@ TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
     EXPECT_EQ(platform::currentPrinterName(), "Lab");
     EXPECT_EQ(server.lookUps(), 2);
     EXPECT_EQ(server.jobs().size(), 1u);
+
+    // A look-up that no run took serves none once it has expired.
+    platform::lookUpPrinters();
+    platform::expirePrinterLookUp();
+    messages.clear();
+    EXPECT_FALSE(platform::startPrintRun(missingTexts()));
+    EXPECT_EQ(server.lookUps(), 4);
 }
 
 // With no printer installed, what the user prints goes to a PDF file.
@@ -328,7 +341,8 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         {"file chosen", pdf, true, ""},
         {"dialog cancelled", "", false, ""},
         {"folder missing", dir.filePath("none/out.pdf"), false,
-         "The file " + dir.filePath("none/out.pdf") + " could not be written."},
+         "The file " + dir.filePath("none/out.pdf")
+             + " could not be written.\r\nNo such file or directory"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,27 +397,179 @@ void setPages(QTextDocument &document, int pages)
 }
 }
 
-// Nothing of a job whose new page failed reaches the printer, its file
-// does not stay, and nothing is tried after the failed page.
-TEST_F(PrinterTest, AJobWhoseNewPageFailsLeavesNothing)
+namespace {
+// A buffer that takes this many bytes and fails every write after, as a full
+// disk does.
+class FullBuffer : public QBuffer
+{
+public:
+    explicit FullBuffer(qint64 room)
+        : m_room(room)
+    {
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 taken = std::min(size, m_room);
+        if (taken <= 0)
+            return -1;
+        m_room -= taken;
+        return QBuffer::writeData(data, taken);
+    }
+
+private:
+    qint64 m_room;
+};
+
+// A report of two pages, its second a document; ended as the windows end a job.
+bool printTwoPages(platform::Printer &printer)
+{
+    printer.setDocumentName("Lake Report");
+    printer.printLine({ { 720, "Report" }, { 4000, "1.5" } });
+    QTextDocument document;
+    setPages(document, 1);
+    printer.printDocument(document);
+    return platform::endPrintJob(printer, missingTexts());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+}
+
+// A document whose bytes did not all go where they were written is told, by
+// the file or the printer, and nothing of it is put under the file's name or
+// handed to the server.
+TEST_F(PrinterTest, ADocumentNotWrittenWholePrintsNothing)
+{
+    QTemporaryDir dir;
+    const QByteArray oldPdf = "%PDF-1.4 the old report, whole\n%%EOF\n";
+    writeFile(dir.filePath("old.pdf"), oldPdf);
+    FakePrintSystem server({ "Office", "Lab" });
+    platform::lookUpPrinters();
+    struct Case
+    {
+        const char *name;
+        QString printer;
+        QString file; // for the PDF file
+        qint64 room; // the bytes the buffer takes
+        QString told;
+    };
+    const QString notAll = "The pages could not all be written.";
+    const Case cases[] = {
+        { "a new PDF file that received nothing", "PDF file", dir.filePath("new.pdf"), 0,
+            "Printing on PDF file did not succeed.\r\nThe file " + dir.filePath("new.pdf")
+                + " could not be written.\r\n" + notAll },
+        { "an old PDF file, the buffer full part-way", "PDF file", dir.filePath("old.pdf"), 700,
+            "Printing on PDF file did not succeed.\r\nThe file " + dir.filePath("old.pdf")
+                + " could not be written.\r\n" + notAll },
+        { "a printer, nothing written", "Lab", QString(), 0,
+            "Printing on Lab did not succeed.\r\n" + notAll },
+        { "a printer, the buffer full part-way", "Lab", QString(), 700,
+            "Printing on Lab did not succeed.\r\n" + notAll },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        platform::setPdfBufferFactory([&] { return std::make_unique<FullBuffer>(c.room); });
+        if (!c.file.isEmpty())
+            saveDialog.answerNext(c.file);
+        platform::PainterPrinter printer(c.printer, &server);
+        EXPECT_FALSE(printTwoPages(printer));
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].text, c.told.toStdString());
+    }
+    platform::setPdfBufferFactory({});
+    EXPECT_EQ(server.jobsHanded(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("new.pdf")));
+    EXPECT_EQ(readAll(dir.filePath("old.pdf")), oldPdf);
+
+    // with room for the whole document, both print
+    messages.clear();
+    saveDialog.answerNext(dir.filePath("old.pdf"));
+    platform::PainterPrinter pdf(platform::pdfPrinterName(), &server);
+    EXPECT_TRUE(printTwoPages(pdf));
+    EXPECT_TRUE(readAll(dir.filePath("old.pdf")).startsWith("%PDF-"));
+    EXPECT_NE(readAll(dir.filePath("old.pdf")), oldPdf);
+    platform::PainterPrinter lab("Lab", &server);
+    EXPECT_TRUE(printTwoPages(lab));
+    ASSERT_EQ(server.jobs().size(), 1u);
+    EXPECT_TRUE(server.jobs()[0].pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(messages.recorded().empty());
+}
+
+// A full disk under the file: the size limit makes one for root too. The old
+// PDF stays whole when the write fails, and when the program is stopped there.
+TEST_F(PrinterTest, APdfFileThatCannotBeWrittenLeavesTheOldOne)
+{
+    QTemporaryDir dir;
+    const QByteArray oldPdf = "%PDF-1.4 the old report, whole\n%%EOF\n";
+    writeFile(dir.filePath("old.pdf"), oldPdf);
+    for (const bool stopped : { false, true }) {
+        SCOPED_TRACE(stopped ? "program stopped" : "write failed");
+        const ChildOutcome child = runInChild([&] {
+            const rlimit noCore {}, small { 1024, 1024 };
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, stopped ? SIG_DFL : SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+            messages.clear();
+            saveDialog.answerNext(dir.filePath("old.pdf"));
+            platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
+            const bool printed = printTwoPages(printer);
+            return printed || messages.recorded().size() != 1
+                ? std::string("printed, or not told once")
+                : messages.recorded()[0].text;
+        });
+        EXPECT_EQ(child.finished, !stopped);
+        EXPECT_EQ(child.output,
+            stopped ? ""
+                    : "Printing on PDF file did not succeed.\r\nThe file "
+                    + dir.filePath("old.pdf").toStdString() + " could not be written.\r\nFile too large");
+        EXPECT_EQ(readAll(dir.filePath("old.pdf")), oldPdf);
+    }
+}
+
+// While the server is asked for its list or takes a job, the GUI thread runs
+// its timers: the held call is let go from one of them.
+TEST_F(PrinterTest, TheWindowsRunWhileTheServerIsAsked)
 {
     FakePrintSystem server({ "Office", "Lab" });
-    server.failNewPageAfter("Lab", 1);
-    platform::setCurrentPrinterName("Lab");
-    platform::lookUpPrinters();
-    platform::Printer &printer = platform::currentPrinter();
-    QTextDocument document;
-    setPages(document, 4);
-    printer.printDocument(document);
-    printer.printLine({ { 0, "after the document" } });
-    EXPECT_FALSE(platform::endPrintJob(printer, missingTexts()));
-    EXPECT_EQ(server.newPagesAsked(), 2);
-    EXPECT_TRUE(server.jobs().empty());
-    ASSERT_FALSE(server.failedJobFile().isEmpty());
-    EXPECT_FALSE(QFile::exists(server.failedJobFile()));
-    ASSERT_EQ(messages.recorded().size(), 1u);
-    EXPECT_EQ(messages.recorded()[0].text,
-        "Printing on Lab did not succeed.\r\nThe printer did not take a new page.");
+    struct Case
+    {
+        const char *name;
+        std::function<bool()> ask;
+    };
+    const Case cases[] = {
+        { "a look-up", [] { platform::lookUpPrinters(); return platform::printerNames().size() == 3; } },
+        { "a job", printOnCurrent },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int ticksWhileHeld = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            if (server.waiting() == 0 || ticksWhileHeld == 3)
+                return;
+            if (++ticksWhileHeld == 3)
+                server.release();
+        });
+        server.hold();
+        ticker.start(0);
+        EXPECT_TRUE(c.ask());
+        EXPECT_EQ(ticksWhileHeld, 3);
+    }
+    EXPECT_EQ(server.jobsTaken("Office"), 1);
+    EXPECT_TRUE(messages.recorded().empty());
 }
 
 // A heading that the layout moves on to the next page still touches the page

@@ -62,6 +62,8 @@ protected:
         owner.show();
         owner.activateWindow();
         settle();
+        // before a prompt's timer is armed: a look-up lets the timers run
+        platform::lookUpPrinters();
     }
 
     // What a user does in the prompt once it is up, from a timer, as exec() waits.

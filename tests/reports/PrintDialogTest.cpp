@@ -499,7 +499,9 @@ TEST_F(PrintOnServerTest, APrinterPickedFromTheListThatHasGoneSinceIsNamedAndNot
     EXPECT_TRUE(server->jobs().empty());
 }
 
-TEST_F(PrintOnServerTest, TheServerIsAskedOnceAtLoadAndOnceARun)
+// The look-up that fills the list serves the print that follows; a later
+// showing, and a showing after one that printed nothing, look up at Print.
+TEST_F(PrintOnServerTest, TheServerIsAskedOnceAPrint)
 {
     showDialog([this](frmPrint &f) {
         EXPECT_EQ(server->lookUps(), 1);
@@ -507,8 +509,13 @@ TEST_F(PrintOnServerTest, TheServerIsAskedOnceAtLoadAndOnceARun)
         chooseLab(f);
         print(f, true, true);
     });
-    EXPECT_EQ(server->lookUps(), 2);
+    EXPECT_EQ(server->lookUps(), 1);
     EXPECT_EQ(server->jobsTaken("Lab"), 2);
-    EXPECT_EQ(messages.recorded().size(), 1u);
+    showDialog([](frmPrint &f) { f.Command2->click(); });
+    showDialog([](frmPrint &f) { print(f, false, true); });
+    EXPECT_EQ(server->lookUps(), 2);
+    EXPECT_EQ(server->jobsTaken("Lab"), 3);
+    ASSERT_EQ(messages.recorded().size(), 2u);
     EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
+    EXPECT_EQ(messages.recorded()[1].text, LabConfirmation);
 }

@@ -1,0 +1,136 @@
+#include "platform/WaitOffGuiThread.h"
+
+#include "platform/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+
+namespace {
+
+// A key as the window system queues it, to be handed out by the event loop
+// that runs next: the way real keys and clicks arrive. Qt offers it only
+// among its platform functions.
+using QueueKey = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &,
+    bool, ushort);
+QueueKey queueKeyFunction()
+{
+    return reinterpret_cast<QueueKey>(dlsym(RTLD_DEFAULT,
+        "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowN6QE"
+        "vent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
+}
+
+// A window that counts its paints and the keys that reach it.
+class CountingWindow : public QWidget
+{
+public:
+    int paints = 0;
+    int keys = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        if (event->type() == QEvent::KeyPress)
+            ++keys;
+        return QWidget::event(event);
+    }
+};
+
+// Work that blocks until the test lets it go.
+class Gate
+{
+public:
+    void pass()
+    {
+        // only against a wait that never runs the test's timer
+        std::unique_lock lock(m_mutex);
+        m_opened.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
+    }
+    void open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_opened.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+}
+
+// While blocking work runs, the windows repaint and the timers run, the
+// pointer is the hourglass, and a key pressed then reaches its window only
+// once the work has ended.
+TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
+{
+    const QueueKey queueKey = queueKeyFunction();
+    if (!queueKey)
+        GTEST_SKIP() << "this Qt does not offer a queued key";
+    CountingWindow window;
+    window.resize(200, 100);
+    window.show();
+    window.activateWindow();
+    window.setFocus();
+    ASSERT_NE(window.windowHandle(), nullptr);
+
+    Gate gate;
+    struct Seen
+    {
+        int ticks = 0;
+        int paints = 0;
+        int keys = 0;
+        bool hourglass = false;
+    } seen;
+    int paintsBefore = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++seen.ticks;
+        if (seen.ticks == 1) {
+            paintsBefore = window.paints;
+            window.update();
+            queueKey(window.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                QStringLiteral("a"), false, 1);
+            return;
+        }
+        if (window.paints == paintsBefore && seen.ticks < 1000)
+            return; // the repaint is still to come
+        seen.paints = window.paints - paintsBefore;
+        seen.keys = window.keys;
+        seen.hourglass = platform::WaitCursor::isHourglassUp();
+        ticker.stop();
+        gate.open();
+    });
+    ticker.start(0);
+    platform::waitOffGuiThread([&] { gate.pass(); });
+
+    EXPECT_GE(seen.ticks, 2);
+    EXPECT_GE(seen.paints, 1);
+    EXPECT_EQ(seen.keys, 0);
+    EXPECT_TRUE(seen.hourglass);
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.keys, 1) << "the key reaches the window after the wait";
+}
+
+TEST(WaitOffGuiThreadTest, WhatTheWorkThrowsIsThrownToTheCaller)
+{
+    EXPECT_THROW(platform::waitOffGuiThread([] { throw std::runtime_error("no answer"); }),
+        std::runtime_error);
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+}
