@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -44,15 +45,92 @@ void showFromStart(QLineEdit *box)
     box->render(&scratch);
 }
 
+void markProgramText(QLineEdit *box);
+
 void showListFromStart(QComboBox *list)
 {
-    if (QLineEdit *box = list->lineEdit())
+    if (QLineEdit *box = list->lineEdit()) {
+        markProgramText(box);
         showFromStart(box);
+    }
+}
+
+// As a desktop dialog does, a box the focus comes to by the keyboard, or as
+// its window opens or comes back, has its text selected while the program's
+// text is untouched, so that the first key typed replaces it; Qt selects only
+// on Tab, and with the caret at the end, which shows a long text's end. Here
+// the caret is at the start. A click places the caret, as the user chose.
+class SelectOnFocus : public QObject
+{
+public:
+    static SelectOnFocus &of(QLineEdit *box)
+    {
+        if (QObject *made = box->findChild<QObject *>(Name, Qt::FindDirectChildrenOnly))
+            return *static_cast<SelectOnFocus *>(made);
+        return *new SelectOnFocus(box);
+    }
+    void programSetText() { m_programText = true; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::MouseFocusReason)
+            m_programText = false;
+        if (selects(reason)) {
+            const int length = int(m_box->text().size());
+            m_box->setSelection(length, -length);
+        }
+        return false;
+    }
+
+private:
+    static constexpr char Name[] = "platform-select-on-focus";
+
+    explicit SelectOnFocus(QLineEdit *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        setObjectName(QLatin1String(Name));
+        connect(box, &QLineEdit::textEdited, this, [this] { m_programText = false; });
+        box->installEventFilter(this);
+        // an editable list takes the focus for its box and hands the event on
+        // past the box's filters
+        if (auto *list = qobject_cast<QComboBox *>(box->parentWidget());
+            list && list->lineEdit() == box)
+            list->installEventFilter(this);
+    }
+
+    bool selects(Qt::FocusReason reason) const
+    {
+        switch (reason) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            return true;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::OtherFocusReason:
+            return m_programText;
+        default:
+            return false;
+        }
+    }
+
+    QLineEdit *m_box;
+    bool m_programText = false;
+};
+
+void markProgramText(QLineEdit *box)
+{
+    SelectOnFocus::of(box).programSetText();
 }
 }
 
 void setBoxText(QLineEdit *box, const QString &text)
 {
+    markProgramText(box);
     box->setText(text);
     showFromStart(box);
 }

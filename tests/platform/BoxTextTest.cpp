@@ -218,3 +218,73 @@ TEST(BoxTextTest, WhatTheUserTypesOrPastesStaysWhereTheCaretLeavesIt)
         EXPECT_EQ(c.box->cursorPosition(), 6);
     }
 }
+
+// As in a desktop dialog, the box that has the focus as its window opens, or
+// that the user tabs into, holds the program's text selected from its start;
+// a click places the caret, and a text the user typed is not selected again.
+TEST(BoxTextTest, TheProgramsTextIsSelectedAsTheFocusComesByKeyOrAsTheWindowOpens)
+{
+    struct Case
+    {
+        const char *name;
+        bool list; // an editable list, else a value box
+        bool typedFirst; // the user typed the text before the focus left
+        std::function<void(QWidget *window, QWidget *box, QWidget *before)> focus;
+        bool selected;
+    };
+    const auto asTheWindowOpens = [](QWidget *window, QWidget *box, QWidget *) {
+        window->hide();
+        box->setFocus();
+        static_cast<ActiveWindow *>(window)->showActive();
+    };
+    const auto byCode = [](QWidget *, QWidget *box, QWidget *) { box->setFocus(); };
+    const auto byTab = [](QWidget *, QWidget *, QWidget *before) {
+        typeKey(before, Qt::Key_Tab);
+    };
+    const auto byClick = [](QWidget *, QWidget *box, QWidget *) { clickMouse(box); };
+    const Case cases[] = {
+        { "a box as its window opens", false, false, asTheWindowOpens, true },
+        { "a list as its window opens", true, false, asTheWindowOpens, true },
+        { "a list given the focus by code", true, false, byCode, true },
+        { "a box tabbed into", false, false, byTab, true },
+        { "a list tabbed into", true, false, byTab, true },
+        { "a box clicked into", false, false, byClick, false },
+        { "a typed text given the focus back by code", false, true, byCode, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ActiveWindow window;
+        QLineEdit *before = new QLineEdit(&window);
+        before->show();
+        QWidget *box = nullptr;
+        QLineEdit *edit = nullptr;
+        if (c.list) {
+            QComboBox *list = platform::editableList(&window, 0, 600, 3132, 315);
+            platform::setListText(list, LongName);
+            box = list;
+            edit = list->lineEdit();
+        } else {
+            edit = platform::valueBox(&window, 0, 600, 972, 285);
+            platform::setBoxText(edit, Fraction);
+            box = edit;
+        }
+        box->show();
+        before->setFocus();
+        if (c.typedFirst) {
+            box->setFocus();
+            typeKey(box, Qt::Key_5, Qt::NoModifier, "5");
+            before->setFocus();
+        }
+        const QString shown = edit->text();
+        c.focus(&window, box, before);
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->hasSelectedText(), c.selected);
+        EXPECT_EQ(firstShown(edit), 0);
+        typeKey(box, Qt::Key_Z, Qt::NoModifier, "Z");
+        if (c.selected)
+            EXPECT_EQ(edit->text().toStdString(), "Z");
+        else
+            EXPECT_NE(edit->text(), QStringLiteral("Z"));
+        EXPECT_EQ(edit->text().size(), c.selected ? 1 : shown.size() + 1);
+    }
+}
