@@ -3,10 +3,14 @@ JOBS ?= $(shell nproc)
 # the user's own records, kept over a clean
 DATABASES = $(BUILD)/bin/databases
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps test-deps configure build test run bench clean
 
 deps:
 	@bash scripts/install-deps
+
+# the print server that the printing tests start a private copy of
+test-deps:
+	@bash scripts/install-deps --tests
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -14,7 +18,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: test-deps build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # the program alone: the tests are built by make test
