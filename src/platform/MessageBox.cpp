@@ -28,8 +28,8 @@ namespace {
 
     int titleBarHeight(const QStyle &style)
     {
-        return std::max(QFontMetrics(titleFont()).height(),
-            style.pixelMetric(QStyle::PM_TitleBarHeight));
+        return std::max(
+            QFontMetrics(titleFont()).height(), style.pixelMetric(QStyle::PM_TitleBarHeight));
     }
 
 }

@@ -14,10 +14,7 @@
 
 namespace {
 
-QRect available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
+QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // As the window manager shows it: QMessageBox sizes itself again at a layout
 // request, as one comes once the window is mapped.
@@ -88,8 +85,7 @@ TEST(MessageBoxTest, BreaksOnlyWhereItsTextDoes)
             { QStringLiteral("The highlighted field contains a non-numeric"),
                 QStringLiteral("character.  Please enter a number.") } },
         { "Print", QMessageBox::Question,
-            { QStringLiteral(
-                "All printing for this application will be sent to a PDF file") } },
+            { QStringLiteral("All printing for this application will be sent to a PDF file") } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lines.first().toStdString());
@@ -103,7 +99,8 @@ TEST(MessageBoxTest, BreaksOnlyWhereItsTextDoes)
         ASSERT_NE(label, nullptr);
         const QFontMetricsF metrics(label->font());
         for (const QString &line : c.lines)
-            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+                << line.toStdString();
         EXPECT_LT(label->height(), (c.lines.size() + 1) * metrics.lineSpacing()) << "no more lines";
         EXPECT_LE(box.frameGeometry().width(), available().width());
     }
@@ -154,8 +151,8 @@ TEST(MessageBoxTest, OpensCentredAndWholeOnTheScreenWhateverSizeComesLate)
     } owners[] = {
         { "in the middle", QRect(100, 100, 441, 301), QPoint(320, 250) },
         { "at the top left corner", QRect(0, 0, 100, 60), QPoint() },
-        { "at the bottom right corner",
-            QRect(screen.right() - 100, screen.bottom() - 60, 100, 60), QPoint() },
+        { "at the bottom right corner", QRect(screen.right() - 100, screen.bottom() - 60, 100, 60),
+            QPoint() },
         { "none", QRect(), screen.center() },
     };
     for (const auto &owner : owners) {
