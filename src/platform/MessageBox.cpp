@@ -107,24 +107,26 @@ void MessageBox::fitToText()
     width = std::min(width, room);
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalMinimumSize().height();
-    if (size() != QSize(width, height))
-        setFixedSize(width, height);
+    const QSize fitted(width, height);
+    if (size() != fitted)
+        setFixedSize(fitted);
     // as QMessageBox does, or the requests that the changes above posted would
     // size it again
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    placeOnScreen();
+    placeOnScreen(fitted);
 }
 
 // Centred over the owner as QDialog places it, then moved in until the frame
 // is whole on the screen, its top left corner first where the screen is too
-// small.
-void MessageBox::placeOnScreen()
+// small. The size is the one just fitted: a late report of the window's
+// first size may still stand in size().
+void MessageBox::placeOnScreen(QSize size)
 {
     const QScreen *shown = screen();
     if (!shown)
         return;
     const QRect room = shown->availableGeometry().marginsRemoved(frameOrGuess());
-    QRect placed(QPoint(0, 0), size());
+    QRect placed(QPoint(0, 0), size);
     placed.moveCenter(ownerGeometry().center());
     placed.moveRight(std::min(placed.right(), room.right()));
     placed.moveBottom(std::min(placed.bottom(), room.bottom()));

@@ -29,7 +29,7 @@ protected:
 
 private:
     void fitToText();
-    void placeOnScreen();
+    void placeOnScreen(QSize size);
     QMargins frameOrGuess() const;
     QRect ownerGeometry() const;
 
