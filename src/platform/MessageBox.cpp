@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -22,54 +26,142 @@ namespace {
         return font;
     }
 
+    int titleBarHeight(const QStyle &style)
+    {
+        return std::max(
+            QFontMetrics(titleFont()).height(), style.pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+
 }
 
 int MessageBox::captionWidth() const
 {
-    const QFontMetrics metrics(titleFont());
     // a square for the icon and each of the three buttons, and as much again
     // for the gaps and the borders
-    const int bar = std::max(metrics.height(), style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return metrics.horizontalAdvance(windowTitle()) + 5 * bar;
+    return QFontMetrics(titleFont()).horizontalAdvance(windowTitle())
+        + 5 * titleBarHeight(*style());
 }
 
+// QMessageBox has sized and centred itself by now; the window is not mapped
+// yet, so the size and place given here are the first the window manager sees.
 void MessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    widenForCaption();
+    fitToText();
 }
 
-// QMessageBox sizes itself afresh at a layout request, and when its font or
-// style changes.
+// QMessageBox sizes itself afresh at every layout request, after the window
+// is placed; this box takes its own size instead, and its place with it.
 bool MessageBox::event(QEvent *event)
 {
-    const bool handled = QMessageBox::event(event);
-    if (event->type() == QEvent::LayoutRequest && isVisible())
-        widenForCaption();
+    if (event->type() != QEvent::LayoutRequest)
+        return QMessageBox::event(event);
+    const bool handled = QDialog::event(event);
+    if (isVisible())
+        fitToText();
     return handled;
 }
 
 void MessageBox::changeEvent(QEvent *event)
 {
     QMessageBox::changeEvent(event);
+    const QEvent::Type type = event->type();
     if (isVisible()
-        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-        widenForCaption();
+        && (type == QEvent::FontChange || type == QEvent::StyleChange
+            || type == QEvent::WindowTitleChange))
+        fitToText();
 }
 
-void MessageBox::widenForCaption()
+// QMessageBox sizes itself at once when its text or buttons change, too.
+void MessageBox::resizeEvent(QResizeEvent *event)
 {
-    int wanted = captionWidth();
-    if (const QScreen *shown = screen())
-        wanted = std::min(wanted, shown->availableGeometry().width());
-    if (width() >= wanted)
+    QMessageBox::resizeEvent(event);
+    if (isVisible() && !m_fitting)
+        fitToText();
+}
+
+// Each line unbroken where the screen has room for the longest, else as wide
+// as the screen with the text wrapped.
+void MessageBox::fitToText()
+{
+    if (!layout())
         return;
-    const int height = layout() && layout()->hasHeightForWidth()
-        ? layout()->totalHeightForWidth(wanted)
-        : this->height();
-    setFixedSize(wanted, std::max(height, minimumSizeHint().height()));
-    // as QMessageBox does, or the request would size it back
+    const QScopedValueRollback fitting(m_fitting, true);
+    const QScreen *shown = screen();
+    const QMargins frame = frameOrGuess();
+    const int room = shown ? shown->availableGeometry().width() - frame.left() - frame.right()
+                           : QWIDGETSIZE_MAX;
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label)
+        label->setWordWrap(false);
+    layout()->activate();
+    int width = std::max(layout()->totalMinimumSize().width(), captionWidth());
+    // a window manager may round a fractional scale's size down by a device pixel
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        width += 2;
+    if (width > room && label) {
+        label->setWordWrap(true);
+        layout()->activate();
+    }
+    width = std::min(width, room);
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    const QSize fitted(width, height);
+    if (size() != fitted)
+        setFixedSize(fitted);
+    // as QMessageBox does, or the requests that the changes above posted would
+    // size it again
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    placeOnScreen(fitted);
+}
+
+// Centred over the owner as QDialog places it, then moved in until the frame
+// is whole on the screen, its top left corner first where the screen is too
+// small. The size is the one just fitted: a late report of the window's
+// first size may still stand in size().
+void MessageBox::placeOnScreen(QSize size)
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry().marginsRemoved(frameOrGuess());
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(ownerGeometry().center());
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    if (placed != geometry())
+        setGeometry(placed);
+}
+
+// Before the window manager has framed the box its frame is not known: it
+// will be framed as the program's other windows are, or at least with a title
+// bar.
+QMargins MessageBox::frameOrGuess() const
+{
+    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    QMargins widest;
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->frameMargins().top() > widest.top())
+            widest = window->frameMargins();
+    }
+    if (widest.top() > 0)
+        return widest;
+    constexpr int Border = 4;
+    return QMargins(Border, titleBarHeight(*style()) + Border, Border, Border);
+}
+
+QRect MessageBox::ownerGeometry() const
+{
+    if (const QWidget *parent = parentWidget())
+        return parent->window()->geometry();
+    const QWindow *own = windowHandle();
+    if (const QWindow *owner = own ? own->transientParent() : nullptr; owner && owner->isVisible())
+        return owner->geometry();
+    return screen() ? screen()->availableGeometry() : QRect();
 }
 
 }

@@ -4,9 +4,12 @@
 
 namespace platform {
 
-// A message box wide enough to show its whole caption in the title bar,
-// beside the bar's icon and its three buttons: QMessageBox takes the width of
-// its text, and the window manager cuts a longer caption with "…".
+// A message box as wide as its longest line and its whole caption, within the
+// screen, centred over its owner and whole on the screen however late its size
+// arrives. QMessageBox breaks a text wider than half the screen (so at a
+// larger scale sooner), takes its caption's width in a font narrower than the
+// window manager's, and sizes itself again after the window is placed, where
+// it keeps the position it had then.
 class MessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -22,9 +25,15 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void widenForCaption();
+    void fitToText();
+    void placeOnScreen(QSize size);
+    QMargins frameOrGuess() const;
+    QRect ownerGeometry() const;
+
+    bool m_fitting = false;
 };
 
 }

@@ -10,13 +10,93 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <sys/stat.h>
+
+namespace {
+
+// Plays the user in the modal windows that a test waits in: every 20 ms, the
+// step is given the one on top, also while the step of a window beneath
+// waits in it. One still up after 20 s is closed, as one the
+// script could not end. The timers are its own and end with it, so with the
+// test: none fires in a later test and closes its window.
+class ModalDriver
+{
+public:
+    explicit ModalDriver(std::function<void(QWidget &)> step)
+        : m_step(std::move(step))
+    {
+        // Queued: a timer does not fire again while its own handler waits in
+        // a window that the step opens, as Save does the question.
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            QMetaObject::invokeMethod(
+                &m_tick,
+                [this] {
+                    QWidget *top = QApplication::activeModalWidget();
+                    if (!top
+                        || std::find(m_stepping.begin(), m_stepping.end(), top) != m_stepping.end())
+                        return;
+                    m_stepping.push_back(top);
+                    m_step(*top);
+                    m_stepping.pop_back();
+                },
+                Qt::QueuedConnection);
+        });
+        m_tick.start(20);
+        m_giveUp.setSingleShot(true);
+        QObject::connect(&m_giveUp, &QTimer::timeout, [] {
+            if (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        m_giveUp.start(20000);
+    }
+
+private:
+    std::function<void(QWidget &)> m_step;
+    std::vector<QWidget *> m_stepping; // not given another step before this one ends
+    QTimer m_tick;
+    QTimer m_giveUp;
+};
+
+// Clicks the dialog's Save as the user does; whether the dialog stays open.
+bool clickSave(QFileDialog &dialog)
+{
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    EXPECT_NE(buttons, nullptr);
+    if (buttons)
+        buttons->button(QDialogButtonBox::Save)->click();
+    return dialog.isVisible();
+}
+
+platform::SaveFileRequest simulationRequest(const QTemporaryDir &dir)
+{
+    platform::SaveFileRequest request;
+    request.title = QStringLiteral("Save Simulation Data");
+    request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
+    request.defaultExtension = QStringLiteral("csv");
+    request.initialFolder = dir.path();
+    request.fileName = QStringLiteral("Sim1");
+    return request;
+}
+
+void makeEmptyFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+}
+
+}
 
 // Reading a named pipe blocks until a writer comes, as a read of a special
 // file under /proc may never end: neither must happen while the dialog lists
@@ -69,16 +149,9 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderOrUnderAFileIsRefusedAndTheDialogS
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile notes(dir.filePath(QStringLiteral("notes.csv")));
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.close();
+    makeEmptyFile(dir.filePath(QStringLiteral("notes.csv")));
     ScriptedMessages messages;
-    platform::SaveFileRequest request;
-    request.title = QStringLiteral("Save Simulation Data");
-    request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
-    request.defaultExtension = QStringLiteral("csv");
-    request.initialFolder = dir.path();
-    request.fileName = QStringLiteral("Sim1");
+    platform::SaveFileRequest request = simulationRequest(dir);
     request.pathMustExist = true;
 
     const struct
@@ -93,25 +166,14 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderOrUnderAFileIsRefusedAndTheDialogS
         { dir.filePath(QStringLiteral("Sim1")), QString() },
     };
     std::vector<bool> openAfter;
-    size_t step = 0;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || step == std::size(steps))
+    const ModalDriver driver([&](QWidget &top) {
+        auto *dialog = qobject_cast<QFileDialog *>(&top);
+        if (!dialog || openAfter.size() == std::size(steps))
             return;
         auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(nameBox, nullptr);
-        nameBox->setText(steps[step].typed);
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        ASSERT_NE(buttons, nullptr);
-        buttons->button(QDialogButtonBox::Save)->click();
-        openAfter.push_back(dialog->isVisible());
-        ++step;
-    });
-    driver.start(20);
-    QTimer::singleShot(20000, [] {
-        if (QWidget *open = QApplication::activeModalWidget())
-            open->close(); // a dialog the script could not end
+        nameBox->setText(steps[openAfter.size()].typed);
+        openAfter.push_back(clickSave(*dialog));
     });
 
     const QString chosen = platform::saveFileDialog().askSaveFileName(request);
@@ -139,9 +201,7 @@ TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile old(dir.filePath(QStringLiteral("Sim1.csv")));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.close();
+    makeEmptyFile(dir.filePath(QStringLiteral("Sim1.csv")));
 
     const struct
     {
@@ -157,29 +217,14 @@ TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
         ScriptedMessages messages;
         for (int answer : c.answers)
             messages.answerNext(answer);
-        platform::SaveFileRequest request;
-        request.title = QStringLiteral("Save Simulation Data");
-        request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
-        request.defaultExtension = QStringLiteral("csv");
-        request.initialFolder = dir.path();
-        request.fileName = QStringLiteral("Sim1");
+        platform::SaveFileRequest request = simulationRequest(dir);
         request.overwritePrompt = c.overwritePrompt;
 
         std::vector<bool> openAfter;
-        QTimer driver;
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || openAfter.size() == c.openAfter.size())
-                return;
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            ASSERT_NE(buttons, nullptr);
-            buttons->button(QDialogButtonBox::Save)->click();
-            openAfter.push_back(dialog->isVisible());
-        });
-        driver.start(20);
-        QTimer::singleShot(20000, [] {
-            if (QWidget *open = QApplication::activeModalWidget())
-                open->close(); // a dialog the script could not end
+        const ModalDriver driver([&](QWidget &top) {
+            auto *dialog = qobject_cast<QFileDialog *>(&top);
+            if (dialog && openAfter.size() < c.openAfter.size())
+                openAfter.push_back(clickSave(*dialog));
         });
 
         const QString chosen = platform::saveFileDialog().askSaveFileName(request);
@@ -193,4 +238,37 @@ TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
             EXPECT_EQ(box.style, 52);
         }
     }
+}
+
+// Enter in the real question before a file is replaced answers No, its
+// default: the dialog stays open and nothing is chosen.
+TEST(SaveFileDialogTest, EnterInTheQuestionBeforeAFileIsReplacedAnswersNo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    makeEmptyFile(dir.filePath(QStringLiteral("Sim1.csv")));
+
+    std::vector<std::string> asked;
+    std::vector<bool> openAfter;
+    const ModalDriver driver([&](QWidget &top) {
+        if (auto *box = qobject_cast<QMessageBox *>(&top)) {
+            asked.push_back(box->text().toStdString());
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            return;
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(&top);
+        if (!dialog)
+            return;
+        if (openAfter.empty())
+            openAfter.push_back(clickSave(*dialog));
+        else
+            dialog->reject();
+    });
+
+    const QString chosen = platform::saveFileDialog().askSaveFileName(simulationRequest(dir));
+
+    EXPECT_EQ(chosen.toStdString(), "");
+    EXPECT_EQ(asked,
+        (std::vector<std::string> { "Sim1.csv already exists.\nDo you want to replace it?" }));
+    EXPECT_EQ(openAfter, (std::vector<bool> { true }));
 }
