@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -30,13 +31,37 @@ QueueKey queueKeyFunction()
         "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowN6QE"
         "vent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
 }
+using QueueMouse = bool (*)(QWindow *, ulong, const QPointF &, const QPointF &, Qt::MouseButtons,
+    Qt::MouseButton, QEvent::Type, Qt::KeyboardModifiers, Qt::MouseEventSource);
+QueueMouse queueMouseFunction()
+{
+    return reinterpret_cast<QueueMouse>(dlsym(RTLD_DEFAULT,
+        "_ZN22QWindowSystemInterface16handleMouseEventINS_20AsynchronousDeliveryEEEbP7QWindowmRK7"
+        "QPointFS6_6QFlagsIN2Qt11MouseButtonEES9_N6QEvent4TypeES7_INS8_16KeyboardModifierEENS8_16"
+        "MouseEventSourceE"));
+}
+// The window manager's request to close a window.
+using QueueClose = bool (*)(QWindow *);
+QueueClose queueCloseFunction()
+{
+    return reinterpret_cast<QueueClose>(dlsym(RTLD_DEFAULT,
+        "_ZN22QWindowSystemInterface16handleCloseEventINS_20AsynchronousDeliveryEEEbP7QWindow"));
+}
 
-// A window that counts its paints and the keys that reach it.
+// A window that counts its paints and the keys and clicks that reach it.
 class CountingWindow : public QWidget
 {
 public:
+    CountingWindow()
+    {
+        button = new QPushButton(QStringLiteral("Print"), this);
+        button->setGeometry(10, 10, 80, 30);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+    }
+    QPushButton *button;
     int paints = 0;
     int keys = 0;
+    int clicks = 0;
 
 protected:
     bool event(QEvent *event) override
@@ -75,13 +100,15 @@ private:
 }
 
 // While blocking work runs, the windows repaint and the timers run, the
-// pointer is the hourglass, and a key pressed then reaches its window only
-// once the work has ended.
+// pointer is the hourglass, and a key pressed, a click and a close asked
+// then are dropped: none acts once the work has ended either.
 TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
 {
     const QueueKey queueKey = queueKeyFunction();
-    if (!queueKey)
-        GTEST_SKIP() << "this Qt does not offer a queued key";
+    const QueueMouse queueMouse = queueMouseFunction();
+    const QueueClose queueClose = queueCloseFunction();
+    if (!queueKey || !queueMouse || !queueClose)
+        GTEST_SKIP() << "this Qt does not offer queued window-system input";
     CountingWindow window;
     window.resize(200, 100);
     window.show();
@@ -104,8 +131,16 @@ TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
         if (seen.ticks == 1) {
             paintsBefore = window.paints;
             window.update();
-            queueKey(window.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
-                QStringLiteral("a"), false, 1);
+            QWindow *shown = window.windowHandle();
+            queueKey(shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"),
+                false, 1);
+            const QPointF onButton = window.button->geometry().center();
+            const QPointF global = window.mapToGlobal(onButton);
+            queueMouse(shown, 100, onButton, global, Qt::LeftButton, Qt::LeftButton,
+                QEvent::MouseButtonPress, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+            queueMouse(shown, 110, onButton, global, Qt::NoButton, Qt::LeftButton,
+                QEvent::MouseButtonRelease, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+            queueClose(shown);
             return;
         }
         if (window.paints == paintsBefore && seen.ticks < 1000)
@@ -125,7 +160,9 @@ TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
     EXPECT_TRUE(seen.hourglass);
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.keys, 1) << "the key reaches the window after the wait";
+    EXPECT_EQ(window.keys, 0);
+    EXPECT_EQ(window.clicks, 0);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST(WaitOffGuiThreadTest, WhatTheWorkThrowsIsThrownToTheCaller)
