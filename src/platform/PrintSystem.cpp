@@ -113,10 +113,30 @@ QString notAnsweredText()
         .arg(PrintServerAnswerSeconds);
 }
 
-// The answer to a job that did not go through, read on the thread that asked.
-JobAnswer refusal(http_t *http, const QByteArray &printer, bool late)
+// Asked on our connection alone: Qt's look-up, and cupsGetNamedDest() for a
+// printer it does not find, open connections with libcups's own timeouts.
+PrinterPaper askPrinter(http_t *http, const QByteArray &printer, const Clock::time_point &until)
 {
-    if (late)
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    addPrinterUri(request, printer);
+    static const char *const wanted[] = { "media-col-default", "media-default" };
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+        int(std::size(wanted)), nullptr, wanted);
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    PrinterPaper paper { PrinterPaper::Kind::Found, defaultPaper(response) };
+    if (late(http, until))
+        paper = { PrinterPaper::Kind::NotAnswered, std::nullopt };
+    else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        paper = { PrinterPaper::Kind::Gone, std::nullopt };
+    // another refusal: the job that follows is told it in the server's words
+    ippDelete(response);
+    return paper;
+}
+
+// The answer to a job that did not go through, read on the thread that asked.
+JobAnswer refusal(http_t *http, const QByteArray &printer, const Clock::time_point &until)
+{
+    if (Clock::now() >= until)
         return { JobAnswer::Kind::Refused, notAnsweredText() };
     const ipp_status_t status = cupsLastError();
     JobAnswer answer { JobAnswer::Kind::Refused, QString() };
@@ -124,10 +144,14 @@ JobAnswer refusal(http_t *http, const QByteArray &printer, bool late)
         answer.reason = QString::fromUtf8(cupsLastErrorString());
     // For a printer removed since, the words may be only a system error.
     if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
-        cups_dest_t *dest = cupsGetNamedDest(http, printer.constData(), nullptr);
-        if (!dest)
+        switch (askPrinter(http, printer, until).kind) {
+        case PrinterPaper::Kind::Gone:
             return { JobAnswer::Kind::PrinterGone, QString() };
-        cupsFreeDests(1, dest);
+        case PrinterPaper::Kind::NotAnswered:
+            return { JobAnswer::Kind::Refused, notAnsweredText() };
+        case PrinterPaper::Kind::Found:
+            break;
+        }
     }
     return answer;
 }
@@ -184,8 +208,6 @@ public:
         return list;
     }
 
-    // Asked on our connection alone: Qt's look-up, and cupsGetNamedDest() for
-    // a printer it does not find, open connections with libcups's timeouts.
     PrinterPaper openPrinter(const QString &name) override
     {
         // an instance is the user's own setting of the server's printer
@@ -195,19 +217,7 @@ public:
         http_t *http = connectUntil(until);
         if (!http)
             return { PrinterPaper::Kind::NotAnswered, std::nullopt };
-        ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        addPrinterUri(request, printer);
-        static const char *const wanted[] = { "media-col-default", "media-default" };
-        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-            int(std::size(wanted)), nullptr, wanted);
-        ipp_t *response = cupsDoRequest(http, request, "/");
-        PrinterPaper paper { PrinterPaper::Kind::Found, defaultPaper(response) };
-        if (late(http, until))
-            paper = { PrinterPaper::Kind::NotAnswered, std::nullopt };
-        else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-            paper = { PrinterPaper::Kind::Gone, std::nullopt };
-        // another refusal: the job that follows is told it in the server's words
-        ippDelete(response);
+        const PrinterPaper paper = askPrinter(http, printer, until);
         httpClose(http);
         return paper;
     }
@@ -237,7 +247,7 @@ public:
             httpClose(http);
             return {};
         }
-        const JobAnswer answer = refusal(http, printer, Clock::now() >= until);
+        const JobAnswer answer = refusal(http, printer, until);
         httpClose(http);
         if (job > 0)
             cancel(printer, job);

@@ -74,11 +74,16 @@ private:
     int m_socket = -1;
 };
 
-// A print server that answers the first question put to it, that there is no
-// default printer, and then reads every request and says nothing more.
+// A print server that answers the first question put to it with `status` and
+// nothing else (no default printer, no job), and then reads every request
+// and says nothing more.
 class FallsSilentServer
 {
 public:
+    explicit FallsSilentServer(quint16 status)
+        : m_status(status)
+    {
+    }
     ~FallsSilentServer()
     {
         m_stop = true;
@@ -138,7 +143,9 @@ private:
         if (body.size() < std::max<qsizetype>(length, 8))
             return;
         // successful-ok, the request's id, and the two attributes every answer has
-        QByteArray answer = QByteArray::fromHex("02000000") + body.mid(4, 4);
+        QByteArray answer = QByteArray::fromHex("0200")
+            + QByteArray::fromHex(QByteArray::number(m_status, 16).rightJustified(4, '0'))
+            + body.mid(4, 4);
         answer += QByteArray::fromHex("0147") + QByteArray::fromHex("0012") + "attributes-charset"
             + QByteArray::fromHex("0005") + "utf-8";
         answer += QByteArray::fromHex("48") + QByteArray::fromHex("001b")
@@ -154,6 +161,7 @@ private:
         ASSERT_EQ(write(client, bytes.constData(), bytes.size()), bytes.size());
     }
 
+    quint16 m_status;
     int m_socket = -1;
     std::map<int, QByteArray> m_clients; // what each has sent, until the answer
     std::thread m_thread;
@@ -331,18 +339,43 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     EXPECT_EQ(stalled.connectionsMade(), 0);
 }
 
-// The listing that follows the first answer waits on our connection, within
-// the bound, and a list cut short is no answer.
+// What follows the first answer waits on our connection, within the bound: a
+// list cut short is no answer, and a job is not told as for a removed printer
+// when the server said "not found" and then nothing to the question whether
+// the printer is there.
 TEST_F(PrintSystemTest, AServerSilentAfterItsFirstAnswerIsGivenUp)
 {
-    QTemporaryDir dir(runFolderTemplate("silent-server"));
-    FallsSilentServer server;
-    ASSERT_NO_FATAL_FAILURE(server.listen(dir.filePath("falls-silent.sock")));
-    ConfiguredServer configured(dir.filePath("falls-silent.sock"));
-    const platform::PrinterList list = platform::cupsPrintSystem().listPrinters();
-    EXPECT_TRUE(server.answered());
-    EXPECT_FALSE(list.answered);
-    EXPECT_TRUE(list.names.isEmpty());
+    using Kind = platform::JobAnswer::Kind;
+    platform::PrintSystem &system = platform::cupsPrintSystem();
+    struct Case
+    {
+        const char *what;
+        quint16 firstAnswer; // the IPP status of the one answer
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        { "the listing", 0x0000,
+            [&] {
+                const platform::PrinterList list = system.listPrinters();
+                EXPECT_FALSE(list.answered);
+                EXPECT_TRUE(list.names.isEmpty());
+            } },
+        { "a job for a printer not found", 0x0406,
+            [&] {
+                const platform::JobAnswer answer = system.submitJob("Lab", "%PDF-1.4 a job", "T");
+                EXPECT_EQ(answer.kind, Kind::Refused);
+                EXPECT_EQ(answer.reason, "The print server did not answer within 5 seconds.");
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir(runFolderTemplate("silent-server"));
+        FallsSilentServer server(c.firstAnswer);
+        ASSERT_NO_FATAL_FAILURE(server.listen(dir.filePath("falls-silent.sock")));
+        ConfiguredServer configured(dir.filePath("falls-silent.sock"));
+        c.ask();
+        EXPECT_TRUE(server.answered());
+    }
 }
 
 // A job handed to a server that takes it and then says nothing is given up
