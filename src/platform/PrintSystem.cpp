@@ -1,12 +1,16 @@
 #include "platform/PrintSystem.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSizeF>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <optional>
 
 namespace platform {
 
@@ -42,16 +46,97 @@ bool serverAnswers(http_t *http)
     return answered;
 }
 
+// A question given up on: the server went silent, or the time is up.
+bool late(http_t *http, const Clock::time_point &until)
+{
+    return Clock::now() >= until || httpGetStatus(http) == HTTP_STATUS_ERROR
+        || cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+}
+
+int collectionInteger(ipp_t *collection, const char *name)
+{
+    ipp_attribute_t *attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+// The printer's default paper, from its answer: the size and margins of its
+// media-col-default, else the size its media-default names. Sizes are in
+// hundredths of millimetres.
+std::optional<PageSetup> defaultPaper(ipp_t *response)
+{
+    int width = 0;
+    int length = 0;
+    QMarginsF margins;
+    if (ipp_attribute_t *col
+        = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+        ipp_t *media = ippGetCollection(col, 0);
+        ipp_attribute_t *sizeAttribute
+            = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION);
+        ipp_t *size = sizeAttribute ? ippGetCollection(sizeAttribute, 0) : nullptr;
+        width = collectionInteger(size, "x-dimension");
+        length = collectionInteger(size, "y-dimension");
+        margins = QMarginsF(collectionInteger(media, "media-left-margin"),
+                      collectionInteger(media, "media-top-margin"),
+                      collectionInteger(media, "media-right-margin"),
+                      collectionInteger(media, "media-bottom-margin"))
+            / 100.0;
+    }
+    if (width <= 0 || length <= 0) {
+        ipp_attribute_t *keyword = ippFindAttribute(response, "media-default", IPP_TAG_ZERO);
+        const pwg_media_t *named
+            = keyword ? pwgMediaForPWG(ippGetString(keyword, 0, nullptr)) : nullptr;
+        if (!named)
+            return std::nullopt;
+        width = named->width;
+        length = named->length;
+        margins = QMarginsF();
+    }
+    const QPageSize paper(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
+        QPageSize::FuzzyMatch);
+    return PageSetup { QPageLayout(
+        paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter) };
+}
+
+void addPrinterUri(ipp_t *request, const QByteArray &printer)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+        "/printers/%s", printer.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+}
+
 QString notAnsweredText()
 {
     return QStringLiteral("The print server did not answer within %1 seconds.")
         .arg(PrintServerAnswerSeconds);
 }
 
-// The answer to a job that did not go through, read on the thread that asked.
-JobAnswer refusal(http_t *http, const QByteArray &printer, bool late)
+// Asked on our connection alone: Qt's look-up, and cupsGetNamedDest() for a
+// printer it does not find, open connections with libcups's own timeouts.
+PrinterPaper askPrinter(http_t *http, const QByteArray &printer, const Clock::time_point &until)
 {
-    if (late)
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    addPrinterUri(request, printer);
+    static const char *const wanted[] = { "media-col-default", "media-default" };
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+        int(std::size(wanted)), nullptr, wanted);
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    PrinterPaper paper { PrinterPaper::Kind::Found, defaultPaper(response) };
+    if (late(http, until))
+        paper = { PrinterPaper::Kind::NotAnswered, std::nullopt };
+    else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        paper = { PrinterPaper::Kind::Gone, std::nullopt };
+    // another refusal: the job that follows is told it in the server's words
+    ippDelete(response);
+    return paper;
+}
+
+// The answer to a job that did not go through, read on the thread that asked.
+JobAnswer refusal(http_t *http, const QByteArray &printer, const Clock::time_point &until)
+{
+    if (Clock::now() >= until)
         return { JobAnswer::Kind::Refused, notAnsweredText() };
     const ipp_status_t status = cupsLastError();
     JobAnswer answer { JobAnswer::Kind::Refused, QString() };
@@ -59,10 +144,14 @@ JobAnswer refusal(http_t *http, const QByteArray &printer, bool late)
         answer.reason = QString::fromUtf8(cupsLastErrorString());
     // For a printer removed since, the words may be only a system error.
     if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
-        cups_dest_t *dest = cupsGetNamedDest(http, printer.constData(), nullptr);
-        if (!dest)
+        switch (askPrinter(http, printer, until).kind) {
+        case PrinterPaper::Kind::Gone:
             return { JobAnswer::Kind::PrinterGone, QString() };
-        cupsFreeDests(1, dest);
+        case PrinterPaper::Kind::NotAnswered:
+            return { JobAnswer::Kind::Refused, notAnsweredText() };
+        case PrinterPaper::Kind::Found:
+            break;
+        }
     }
     return answer;
 }
@@ -71,18 +160,14 @@ JobAnswer refusal(http_t *http, const QByteArray &printer, bool late)
 // own, with libcups's own timeouts.
 int createJob(http_t *http, const QByteArray &printer, const QByteArray &title)
 {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-        "/printers/%s", printer.constData());
     ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(
-        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    addPrinterUri(request, printer);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     const QByteArray resource = "/printers/" + printer;
     ipp_t *response = cupsDoRequest(http, request, resource.constData());
     ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
-    const int job = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? ippGetInteger(id, 0) : 0;
+    const int job
+        = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? ippGetInteger(id, 0) : 0;
     ippDelete(response);
     return job;
 }
@@ -94,7 +179,8 @@ public:
     PrinterList listPrinters() override
     {
         PrinterList list;
-        const Clock::time_point until = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
+        const Clock::time_point until
+            = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
         http_t *http = connectUntil(until);
         if (!http || !serverAnswers(http)) {
             httpClose(http);
@@ -116,35 +202,39 @@ public:
                 list.defaultName = name;
         }
         cupsFreeDests(count, dests);
+        if (late(http, until))
+            list = { {}, {}, {}, false }; // a list cut short is no answer
         httpClose(http);
         return list;
     }
 
-    std::optional<PageSetup> openPrinter(const QString &name) override
+    PrinterPaper openPrinter(const QString &name) override
     {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-        if (info.isNull())
-            return std::nullopt;
-        const QPrinter native(info, QPrinter::HighResolution);
-        // Qt keeps its default printer, or a PDF file, when it cannot have
-        // the one asked for.
-        if (native.outputFormat() != QPrinter::NativeFormat || native.printerName() != name)
-            return std::nullopt;
-        return PageSetup { native.pageLayout(), native.resolution() };
+        // an instance is the user's own setting of the server's printer
+        const QByteArray printer = name.section(QLatin1Char('/'), 0, 0).toUtf8();
+        const Clock::time_point until
+            = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
+        http_t *http = connectUntil(until);
+        if (!http)
+            return { PrinterPaper::Kind::NotAnswered, std::nullopt };
+        const PrinterPaper paper = askPrinter(http, printer, until);
+        httpClose(http);
+        return paper;
     }
 
     JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title) override
     {
         const QByteArray printer = name.toUtf8();
         const QByteArray jobTitle = title.toUtf8();
-        const Clock::time_point until = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
+        const Clock::time_point until
+            = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
         http_t *http = connectUntil(until);
         if (!http)
             return { JobAnswer::Kind::Refused, notAnsweredText() };
         const int job = createJob(http, printer, jobTitle);
         bool handed = job > 0
-            && cupsStartDocument(http, printer.constData(), job, jobTitle.constData(),
-                   CUPS_FORMAT_PDF, 1)
+            && cupsStartDocument(
+                   http, printer.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
                 == HTTP_STATUS_CONTINUE
             && cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()))
                 == HTTP_STATUS_CONTINUE;
@@ -157,7 +247,7 @@ public:
             httpClose(http);
             return {};
         }
-        const JobAnswer answer = refusal(http, printer, Clock::now() >= until);
+        const JobAnswer answer = refusal(http, printer, until);
         httpClose(http);
         if (job > 0)
             cancel(printer, job);

@@ -26,6 +26,14 @@ struct PageSetup
     int resolution = 1200; // dots an inch
 };
 
+// Whether the print server has a printer now, and its paper where it names one.
+struct PrinterPaper
+{
+    enum class Kind { Found, Gone, NotAnswered };
+    Kind kind = Kind::Found;
+    std::optional<PageSetup> setup; // none: a PDF file's paper
+};
+
 // The print server's answer to a job handed to it.
 struct JobAnswer
 {
@@ -38,8 +46,9 @@ struct JobAnswer
 constexpr int PrintServerAnswerSeconds = 5;
 
 // What the program asks of the system's print server. Tests put a fake in
-// its place (installPrintSystem() in Printer.h). listPrinters() and
-// submitJob() run off the GUI thread (waitOffGuiThread()), each on its own.
+// its place (installPrintSystem() in Printer.h). Each question runs off the
+// GUI thread (waitOffGuiThread()), on its own, bounded by
+// PrintServerAnswerSeconds.
 class PrintSystem
 {
 public:
@@ -47,16 +56,15 @@ public:
 
     // Asks the server for its printers; a stalled server makes this wait.
     virtual PrinterList listPrinters() = 0;
-    // How the named printer lays out its pages; none when the server does
-    // not have that printer now. Never another printer's.
-    virtual std::optional<PageSetup> openPrinter(const QString &name) = 0;
+    // How the named printer lays out its pages; never another printer's.
+    virtual PrinterPaper openPrinter(const QString &name) = 0;
     // Hands a whole PDF document to the named printer; the answer is this
     // job's own. A server that does not answer in time refuses it.
     virtual JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title)
         = 0;
 };
 
-// The system's own print server (CUPS, through libcups; Qt for the paper).
+// The system's own print server (CUPS, through libcups).
 PrintSystem &cupsPrintSystem();
 
 }

@@ -82,13 +82,16 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     , m_server(m_pdf ? nullptr : server)
     , m_setup(pdfWriterSetup())
 {
-    std::optional<PageSetup> setup;
-    if (m_server)
-        setup = m_server->openPrinter(name);
+    PrinterPaper paper { PrinterPaper::Kind::Gone, std::nullopt };
+    if (m_server) {
+        PrintSystem &server = *m_server;
+        waitOffGuiThread([&] { paper = server.openPrinter(name); });
+    }
     // never a stand-in for a printer that is gone: it only measures
-    m_gone = !m_pdf && !setup;
-    if (setup)
-        m_setup = *setup;
+    m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
+    m_unreached = paper.kind == PrinterPaper::Kind::NotAnswered;
+    if (paper.setup)
+        m_setup = *paper.setup;
 }
 
 PainterPrinter::~PainterPrinter()

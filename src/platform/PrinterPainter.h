@@ -39,8 +39,10 @@ public:
     QString deviceName() const override { return m_name; }
     QString port() const override { return m_port; }
     void setPort(const QString &port) { m_port = port; }
-    // The server did not have the named printer when this device was made.
+    // The server did not have the named printer when this device was made,
+    // or did not answer (isUnreached()).
     bool isGone() const { return m_gone; }
+    bool isUnreached() const { return m_unreached; }
     int pageWidth() const override;
     int pageHeight() const override;
     int textWidth(const QString &text) const override;
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<CheckedDevice> m_device;
     std::unique_ptr<QPdfWriter> m_writer;
     bool m_gone = false; // the named printer is not there: measures only
+    bool m_unreached = false;
     bool m_missing = false; // a job was tried on it
     QPainter m_painter;
     bool m_started = false;

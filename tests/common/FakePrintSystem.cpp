@@ -18,10 +18,7 @@ FakePrintSystem::~FakePrintSystem()
     platform::installPrintSystem(nullptr);
 }
 
-void FakePrintSystem::remove(const QString &printer)
-{
-    m_printers.removeAll(printer);
-}
+void FakePrintSystem::remove(const QString &printer) { m_printers.removeAll(printer); }
 
 void FakePrintSystem::rejectJobs(const QString &printer) { m_rejecting.insert(printer); }
 
@@ -77,14 +74,19 @@ platform::PrinterList FakePrintSystem::listPrinters()
     return list;
 }
 
-std::optional<platform::PageSetup> FakePrintSystem::openPrinter(const QString &name)
+platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 {
-    if (!m_answering || !m_printers.contains(name))
-        return std::nullopt;
+    waitIfHeld();
+    using Kind = platform::PrinterPaper::Kind;
+    if (!m_answering)
+        return { Kind::NotAnswered, std::nullopt };
+    if (!m_printers.contains(name))
+        return { Kind::Gone, std::nullopt };
     // Letter paper at 600 dots an inch, unlike a PDF file's
-    return platform::PageSetup { QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(18, 18, 18, 18), QPageLayout::Point),
-        600 };
+    return { Kind::Found,
+        platform::PageSetup { QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                  QMarginsF(18, 18, 18, 18), QPageLayout::Point),
+            600 } };
 }
 
 platform::JobAnswer FakePrintSystem::submitJob(

@@ -48,7 +48,7 @@ public:
     int lookUps() const { return m_lookUps; }
 
     platform::PrinterList listPrinters() override;
-    std::optional<platform::PageSetup> openPrinter(const QString &name) override;
+    platform::PrinterPaper openPrinter(const QString &name) override;
     platform::JobAnswer submitJob(
         const QString &name, const QByteArray &pdf, const QString &title) override;
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -29,14 +30,26 @@ QString cupsdProgram()
             QStringLiteral("/usr/local/sbin") });
 }
 
+// Where cupsd finds its filters, as installed.
+QString serverBin()
+{
+    for (const char *folder : { "/usr/lib/cups", "/usr/libexec/cups", "/usr/local/lib/cups" }) {
+        if (QFileInfo(QString::fromLatin1(folder) + QStringLiteral("/filter")).isDir())
+            return QString::fromLatin1(folder);
+    }
+    return QString();
+}
+
+const char *const PassThroughFilter = "gziptoany";
+
 bool writeFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
-// A PDF printer whose one filter passes the job through unchanged, so that
-// its device file holds what the program sent.
+// A PDF printer whose one filter (PassThroughFilter) passes the job through
+// unchanged, so that its device file holds what the program sent.
 const char *const FilePrinterPpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -136,6 +149,17 @@ QString PrivateCupsServer::notInstalled()
                                     : QString();
 }
 
+QString PrivateCupsServer::cannotPrint()
+{
+    if (!notInstalled().isEmpty())
+        return notInstalled();
+    const QString filter = serverBin() + QStringLiteral("/filter/") + PassThroughFilter;
+    if (serverBin().isEmpty() || !QFileInfo(filter).isExecutable())
+        return QStringLiteral("cupsd's filter %1 is not installed (%2), so no job can print")
+            .arg(QString::fromLatin1(PassThroughFilter), filter);
+    return QString();
+}
+
 bool PrivateCupsServer::start()
 {
     if (!m_folder.isValid()) {
@@ -151,10 +175,12 @@ bool PrivateCupsServer::start()
             | QFile::ReadOther | QFile::ExeOther);
     m_socket = root.filePath(QStringLiteral("cups.sock"));
     const QByteArray dir = QFile::encodeName(root.path());
-    const QByteArray files = "ServerRoot " + dir + "\nRequestRoot " + dir + "/spool\nCacheDir "
+    QByteArray files = "ServerRoot " + dir + "\nRequestRoot " + dir + "/spool\nCacheDir "
         + dir + "/cache\nStateDir " + dir + "/state\nTempDir " + dir + "/tmp\nErrorLog " + dir
         + "/log/error_log\nAccessLog " + dir + "/log/access_log\nPageLog " + dir
         + "/log/page_log\nPrintcap " + dir + "/printcap\nFileDevice Yes\n";
+    if (!serverBin().isEmpty())
+        files += "ServerBin " + QFile::encodeName(serverBin()) + "\n";
     // no authentication, no sharing, nothing but the socket
     const QByteArray server = "Listen " + QFile::encodeName(m_socket)
         + "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"

@@ -41,6 +41,9 @@ public:
 
     // Why a test cannot have a server: empty when cupsd is installed.
     static QString notInstalled();
+    // Why its printers cannot print: empty when cupsd and the filter that
+    // passes a PDF job through are installed.
+    static QString cannotPrint();
     // Empty once the server answers, else why it does not.
     const QString &startFailure() const { return m_failure; }
     const QString &socketPath() const { return m_socket; }

@@ -7,22 +7,42 @@
 #include "platform/PrinterPainter.h"
 
 #include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
+
+// A socket of the given type that listens at `path`.
+void listenAt(const QString &path, int type, int &listening)
+{
+    listening = socket(AF_UNIX, type, 0);
+    ASSERT_GE(listening, 0) << std::strerror(errno);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0)
+        << std::strerror(errno);
+    ASSERT_EQ(listen(listening, 64), 0) << std::strerror(errno);
+}
 
 // A print server that takes connections and never answers, as one stopped
 // by a signal does: its socket listens, and nothing reads it.
@@ -36,16 +56,8 @@ public:
     }
     void listen(const QString &path)
     {
-        m_socket = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0); // counted without waiting
-        ASSERT_GE(m_socket, 0) << std::strerror(errno);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, name.constData(), name.size());
-        ASSERT_EQ(bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0)
-            << std::strerror(errno);
-        ASSERT_EQ(::listen(m_socket, 64), 0) << std::strerror(errno);
+        // counted without waiting
+        ASSERT_NO_FATAL_FAILURE(listenAt(path, SOCK_STREAM | SOCK_NONBLOCK, m_socket));
     }
     // The connections made to it since the last call.
     int connectionsMade()
@@ -60,6 +72,102 @@ public:
 
 private:
     int m_socket = -1;
+};
+
+// A print server that answers the first question put to it with `status` and
+// nothing else (no default printer, no job), and then reads every request
+// and says nothing more.
+class FallsSilentServer
+{
+public:
+    explicit FallsSilentServer(quint16 status)
+        : m_status(status)
+    {
+    }
+    ~FallsSilentServer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (const auto &[client, _] : m_clients)
+            close(client);
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+    void listen(const QString &path)
+    {
+        ASSERT_NO_FATAL_FAILURE(listenAt(path, SOCK_STREAM, m_socket));
+        m_thread = std::thread([this] { serve(); });
+    }
+    int connectionsMade() const { return m_connections; }
+    bool answered() const { return m_answered; }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            std::vector<pollfd> polled { { m_socket, POLLIN, 0 } };
+            for (const auto &[client, _] : m_clients)
+                polled.push_back({ client, POLLIN, 0 });
+            if (poll(polled.data(), polled.size(), 20) <= 0) // 20 ms: only to see m_stop
+                continue;
+            if (polled[0].revents & POLLIN) {
+                m_clients.emplace(accept(m_socket, nullptr, nullptr), QByteArray());
+                ++m_connections;
+            }
+            for (size_t i = 1; i < polled.size(); ++i) {
+                char bytes[4096];
+                const ssize_t got
+                    = polled[i].revents ? read(polled[i].fd, bytes, sizeof bytes) : -1;
+                if (got > 0 && !m_answered)
+                    take(polled[i].fd, QByteArray(bytes, got));
+            }
+        }
+    }
+    // Collects the first request and answers it once it is whole.
+    void take(int client, const QByteArray &bytes)
+    {
+        QByteArray &request = m_clients[client];
+        const bool continued = request.contains("\r\n\r\n");
+        request += bytes;
+        const qsizetype end = request.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = request.left(end).toLower();
+        if (!continued && head.contains("expect: 100-continue"))
+            send(client, "HTTP/1.1 100 Continue\r\n\r\n");
+        const qsizetype at = head.indexOf("content-length:");
+        const qsizetype length
+            = at < 0 ? 0 : head.mid(at + 15).split('\r').front().trimmed().toLongLong();
+        const QByteArray body = request.mid(end + 4);
+        if (body.size() < std::max<qsizetype>(length, 8))
+            return;
+        // successful-ok, the request's id, and the two attributes every answer has
+        QByteArray answer = QByteArray::fromHex("0200")
+            + QByteArray::fromHex(QByteArray::number(m_status, 16).rightJustified(4, '0'))
+            + body.mid(4, 4);
+        answer += QByteArray::fromHex("0147") + QByteArray::fromHex("0012") + "attributes-charset"
+            + QByteArray::fromHex("0005") + "utf-8";
+        answer += QByteArray::fromHex("48") + QByteArray::fromHex("001b")
+            + "attributes-natural-language" + QByteArray::fromHex("0002") + "en";
+        answer += QByteArray::fromHex("03");
+        send(client,
+            "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
+                + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
+        m_answered = true;
+    }
+    static void send(int client, const QByteArray &bytes)
+    {
+        ASSERT_EQ(write(client, bytes.constData(), bytes.size()), bytes.size());
+    }
+
+    quint16 m_status;
+    int m_socket = -1;
+    std::map<int, QByteArray> m_clients; // what each has sent, until the answer
+    std::thread m_thread;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_answered = false;
+    std::atomic<int> m_connections = 0;
 };
 
 class PrintSystemTest : public testing::Test
@@ -110,8 +218,9 @@ protected:
         platform::lookUpPrinters();
         EXPECT_EQ(platform::printerNames(), QStringList({ "Lab", "Office", "PDF file" }));
         EXPECT_EQ(platform::currentPrinterName(), "Lab");
-        EXPECT_FALSE(system.openPrinter("Elsewhere")) << "never another printer's paper";
-        ASSERT_TRUE(system.openPrinter("Office"));
+        using Kind = platform::PrinterPaper::Kind;
+        EXPECT_EQ(system.openPrinter("Elsewhere").kind, Kind::Gone) << "never another printer's";
+        ASSERT_EQ(system.openPrinter("Office").kind, Kind::Found);
 
         struct Expected
         {
@@ -170,6 +279,8 @@ TEST_F(PrintSystemTest, TheFakeAnswersAsTheSystemsServer)
 
 TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
 {
+    if (!PrivateCupsServer::cannotPrint().isEmpty())
+        GTEST_SKIP() << PrivateCupsServer::cannotPrint().toStdString();
     std::optional<PrivateCupsServer> server;
     PrivateCupsServer &cups = server.emplace();
     ASSERT_EQ(cups.startFailure(), "");
@@ -184,8 +295,21 @@ TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
             [&](const QString &name) {
                 EXPECT_TRUE(cups.rejectJobs(name)) << cups.lastError().toStdString();
             } });
-    EXPECT_TRUE(cups.printed("Lab").startsWith("%PDF-"));
+    const QByteArray printed = cups.printed("Lab");
+    EXPECT_TRUE(printed.startsWith("%PDF-"));
+    EXPECT_TRUE(printed.trimmed().endsWith("%%EOF")) << "the job arrived whole";
     EXPECT_TRUE(cups.printed("Office").isEmpty());
+
+    // The printer's own paper: A4 with the margins of its driver (in points).
+    const platform::PrinterPaper paper = platform::cupsPrintSystem().openPrinter("Lab");
+    ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
+    ASSERT_TRUE(paper.setup);
+    EXPECT_EQ(paper.setup->layout.pageSize().id(), QPageSize::A4);
+    const QMarginsF margins = paper.setup->layout.margins(QPageLayout::Point);
+    EXPECT_NEAR(margins.left(), 18, 0.1);
+    EXPECT_NEAR(margins.top(), 36, 0.1);
+    EXPECT_NEAR(margins.right(), 18, 0.1);
+    EXPECT_NEAR(margins.bottom(), 36, 0.1);
     server.reset();
     platform::lookUpPrinters(); // nothing of this server stays for later tests
     EXPECT_FALSE(platform::printerNames().contains("Lab"));
@@ -203,6 +327,9 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     EXPECT_FALSE(list.answered);
     EXPECT_TRUE(list.names.isEmpty());
     EXPECT_EQ(stalled.connectionsMade(), 1);
+    EXPECT_EQ(platform::cupsPrintSystem().openPrinter("Lab").kind,
+        platform::PrinterPaper::Kind::NotAnswered);
+    EXPECT_EQ(stalled.connectionsMade(), 1) << "the printer's paper on a connection of our own";
 
     ScriptedSaveDialog saveDialog;
     saveDialog.answerNext(dir.filePath("notes.pdf"));
@@ -210,6 +337,45 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     pdf.printLine({ { 0, "Lake Report" } });
     EXPECT_TRUE(pdf.endDoc());
     EXPECT_EQ(stalled.connectionsMade(), 0);
+}
+
+// What follows the first answer waits on our connection, within the bound: a
+// list cut short is no answer, and a job is not told as for a removed printer
+// when the server said "not found" and then nothing to the question whether
+// the printer is there.
+TEST_F(PrintSystemTest, AServerSilentAfterItsFirstAnswerIsGivenUp)
+{
+    using Kind = platform::JobAnswer::Kind;
+    platform::PrintSystem &system = platform::cupsPrintSystem();
+    struct Case
+    {
+        const char *what;
+        quint16 firstAnswer; // the IPP status of the one answer
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        { "the listing", 0x0000,
+            [&] {
+                const platform::PrinterList list = system.listPrinters();
+                EXPECT_FALSE(list.answered);
+                EXPECT_TRUE(list.names.isEmpty());
+            } },
+        { "a job for a printer not found", 0x0406,
+            [&] {
+                const platform::JobAnswer answer = system.submitJob("Lab", "%PDF-1.4 a job", "T");
+                EXPECT_EQ(answer.kind, Kind::Refused);
+                EXPECT_EQ(answer.reason, "The print server did not answer within 5 seconds.");
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir(runFolderTemplate("silent-server"));
+        FallsSilentServer server(c.firstAnswer);
+        ASSERT_NO_FATAL_FAILURE(server.listen(dir.filePath("falls-silent.sock")));
+        ConfiguredServer configured(dir.filePath("falls-silent.sock"));
+        c.ask();
+        EXPECT_TRUE(server.answered());
+    }
 }
 
 // A job handed to a server that takes it and then says nothing is given up

@@ -308,6 +308,21 @@ TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
     EXPECT_EQ(server.lookUps(), 4);
 }
 
+// The list came, and the server fell silent before it told the printer's paper.
+TEST_F(PrinterTest, APrinterWhosePaperIsNotToldIsOutOfReach)
+{
+    FakePrintSystem server({ "Office", "Lab" });
+    platform::setCurrentPrinterName("Lab");
+    platform::lookUpPrinters();
+    server.stopAnswering();
+    EXPECT_FALSE(platform::startPrintRun(missingTexts()));
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "Printing on Lab did not succeed.\r\nNo answer, so Lab is out of reach.");
+    EXPECT_EQ(server.jobsHanded(), 0);
+    EXPECT_EQ(server.lookUps(), 1);
+}
+
 // With no printer installed, what the user prints goes to a PDF file.
 TEST_F(PrinterTest, WithNoPrinterInstalledThePdfFileIsTheDefault)
 {
@@ -548,13 +563,18 @@ TEST_F(PrinterTest, TheWindowsRunWhileTheServerIsAsked)
     {
         const char *name;
         std::function<bool()> ask;
+        std::function<void()> before = [] {};
     };
     const Case cases[] = {
         { "a look-up", [] { platform::lookUpPrinters(); return platform::printerNames().size() == 3; } },
         { "a job", printOnCurrent },
+        // Letter, 612 points wide, less two margins of 18
+        { "a printer's paper", [] { return platform::currentPrinter().pageWidth() == 11520; },
+            [] { platform::setCurrentPrinterName("Lab"); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        c.before();
         int ticksWhileHeld = 0;
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] {
