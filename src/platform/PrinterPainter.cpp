@@ -14,39 +14,8 @@
 
 namespace platform {
 
-// Passes the document's bytes on to its buffer and keeps whether any write
-// fell short: Qt's PDF engine ends with success although its writes failed.
-class CheckedDevice : public QIODevice
-{
-public:
-    explicit CheckedDevice(QIODevice &target)
-        : m_target(target)
-    {
-    }
-    bool whole() const { return !m_shortWrite; }
-    qint64 written() const { return m_written; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qint64 taken = m_target.write(data, size);
-        if (taken != size)
-            m_shortWrite = true;
-        m_written += std::max<qint64>(taken, 0);
-        return taken;
-    }
-
-private:
-    QIODevice &m_target;
-    bool m_shortWrite = false;
-    qint64 m_written = 0;
-};
-
 namespace {
 constexpr double TwipsPerPoint = 20.0;
-
-std::function<std::unique_ptr<QBuffer>()> g_bufferFactory;
 
 int toTwips(double points)
 {
@@ -69,11 +38,6 @@ PageSetup pdfWriterSetup()
     const QPdfWriter writer(&buffer);
     return { writer.pageLayout(), writer.resolution() };
 }
-}
-
-void setPdfBufferFactory(std::function<std::unique_ptr<QBuffer>()> factory)
-{
-    g_bufferFactory = std::move(factory);
 }
 
 PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
@@ -174,16 +138,8 @@ bool PainterPrinter::begin()
 // The document goes into memory; nothing of it leaves before it is whole.
 bool PainterPrinter::openDocument()
 {
-    m_buffer = g_bufferFactory ? g_bufferFactory() : std::make_unique<QBuffer>();
-    m_device = std::make_unique<CheckedDevice>(*m_buffer);
-    if (!m_buffer->open(QIODevice::WriteOnly) || !m_device->open(QIODevice::WriteOnly))
-        return false;
-    m_writer = std::make_unique<QPdfWriter>(m_device.get());
-    m_writer->setTitle(documentName());
-    m_writer->setCreator(defaultDocumentName());
-    m_writer->setResolution(m_setup.resolution);
-    m_writer->setPageLayout(m_setup.layout);
-    return m_painter.begin(m_writer.get());
+    m_writer = m_document.open(m_setup, documentName(), defaultDocumentName());
+    return m_writer && m_painter.begin(m_writer);
 }
 
 void PainterPrinter::drawText(int x, int y, const QString &text)
@@ -225,7 +181,7 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     if (m_pageUsed)
         endPage();
     std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(m_writer.get());
+    copy->documentLayout()->setPaintDevice(m_writer);
     copy->setDocumentMargin(0);
     const QSizeF page = m_setup.layout.paintRectPixels(m_setup.resolution).size();
     copy->setPageSize(page);
@@ -265,9 +221,8 @@ JobEnd PainterPrinter::finishJob(QString &error)
         abandonJob();
     if (end == JobEnd::Failed && m_pdf && !m_file.isEmpty())
         error = fileNotWrittenText(m_file) + QStringLiteral("\r\n") + error;
-    m_writer.reset();
-    m_device.reset();
-    m_buffer.reset();
+    m_document.close();
+    m_writer = nullptr;
     m_file.clear();
     m_started = false;
     m_failed = false;
@@ -278,22 +233,13 @@ JobEnd PainterPrinter::finishJob(QString &error)
     return end;
 }
 
-// The painter's end, every byte the engine wrote, and a PDF document whole.
-bool PainterPrinter::takeDocument(QByteArray &pdf)
-{
-    const bool ended = m_painter.end();
-    m_device->close();
-    pdf = m_buffer->data();
-    return ended && m_device->whole() && pdf.size() == m_device->written()
-        && pdf.startsWith("%PDF-");
-}
-
 JobEnd PainterPrinter::completeJob(QString &error)
 {
     if (!m_started)
         return JobEnd::Printed; // nothing was printed, and nothing failed
     QByteArray pdf;
-    if (!takeDocument(pdf)) {
+    const bool painterEnded = m_painter.end();
+    if (!m_document.take(painterEnded, pdf)) {
         error = incompleteText();
         return JobEnd::Failed;
     }

@@ -1,27 +1,18 @@
 #pragma once
 
+#include "platform/PdfInMemory.h"
 #include "platform/PrintSystem.h"
 #include "platform/Printer.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <functional>
-#include <memory>
-
 namespace platform {
-
-class CheckedDevice;
 
 // Paints page `page` (from 0) of a document laid out in pages of `pageSize`
 // at the painter's origin, and nothing outside that page: a block that the
 // layout moved on to the next page would otherwise show in the margin below.
 void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSizeF pageSize);
-
-// Where a job's PDF document is painted: a buffer in memory. Tests put one
-// that fails in its place; an empty function puts the plain one back.
-void setPdfBufferFactory(std::function<std::unique_ptr<QBuffer>()> factory);
 
 // Prints through QPainter into a PDF document in memory, for an installed
 // printer by name or for a PDF file that the user names through the
@@ -60,7 +51,6 @@ private:
     bool openDocument();
     void fail(const QString &reason);
     JobEnd completeJob(QString &error);
-    bool takeDocument(QByteArray &pdf);
     void abandonJob();
     QFont paintFont() const;
 
@@ -70,9 +60,8 @@ private:
     PrintSystem *m_server = nullptr; // none for the PDF file, or a printer not installed
     PageSetup m_setup;
     QString m_file; // the PDF file chosen for the job under way
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<CheckedDevice> m_device;
-    std::unique_ptr<QPdfWriter> m_writer;
+    PdfInMemory m_document;
+    QPdfWriter *m_writer = nullptr; // the document's, while a job is under way
     bool m_gone = false; // the named printer is not there: measures only
     bool m_unreached = false;
     bool m_missing = false; // a job was tried on it

@@ -1,0 +1,70 @@
+#include "platform/PdfInMemory.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A buffer with room for only so many bytes, as a full disk gives.
+class FullBuffer : public QBuffer
+{
+public:
+    explicit FullBuffer(qint64 room)
+        : m_room(room)
+    {
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 taken = std::min(size, m_room);
+        if (taken <= 0)
+            return -1;
+        m_room -= taken;
+        return QBuffer::writeData(data, taken);
+    }
+
+private:
+    qint64 m_room;
+};
+
+}
+
+// Only a document whose every byte reached memory, and whose painter ended,
+// is taken: Qt's engine reports success either way.
+TEST(PdfInMemoryTest, TakesOnlyADocumentWrittenWhole)
+{
+    const struct
+    {
+        const char *name;
+        qint64 room; // -1: no limit
+        bool painterEnded;
+        bool taken;
+    } cases[] = {
+        { "written whole", -1, true, true },
+        { "no room at all", 0, true, false },
+        { "room for its start only", 700, true, false },
+        { "painter did not end", -1, false, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.room >= 0)
+            platform::setPdfBufferFactory([&] { return std::make_unique<FullBuffer>(c.room); });
+        platform::PdfInMemory document;
+        QPdfWriter *writer = document.open(platform::PageSetup(), "Report", "TARNO");
+        ASSERT_NE(writer, nullptr);
+        QPainter painter(writer);
+        painter.drawText(100, 100, QStringLiteral("Lake Superior"));
+        const bool ended = painter.end();
+        QByteArray pdf;
+        EXPECT_EQ(document.take(ended && c.painterEnded, pdf), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(pdf.startsWith("%PDF-"));
+            EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        }
+        platform::setPdfBufferFactory({});
+    }
+}
