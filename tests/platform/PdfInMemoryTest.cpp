@@ -1,37 +1,10 @@
 #include "platform/PdfInMemory.h"
 
+#include "common/FullBuffer.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-
-namespace {
-
-// A buffer with room for only so many bytes, as a full disk gives.
-class FullBuffer : public QBuffer
-{
-public:
-    explicit FullBuffer(qint64 room)
-        : m_room(room)
-    {
-    }
-
-protected:
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qint64 taken = std::min(size, m_room);
-        if (taken <= 0)
-            return -1;
-        m_room -= taken;
-        return QBuffer::writeData(data, taken);
-    }
-
-private:
-    qint64 m_room;
-};
-
-}
 
 // Only a document whose every byte reached memory, and whose painter ended,
 // is taken: Qt's engine reports success either way.

@@ -1,5 +1,6 @@
 #include "common/ChildProcess.h"
 #include "common/FakePrintSystem.h"
+#include "common/FullBuffer.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
 #include "platform/PrinterDryRun.h"
@@ -413,30 +414,6 @@ void setPages(QTextDocument &document, int pages)
 }
 
 namespace {
-// A buffer that takes this many bytes and fails every write after, as a full
-// disk does.
-class FullBuffer : public QBuffer
-{
-public:
-    explicit FullBuffer(qint64 room)
-        : m_room(room)
-    {
-    }
-
-protected:
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qint64 taken = std::min(size, m_room);
-        if (taken <= 0)
-            return -1;
-        m_room -= taken;
-        return QBuffer::writeData(data, taken);
-    }
-
-private:
-    qint64 m_room;
-};
-
 // A report of two pages, its second a document; ended as the windows end a job.
 bool printTwoPages(platform::Printer &printer)
 {
