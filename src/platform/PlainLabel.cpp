@@ -15,9 +15,11 @@ int wholeLineWidth(const QFontMetrics &metrics, const QString &line)
     return std::max(metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1);
 }
 
+// A line fits where its advance does, as QLabel sizes itself: a last digit
+// that leans a pixel past it reads whole all the same.
 QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
 {
-    if (wholeLineWidth(metrics, text) <= width)
+    if (metrics.horizontalAdvance(text) <= width)
         return text;
     const QString mark = QStringLiteral("\u2026");
     // sign, digits with a full stop, exponent: cut only the digits
@@ -38,7 +40,7 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
         if (kept.isEmpty() || (!kept.contains(nonZero) && digits.contains(nonZero)))
             continue;
         const QString cut = sign + kept + mark + exponent;
-        if (wholeLineWidth(metrics, cut) <= width)
+        if (metrics.horizontalAdvance(cut) <= width)
             return cut;
     }
     return mark;

@@ -146,3 +146,21 @@ TEST(PlainLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
     }
     EXPECT_EQ(below->geometry().width(), platform::twips(4000)) << "another row untouched";
 }
+
+// A label sized to its text, as the diagram sizes its numbers, shows the text
+// whole: its own size hint is room enough, although a last digit may lean a
+// pixel past its advance.
+TEST(PlainLabelTest, ALabelSizedToItsTextShowsItWhole)
+{
+    const char *texts[] = { "100", "1000", "0.0183", "0.1981", "0.2117", "0.1933", "2.23E-05",
+        "2.01E-06", "1.88E-03", "0.0123", "10.11", "89.87", "8.15E-03 kg" };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const auto label = shownLabel(QString::fromUtf8(text), 300, 255, Qt::AlignLeft | Qt::AlignTop);
+        label->resize(label->sizeHint());
+        auto *plain = qobject_cast<platform::PlainLabel *>(label.get());
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(plain->shownText().toStdString(), text);
+        EXPECT_FALSE(plain->isCut());
+    }
+}
