@@ -2,6 +2,7 @@
 
 #include "platform/ElidedLabel.h"
 #include "platform/Frame.h"
+#include "platform/PlainLabel.h"
 #include "platform/Twips.h"
 #include "platform/ValueLabel.h"
 #include "platform/WrappingButton.h"
@@ -137,6 +138,12 @@ private:
         const QString text = label->text();
         if (text.isEmpty())
             return;
+        // what a plain label draws: a line it finds too wide shows cut with "…"
+        if (auto *plain = qobject_cast<const platform::PlainLabel *>(label); plain && plain->isCut()) {
+            add(label, text, QRect(), plain->textRoom(),
+                QStringLiteral(" cut, shown as \"") + plain->shownText() + QStringLiteral("\""));
+            return;
+        }
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
         const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
