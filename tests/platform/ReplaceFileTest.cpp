@@ -1,6 +1,7 @@
 #include "platform/ReplaceFile.h"
 
 #include "common/ChildProcess.h"
+#include "common/RunFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,30 +129,6 @@ QByteArray attribute(const QString &path, const char *name)
     return size < 0 ? QByteArray() : value.left(size);
 }
 
-// The test's folders have this prefix and the process's number in the
-// system's temporary folder, so that one left by a killed run is known.
-const QString FolderPrefix = QStringLiteral("tarno-replacefile-test-");
-
-// Every folder from `path` down open to its owner again, as a test may have
-// locked one (without root rights, a locked folder's files cannot be removed).
-void unlock(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return;
-    ::chmod(name.constData(), 0700);
-    for (const QString &entry :
-        QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
-        unlock(path + '/' + entry);
-}
-
-void removeFolder(const QString &path)
-{
-    unlock(path);
-    QDir(path).removeRecursively();
-}
-
 // A folder of the test, removed with all in it when the test ends, also when
 // an assertion has ended it early.
 class TestFolder
@@ -159,8 +136,7 @@ class TestFolder
 public:
     TestFolder()
     {
-        QByteArray name = QFile::encodeName(
-            QDir::tempPath() + '/' + FolderPrefix + QString::number(::getpid()) + "-XXXXXX");
+        QByteArray name = QFile::encodeName(runFolderTemplate(QStringLiteral("replacefile-test")));
         if (::mkdtemp(name.data()))
             folder = QFile::decodeName(name);
     }
@@ -176,19 +152,6 @@ public:
     QString path() const { return folder; }
     QString filePath(const QString &name) const { return folder + '/' + name; }
 
-    // What a run killed before its folders were removed left: the folders
-    // whose process is gone.
-    static void removeLeftovers()
-    {
-        const QDir temporary(QDir::tempPath());
-        for (const QString &entry :
-            temporary.entryList({ FolderPrefix + '*' }, QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const pid_t owner = entry.mid(FolderPrefix.size()).section('-', 0, 0).toInt();
-            if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
-                removeFolder(temporary.filePath(entry));
-        }
-    }
-
 private:
     QString folder;
 };
@@ -196,7 +159,6 @@ private:
 class ReplaceFileTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { TestFolder::removeLeftovers(); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const QString &name) const { return dir.filePath(name); }
 
