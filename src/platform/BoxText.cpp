@@ -11,6 +11,21 @@ namespace platform {
 
 namespace {
 
+// The editable list whose box this is, if any.
+QComboBox *listOf(QLineEdit *box)
+{
+    auto *list = qobject_cast<QComboBox *>(box->parentWidget());
+    return list && list->lineEdit() == box ? list : nullptr;
+}
+
+// The whole text selected with the caret at its start, so that a long text
+// shows its beginning.
+void selectWhole(QLineEdit *box)
+{
+    const int length = int(box->text().size());
+    box->setSelection(length, -length);
+}
+
 // The box the user is in has the whole text selected, the caret at its start,
 // so that the first key typed replaces it, as in a desktop list. Any other
 // box gets the caret only: Qt draws a selection in a box without the focus.
@@ -18,8 +33,8 @@ namespace {
 // list, where the user picks, closes.
 bool userIsIn(QLineEdit *box)
 {
-    auto *list = qobject_cast<QComboBox *>(box->parentWidget());
-    if (!list || list->lineEdit() != box)
+    const QComboBox *list = listOf(box);
+    if (!list)
         return box->hasFocus();
     const QWidget *focus = QApplication::focusWidget();
     return list->hasFocus() || (focus && focus->window() == list->view()->window());
@@ -27,9 +42,8 @@ bool userIsIn(QLineEdit *box)
 
 void selectFromStart(QLineEdit *box)
 {
-    const int length = int(box->text().size());
     if (userIsIn(box))
-        box->setSelection(length, -length);
+        selectWhole(box);
     else
         box->setCursorPosition(0);
 }
@@ -43,16 +57,6 @@ void showFromStart(QLineEdit *box)
     selectFromStart(box);
     QPixmap scratch(box->size());
     box->render(&scratch);
-}
-
-void markProgramText(QLineEdit *box);
-
-void showListFromStart(QComboBox *list)
-{
-    if (QLineEdit *box = list->lineEdit()) {
-        markProgramText(box);
-        showFromStart(box);
-    }
 }
 
 // As a desktop dialog does, a box the focus comes to by the keyboard, or as
@@ -79,10 +83,8 @@ protected:
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::MouseFocusReason)
             m_programText = false;
-        if (selects(reason)) {
-            const int length = int(m_box->text().size());
-            m_box->setSelection(length, -length);
-        }
+        if (selects(reason))
+            selectWhole(m_box);
         return false;
     }
 
@@ -98,8 +100,7 @@ private:
         box->installEventFilter(this);
         // an editable list takes the focus for its box and hands the event on
         // past the box's filters
-        if (auto *list = qobject_cast<QComboBox *>(box->parentWidget());
-            list && list->lineEdit() == box)
+        if (QComboBox *list = listOf(box))
             list->installEventFilter(this);
     }
 
@@ -126,6 +127,15 @@ void markProgramText(QLineEdit *box)
 {
     SelectOnFocus::of(box).programSetText();
 }
+
+void showListFromStart(QComboBox *list)
+{
+    if (QLineEdit *box = list->lineEdit()) {
+        markProgramText(box);
+        showFromStart(box);
+    }
+}
+
 }
 
 void setBoxText(QLineEdit *box, const QString &text)

@@ -25,8 +25,7 @@ void ElidedLabel::setText(const QString &text)
 
 QRect ElidedLabel::textRoom() const
 {
-    const int m = margin();
-    return contentsRect().adjusted(m, m, -m, -m);
+    return textRoomOf(*this);
 }
 
 QString ElidedLabel::shownText() const

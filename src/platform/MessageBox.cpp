@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -87,10 +88,8 @@ void MessageBox::fitToText()
     if (!layout())
         return;
     const QScopedValueRollback fitting(m_fitting, true);
-    const QScreen *shown = screen();
-    const QMargins frame = frameOrGuess();
-    const int room = shown ? shown->availableGeometry().width() - frame.left() - frame.right()
-                           : QWIDGETSIZE_MAX;
+    const std::optional<QRect> onScreen = roomOnScreen();
+    const int room = onScreen ? onScreen->width() : QWIDGETSIZE_MAX;
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (label)
         label->setWordWrap(false);
@@ -122,10 +121,10 @@ void MessageBox::fitToText()
 // first size may still stand in size().
 void MessageBox::placeOnScreen(QSize size)
 {
-    const QScreen *shown = screen();
-    if (!shown)
+    const std::optional<QRect> onScreen = roomOnScreen();
+    if (!onScreen)
         return;
-    const QRect room = shown->availableGeometry().marginsRemoved(frameOrGuess());
+    const QRect &room = *onScreen;
     QRect placed(QPoint(0, 0), size);
     placed.moveCenter(ownerGeometry().center());
     placed.moveRight(std::min(placed.right(), room.right()));
@@ -134,6 +133,15 @@ void MessageBox::placeOnScreen(QSize size)
     placed.moveTop(std::max(placed.top(), room.top()));
     if (placed != geometry())
         setGeometry(placed);
+}
+
+// The screen's room for the box, its frame left out; none off any screen.
+std::optional<QRect> MessageBox::roomOnScreen() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return std::nullopt;
+    return shown->availableGeometry().marginsRemoved(frameOrGuess());
 }
 
 // Before the window manager has framed the box its frame is not known: it

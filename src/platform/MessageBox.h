@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <optional>
+
 namespace platform {
 
 // A message box as wide as its longest line and its whole caption, within the
@@ -30,6 +32,7 @@ protected:
 private:
     void fitToText();
     void placeOnScreen(QSize size);
+    std::optional<QRect> roomOnScreen() const;
     QMargins frameOrGuess() const;
     QRect ownerGeometry() const;
 

@@ -46,10 +46,21 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
     return mark;
 }
 
+QRect textRoomOf(const QLabel &label)
+{
+    const int m = label.margin();
+    return label.contentsRect().adjusted(m, m, -m, -m);
+}
+
+int textFlagsOf(const QLabel &label)
+{
+    return int(QStyle::visualAlignment(label.layoutDirection(), label.alignment()))
+        | (label.wordWrap() ? Qt::TextWordWrap : 0);
+}
+
 QRect PlainLabel::textRoom() const
 {
-    const int m = margin();
-    return contentsRect().adjusted(m, m, -m, -m);
+    return textRoomOf(*this);
 }
 
 QString PlainLabel::shownText() const
@@ -83,11 +94,8 @@ void PlainLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    if (wordWrap())
-        flags |= Qt::TextWordWrap;
     style()->drawItemText(
-        &painter, textRoom(), flags, palette(), isEnabled(), shown, foregroundRole());
+        &painter, textRoom(), textFlagsOf(*this), palette(), isEnabled(), shown, foregroundRole());
 }
 
 }

@@ -16,6 +16,11 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width);
 // The width that shows the line whole, its last glyph's overhang included.
 int wholeLineWidth(const QFontMetrics &metrics, const QString &line);
 
+// The room a label draws its text in, inside its frame and its margin.
+QRect textRoomOf(const QLabel &label);
+// The flags a label draws its text with: its alignment, and its word wrap.
+int textFlagsOf(const QLabel &label);
+
 // A plain-text label that shows each line break of its text once, as the
 // message boxes and the printed texts do: QLabel draws the CR of an LF CR
 // pair as a blank at the start of the next line. A line wider than the label

@@ -25,17 +25,40 @@ int keepWaiting(http_t *, void *until)
 }
 
 // A connection of our own to the configured server, every wait on it bounded
-// by `until`: a server that takes the connection and does not answer (stopped
-// by a signal, hung) would otherwise hold each request for libcups's timeout.
-http_t *connectUntil(const Clock::time_point &until)
+// by its time: a server that takes the connection and does not answer
+// (stopped by a signal, hung) would otherwise hold each request for libcups's
+// timeout. Closed when it goes.
+class BoundedConnection
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-        static_cast<int>(std::max<long long>(left.count(), 1)), nullptr);
-    if (http)
-        httpSetTimeout(http, 0.25, keepWaiting, const_cast<Clock::time_point *>(&until));
-    return http;
-}
+public:
+    explicit BoundedConnection(std::chrono::seconds allowed)
+        : until(Clock::now() + allowed)
+    {
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+            static_cast<int>(std::max<long long>(left.count(), 1)), nullptr);
+        if (m_http)
+            httpSetTimeout(m_http, 0.25, keepWaiting, const_cast<Clock::time_point *>(&until));
+    }
+    ~BoundedConnection() { close(); }
+    BoundedConnection(const BoundedConnection &) = delete;
+    BoundedConnection &operator=(const BoundedConnection &) = delete;
+
+    http_t *http() const { return m_http; }
+    void close()
+    {
+        httpClose(m_http);
+        m_http = nullptr;
+    }
+
+    const Clock::time_point until;
+
+private:
+    http_t *m_http = nullptr;
+};
+
+constexpr std::chrono::seconds AnswerTime { PrintServerAnswerSeconds };
 
 // One short question, so that a silent server costs one bounded wait.
 bool serverAnswers(http_t *http)
@@ -179,11 +202,9 @@ public:
     PrinterList listPrinters() override
     {
         PrinterList list;
-        const Clock::time_point until
-            = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
-        http_t *http = connectUntil(until);
+        const BoundedConnection connection(AnswerTime);
+        http_t *http = connection.http();
         if (!http || !serverAnswers(http)) {
-            httpClose(http);
             list.answered = false;
             return list;
         }
@@ -202,9 +223,8 @@ public:
                 list.defaultName = name;
         }
         cupsFreeDests(count, dests);
-        if (late(http, until))
+        if (late(http, connection.until))
             list = { {}, {}, {}, false }; // a list cut short is no answer
-        httpClose(http);
         return list;
     }
 
@@ -212,23 +232,18 @@ public:
     {
         // an instance is the user's own setting of the server's printer
         const QByteArray printer = name.section(QLatin1Char('/'), 0, 0).toUtf8();
-        const Clock::time_point until
-            = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
-        http_t *http = connectUntil(until);
-        if (!http)
+        const BoundedConnection connection(AnswerTime);
+        if (!connection.http())
             return { PrinterPaper::Kind::NotAnswered, std::nullopt };
-        const PrinterPaper paper = askPrinter(http, printer, until);
-        httpClose(http);
-        return paper;
+        return askPrinter(connection.http(), printer, connection.until);
     }
 
     JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title) override
     {
         const QByteArray printer = name.toUtf8();
         const QByteArray jobTitle = title.toUtf8();
-        const Clock::time_point until
-            = Clock::now() + std::chrono::seconds(PrintServerAnswerSeconds);
-        http_t *http = connectUntil(until);
+        BoundedConnection connection(AnswerTime);
+        http_t *http = connection.http();
         if (!http)
             return { JobAnswer::Kind::Refused, notAnsweredText() };
         const int job = createJob(http, printer, jobTitle);
@@ -243,12 +258,10 @@ public:
         if (job > 0)
             handed = cupsFinishDocument(http, printer.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE
                 && handed;
-        if (handed) {
-            httpClose(http);
+        if (handed)
             return {};
-        }
-        const JobAnswer answer = refusal(http, printer, until);
-        httpClose(http);
+        const JobAnswer answer = refusal(http, printer, connection.until);
+        connection.close();
         if (job > 0)
             cancel(printer, job);
         return answer;
@@ -258,11 +271,9 @@ private:
     // Nothing of a job cut short prints; a silent server gets a second more.
     static void cancel(const QByteArray &printer, int job)
     {
-        const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
-        if (http_t *http = connectUntil(until)) {
-            cupsCancelJob2(http, printer.constData(), job, 0);
-            httpClose(http);
-        }
+        const BoundedConnection connection(std::chrono::seconds(1));
+        if (connection.http())
+            cupsCancelJob2(connection.http(), printer.constData(), job, 0);
     }
 };
 

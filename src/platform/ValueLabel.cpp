@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPixmap>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -31,11 +30,8 @@ Span takenSpan(const QWidget *control)
     const QString text = shownLineBreaks(label->text());
     if (text.isEmpty())
         return {};
-    const int m = label->margin();
-    const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
-    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
-        | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect drawn = label->fontMetrics().boundingRect(room, flags, text);
+    const QRect drawn
+        = label->fontMetrics().boundingRect(textRoomOf(*label), textFlagsOf(*label), text);
     return {placed.left() + drawn.left(), placed.left() + drawn.right()};
 }
 

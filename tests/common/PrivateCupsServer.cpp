@@ -1,4 +1,5 @@
 #include "common/PrivateCupsServer.h"
+#include "common/RunFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +9,8 @@
 
 #include <cups/cups.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 
@@ -89,20 +88,6 @@ http_t *connectTo(const QString &socket)
         path.constData(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
 }
 
-}
-
-QString runFolderTemplate(const QString &kind)
-{
-    const QString prefix = QStringLiteral("tarno-") + kind + QLatin1Char('-');
-    QDir temp(QDir::tempPath());
-    for (const QString &name :
-        temp.entryList({ prefix + QLatin1Char('*') }, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
-        if (isNumber && pid > 0 && pid != getpid() && kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-            QDir(temp.filePath(name)).removeRecursively();
-    }
-    return temp.filePath(prefix + QString::number(getpid()) + QStringLiteral("-XXXXXX"));
 }
 
 ConfiguredServer::ConfiguredServer(const QString &address)

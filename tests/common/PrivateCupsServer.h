@@ -7,11 +7,6 @@
 
 #include <optional>
 
-// A template for a QTemporaryDir of this test process, `kind` naming what it
-// holds. The folders of that kind left by earlier runs that were killed (their
-// process has ended) are removed first: a killed run removes nothing itself.
-QString runFolderTemplate(const QString &kind);
-
 // The print server this process is configured for, as CUPS_SERVER names it,
 // while it lives; the one configured before comes back with the destructor.
 class ConfiguredServer

@@ -1,4 +1,5 @@
 #include "platform/LineBreaks.h"
+#include "common/ModalDriver.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextLayout>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -198,26 +198,17 @@ TEST(LineBreaksTest, AMessageBoxShowsEachBreakOnce)
                                         "to the Chemical database, you must click on\n\r"
                                         "the \"Save\" key under \"Database Operations\" ");
     QString shown;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+    bool answered = false;
+    const ModalDriver driver([&](QWidget &top) {
+        auto *box = qobject_cast<QMessageBox *>(&top);
+        if (!box || answered)
             return;
-        driver.stop();
+        answered = true;
         auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         if (label)
             shown = label->text();
         box->button(QMessageBox::Ok)->click();
     });
-    driver.start(20);
-    // ends with the test, so that it never closes a later test's window
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [] {
-        if (QWidget *open = QApplication::activeModalWidget())
-            open->close(); // a box the script could not end
-    });
-    giveUp.start(20000);
     platform::messages().show(QStringLiteral("Save to Database"), hint, 48);
 
     EXPECT_EQ(shown.toStdString(),

@@ -141,8 +141,9 @@ TEST(PlainLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
         const int textStarts = now.right() - metrics.horizontalAdvance(value->shownText());
         EXPECT_GT(textStarts, captionEnds) << "clear of the caption's text";
         EXPECT_TRUE(drawsText(value, value->shownText(), value->alignment()));
-        if (QString::fromUtf8(c.value).size() <= 5)
+        if (QString::fromUtf8(c.value).size() <= 5) {
             EXPECT_EQ(now, placed) << "a value that fits keeps its place";
+        }
     }
     EXPECT_EQ(below->geometry().width(), platform::twips(4000)) << "another row untouched";
 }

@@ -2,6 +2,7 @@
 
 #include "common/FakePrintSystem.h"
 #include "common/PrivateCupsServer.h"
+#include "common/RunFolder.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
 #include "platform/PrinterPainter.h"

@@ -1,6 +1,7 @@
 #include "platform/ReplaceFile.h"
 
 #include "common/ChildProcess.h"
+#include "common/RunFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,15 @@ void setOwner(const QString &path, uid_t owner, gid_t group)
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0) << path.toStdString();
 }
 
+void expectOwnedAs(const QString &path, uid_t owner, gid_t group, mode_t mode)
+{
+    SCOPED_TRACE(path.toStdString());
+    const struct stat info = statOf(path);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -119,30 +129,6 @@ QByteArray attribute(const QString &path, const char *name)
     return size < 0 ? QByteArray() : value.left(size);
 }
 
-// The test's folders have this prefix and the process's number in the
-// system's temporary folder, so that one left by a killed run is known.
-const QString FolderPrefix = QStringLiteral("tarno-replacefile-test-");
-
-// Every folder from `path` down open to its owner again, as a test may have
-// locked one (without root rights, a locked folder's files cannot be removed).
-void unlock(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return;
-    ::chmod(name.constData(), 0700);
-    for (const QString &entry :
-        QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
-        unlock(path + '/' + entry);
-}
-
-void removeFolder(const QString &path)
-{
-    unlock(path);
-    QDir(path).removeRecursively();
-}
-
 // A folder of the test, removed with all in it when the test ends, also when
 // an assertion has ended it early.
 class TestFolder
@@ -150,8 +136,7 @@ class TestFolder
 public:
     TestFolder()
     {
-        QByteArray name = QFile::encodeName(
-            QDir::tempPath() + '/' + FolderPrefix + QString::number(::getpid()) + "-XXXXXX");
+        QByteArray name = QFile::encodeName(runFolderTemplate(QStringLiteral("replacefile-test")));
         if (::mkdtemp(name.data()))
             folder = QFile::decodeName(name);
     }
@@ -167,19 +152,6 @@ public:
     QString path() const { return folder; }
     QString filePath(const QString &name) const { return folder + '/' + name; }
 
-    // What a run killed before its folders were removed left: the folders
-    // whose process is gone.
-    static void removeLeftovers()
-    {
-        const QDir temporary(QDir::tempPath());
-        for (const QString &entry :
-            temporary.entryList({ FolderPrefix + '*' }, QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const pid_t owner = entry.mid(FolderPrefix.size()).section('-', 0, 0).toInt();
-            if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
-                removeFolder(temporary.filePath(entry));
-        }
-    }
-
 private:
     QString folder;
 };
@@ -187,9 +159,29 @@ private:
 class ReplaceFileTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { TestFolder::removeLeftovers(); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const QString &name) const { return dir.filePath(name); }
+
+    // A file replaced by "nobody": the refusal's text, empty where it was
+    // replaced, and what the file holds after.
+    struct NobodysCase
+    {
+        const char *name;
+        QString error;
+        std::string contentAfter;
+    };
+    void expectNobodysAnswers(std::initializer_list<NobodysCase> cases) const
+    {
+        for (const NobodysCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            const ChildOutcome child
+                = runInChild([&] { return replaceAnswer(path(c.name)); }, true);
+            ASSERT_TRUE(child.finished);
+            EXPECT_EQ(child.output, c.error.toStdString());
+            EXPECT_EQ(readBytes(path(c.name)), c.contentAfter);
+        }
+    }
+
     TestFolder dir;
 };
 
@@ -282,24 +274,12 @@ TEST_F(ReplaceFileTest, AFolderThatTakesNoNewFileIsRefusedByNameAndNothingIsWrit
         + "\r\nNew files cannot be created in this folder, and a file there is replaced only "
           "by a complete new one, so nothing was written.\r\n"
           "Choose another folder and try again.";
-    const struct
-    {
-        const char *name;
-        QString error; // empty: replaced
-        std::string contentAfter;
-    } cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectNobodysAnswers({
         { "locked/Sim1.csv", lockedText, OldContent.toStdString() },
         { "locked/Sim2.csv", lockedText, "(unreadable)" },
         { "open/Sim1.csv", QString(), newContent().toStdString() },
         { "open/ReadOnly.csv", "Permission denied", OldContent.toStdString() },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChildOutcome child = runInChild([&] { return replaceAnswer(path(c.name)); }, true);
-        ASSERT_TRUE(child.finished);
-        EXPECT_EQ(child.output, c.error.toStdString());
-        EXPECT_EQ(readBytes(path(c.name)), c.contentAfter);
-    }
+    }));
     EXPECT_EQ(filesIn(path("locked")), QStringList { "Sim1.csv" });
     EXPECT_EQ(filesIn(path("open")), (QStringList { "ReadOnly.csv", "Sim1.csv" }));
 }
@@ -344,10 +324,7 @@ TEST_F(ReplaceFileTest, RootKeepsTheOwnerGroupAndModeOfAnotherUsersFile)
     QString error;
     ASSERT_TRUE(platform::replaceFile(path("Sim1.csv"), newContent(), &error))
         << error.toStdString();
-    const struct stat after = statOf(path("Sim1.csv"));
-    EXPECT_EQ(after.st_uid, Nobody);
-    EXPECT_EQ(after.st_gid, NobodysGroup);
-    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    expectOwnedAs(path("Sim1.csv"), Nobody, NobodysGroup, 0600u);
     const ChildOutcome owner = runInChild([&] { return readBytes(path("Sim1.csv")); }, true);
     EXPECT_EQ(owner.output, newContent().toStdString());
     EXPECT_EQ(filesIn(dir.path()), QStringList { "Sim1.csv" });
@@ -386,10 +363,7 @@ TEST_F(ReplaceFileTest, AUserKeepsTheGroupOfTheirOwnFile)
     });
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.output, "");
-    const struct stat after = statOf(path("Sim1.csv"));
-    EXPECT_EQ(after.st_uid, user);
-    EXPECT_EQ(after.st_gid, second);
-    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    expectOwnedAs(path("Sim1.csv"), user, second, 0640u);
     EXPECT_EQ(readBytes(path("Sim1.csv")), newContent().toStdString());
 }
 
@@ -409,10 +383,7 @@ TEST_F(ReplaceFileTest, WhereTheOwnerCannotBeKeptTheFileBecomesTheSaversWithItsM
     const ChildOutcome child = runInChild([&] { return replaceAnswer(path("Sim1.csv")); }, true);
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.output, "");
-    const struct stat after = statOf(path("Sim1.csv"));
-    EXPECT_EQ(after.st_uid, Nobody);
-    EXPECT_EQ(after.st_gid, NobodysGroup);
-    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    expectOwnedAs(path("Sim1.csv"), Nobody, NobodysGroup, 0666u);
     EXPECT_EQ(readBytes(path("Sim1.csv")), newContent().toStdString());
     EXPECT_EQ(readBytes(path("Other name.csv")), OldContent.toStdString());
     EXPECT_EQ(statOf(path("Other name.csv")).st_uid, 0u);
@@ -481,21 +452,9 @@ TEST_F(ReplaceFileTest, InAStickyFolderAnotherUsersFileIsRefusedInWords)
         + "\r\nIn this folder a file may be replaced only by its owner, and this file is another "
           "user's, so nothing was written.\r\n"
           "Choose another folder or file name and try again.";
-    const struct
-    {
-        const char *name;
-        QString error; // empty: replaced
-        std::string contentAfter;
-    } cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectNobodysAnswers({
         { "Theirs.csv", stickyText, OldContent.toStdString() },
         { "Mine.csv", QString(), newContent().toStdString() },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ChildOutcome child = runInChild([&] { return replaceAnswer(path(c.name)); }, true);
-        ASSERT_TRUE(child.finished);
-        EXPECT_EQ(child.output, c.error.toStdString());
-        EXPECT_EQ(readBytes(path(c.name)), c.contentAfter);
-    }
+    }));
     EXPECT_EQ(filesIn(dir.path()), (QStringList { "Mine.csv", "Theirs.csv" }));
 }

@@ -1,4 +1,5 @@
 #include "platform/SaveFileDialog.h"
+#include "common/ModalDriver.h"
 #include "common/ScriptedServices.h"
 #include "platform/Messages.h"
 
@@ -14,59 +15,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
 
 #include <sys/stat.h>
 
 namespace {
-
-// Plays the user in the modal windows that a test waits in: every 20 ms, the
-// step is given the one on top, also while the step of a window beneath
-// waits in it. One still up after 20 s is closed, as one the
-// script could not end. The timers are its own and end with it, so with the
-// test: none fires in a later test and closes its window.
-class ModalDriver
-{
-public:
-    explicit ModalDriver(std::function<void(QWidget &)> step)
-        : m_step(std::move(step))
-    {
-        // Queued: a timer does not fire again while its own handler waits in
-        // a window that the step opens, as Save does the question.
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            QMetaObject::invokeMethod(
-                &m_tick,
-                [this] {
-                    QWidget *top = QApplication::activeModalWidget();
-                    if (!top
-                        || std::find(m_stepping.begin(), m_stepping.end(), top) != m_stepping.end())
-                        return;
-                    m_stepping.push_back(top);
-                    m_step(*top);
-                    m_stepping.pop_back();
-                },
-                Qt::QueuedConnection);
-        });
-        m_tick.start(20);
-        m_giveUp.setSingleShot(true);
-        QObject::connect(&m_giveUp, &QTimer::timeout, [] {
-            if (QWidget *open = QApplication::activeModalWidget())
-                open->close();
-        });
-        m_giveUp.start(20000);
-    }
-
-private:
-    std::function<void(QWidget &)> m_step;
-    std::vector<QWidget *> m_stepping; // not given another step before this one ends
-    QTimer m_tick;
-    QTimer m_giveUp;
-};
 
 // Clicks the dialog's Save as the user does; whether the dialog stays open.
 bool clickSave(QFileDialog &dialog)

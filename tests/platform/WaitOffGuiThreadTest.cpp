@@ -20,33 +20,31 @@
 
 namespace {
 
+// Qt offers the queueing of window-system events only among its platform
+// functions, whose headers are not installed: they are found by their names.
+template <typename Function>
+Function platformFunction(const char *mangledName)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, mangledName));
+}
+
 // A key as the window system queues it, to be handed out by the event loop
-// that runs next: the way real keys and clicks arrive. Qt offers it only
-// among its platform functions.
+// that runs next: the way real keys and clicks arrive.
 using QueueKey = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &,
     bool, ushort);
-QueueKey queueKeyFunction()
-{
-    return reinterpret_cast<QueueKey>(dlsym(RTLD_DEFAULT,
-        "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowN6QE"
-        "vent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt"));
-}
+constexpr const char *QueueKeyName
+    = "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowN6QE"
+      "vent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt";
 using QueueMouse = bool (*)(QWindow *, ulong, const QPointF &, const QPointF &, Qt::MouseButtons,
     Qt::MouseButton, QEvent::Type, Qt::KeyboardModifiers, Qt::MouseEventSource);
-QueueMouse queueMouseFunction()
-{
-    return reinterpret_cast<QueueMouse>(dlsym(RTLD_DEFAULT,
-        "_ZN22QWindowSystemInterface16handleMouseEventINS_20AsynchronousDeliveryEEEbP7QWindowmRK7"
-        "QPointFS6_6QFlagsIN2Qt11MouseButtonEES9_N6QEvent4TypeES7_INS8_16KeyboardModifierEENS8_16"
-        "MouseEventSourceE"));
-}
+constexpr const char *QueueMouseName
+    = "_ZN22QWindowSystemInterface16handleMouseEventINS_20AsynchronousDeliveryEEEbP7QWindowmRK7"
+      "QPointFS6_6QFlagsIN2Qt11MouseButtonEES9_N6QEvent4TypeES7_INS8_16KeyboardModifierEENS8_16"
+      "MouseEventSourceE";
 // The window manager's request to close a window.
 using QueueClose = bool (*)(QWindow *);
-QueueClose queueCloseFunction()
-{
-    return reinterpret_cast<QueueClose>(dlsym(RTLD_DEFAULT,
-        "_ZN22QWindowSystemInterface16handleCloseEventINS_20AsynchronousDeliveryEEEbP7QWindow"));
-}
+constexpr const char *QueueCloseName
+    = "_ZN22QWindowSystemInterface16handleCloseEventINS_20AsynchronousDeliveryEEEbP7QWindow";
 
 // A window that counts its paints and the keys and clicks that reach it.
 class CountingWindow : public QWidget
@@ -104,9 +102,9 @@ private:
 // then are dropped: none acts once the work has ended either.
 TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
 {
-    const QueueKey queueKey = queueKeyFunction();
-    const QueueMouse queueMouse = queueMouseFunction();
-    const QueueClose queueClose = queueCloseFunction();
+    const auto queueKey = platformFunction<QueueKey>(QueueKeyName);
+    const auto queueMouse = platformFunction<QueueMouse>(QueueMouseName);
+    const auto queueClose = platformFunction<QueueClose>(QueueCloseName);
     if (!queueKey || !queueMouse || !queueClose)
         GTEST_SKIP() << "this Qt does not offer queued window-system input";
     CountingWindow window;
