@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ElidedLabel.h"
-#include "platform/ValueLabel.h"
 #include "platform/Form.h"
+#include "platform/ValueLabel.h"
 
 #include <array>
 
