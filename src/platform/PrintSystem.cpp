@@ -130,11 +130,6 @@ void addPrinterUri(ipp_t *request, const QByteArray &printer)
         request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
 }
 
-QString notAnsweredText()
-{
-    return QStringLiteral("The print server did not answer within %1 seconds.")
-        .arg(PrintServerAnswerSeconds);
-}
 
 // Asked on our connection alone: Qt's look-up, and cupsGetNamedDest() for a
 // printer it does not find, open connections with libcups's own timeouts.
@@ -148,7 +143,7 @@ PrinterPaper askPrinter(http_t *http, const QByteArray &printer, const Clock::ti
     ipp_t *response = cupsDoRequest(http, request, "/");
     PrinterPaper paper { PrinterPaper::Kind::Found, defaultPaper(response) };
     if (late(http, until))
-        paper = { PrinterPaper::Kind::NotAnswered, std::nullopt };
+        paper = { PrinterPaper::Kind::Trouble, std::nullopt, ServerTrouble::Silent };
     else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         paper = { PrinterPaper::Kind::Gone, std::nullopt };
     // another refusal: the job that follows is told it in the server's words
@@ -160,7 +155,7 @@ PrinterPaper askPrinter(http_t *http, const QByteArray &printer, const Clock::ti
 JobAnswer refusal(http_t *http, const QByteArray &printer, const Clock::time_point &until)
 {
     if (Clock::now() >= until)
-        return { JobAnswer::Kind::Refused, notAnsweredText() };
+        return { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent };
     const ipp_status_t status = cupsLastError();
     JobAnswer answer { JobAnswer::Kind::Refused, QString() };
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
@@ -170,8 +165,8 @@ JobAnswer refusal(http_t *http, const QByteArray &printer, const Clock::time_poi
         switch (askPrinter(http, printer, until).kind) {
         case PrinterPaper::Kind::Gone:
             return { JobAnswer::Kind::PrinterGone, QString() };
-        case PrinterPaper::Kind::NotAnswered:
-            return { JobAnswer::Kind::Refused, notAnsweredText() };
+        case PrinterPaper::Kind::Trouble:
+            return { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent };
         case PrinterPaper::Kind::Found:
             break;
         }
@@ -205,7 +200,7 @@ public:
         const BoundedConnection connection(AnswerTime);
         http_t *http = connection.http();
         if (!http || !serverAnswers(http)) {
-            list.answered = false;
+            list.trouble = ServerTrouble::Silent;
             return list;
         }
         cups_dest_t *dests = nullptr;
@@ -224,7 +219,7 @@ public:
         }
         cupsFreeDests(count, dests);
         if (late(http, connection.until))
-            list = { {}, {}, {}, false }; // a list cut short is no answer
+            list = { {}, {}, {}, ServerTrouble::Silent }; // a list cut short is no answer
         return list;
     }
 
@@ -234,7 +229,7 @@ public:
         const QByteArray printer = name.section(QLatin1Char('/'), 0, 0).toUtf8();
         const BoundedConnection connection(AnswerTime);
         if (!connection.http())
-            return { PrinterPaper::Kind::NotAnswered, std::nullopt };
+            return { PrinterPaper::Kind::Trouble, std::nullopt, ServerTrouble::Silent };
         return askPrinter(connection.http(), printer, connection.until);
     }
 
@@ -245,7 +240,7 @@ public:
         BoundedConnection connection(AnswerTime);
         http_t *http = connection.http();
         if (!http)
-            return { JobAnswer::Kind::Refused, notAnsweredText() };
+            return { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent };
         const int job = createJob(http, printer, jobTitle);
         bool handed = job > 0
             && cupsStartDocument(
@@ -277,6 +272,24 @@ private:
     }
 };
 
+}
+
+QString serverTroubleText(ServerTrouble trouble)
+{
+    switch (trouble) {
+    case ServerTrouble::None:
+        break;
+    case ServerTrouble::Silent:
+        return QStringLiteral("The print server did not answer within %1 seconds.")
+            .arg(PrintServerAnswerSeconds);
+    case ServerTrouble::Unreachable:
+        return QStringLiteral("The print server could not be reached.");
+    case ServerTrouble::Refused:
+        return QStringLiteral("The print server asks for a password or refuses this program, "
+                              "so its printers cannot be used from TARNO. Printing to a PDF "
+                              "file is still possible.");
+    }
+    return QString();
 }
 
 PrintSystem &cupsPrintSystem()

@@ -10,13 +10,25 @@
 
 namespace platform {
 
+// Why the print server gave no answer that the program can use.
+enum class ServerTrouble {
+    None,
+    Silent, // it was being reached or asked, and gave no answer within the bound
+    Unreachable, // nothing takes the connection: the server is not running, or has gone
+    Refused, // it asks for a password, or forbids this program its printers (401, 403)
+};
+
+// What the user is told of the trouble, one sentence; empty for None.
+QString serverTroubleText(ServerTrouble trouble);
+
 // The installed printers as the print server named them at one moment.
 struct PrinterList
 {
     QStringList names; // in the server's order
     QString defaultName; // empty when the server names none
     QHash<QString, QString> locations; // where each printer sends its pages, where given
-    bool answered = true; // false: the server was not there, or did not answer in time
+    ServerTrouble trouble = ServerTrouble::None; // why there is no list
+    bool answered() const { return trouble == ServerTrouble::None; }
 };
 
 // How a printer lays out its pages: its paper, margins and resolution.
@@ -29,17 +41,19 @@ struct PageSetup
 // Whether the print server has a printer now, and its paper where it names one.
 struct PrinterPaper
 {
-    enum class Kind { Found, Gone, NotAnswered };
+    enum class Kind { Found, Gone, Trouble };
     Kind kind = Kind::Found;
     std::optional<PageSetup> setup; // none: a PDF file's paper
+    ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
 };
 
 // The print server's answer to a job handed to it.
 struct JobAnswer
 {
-    enum class Kind { Taken, Refused, PrinterGone };
+    enum class Kind { Taken, Refused, PrinterGone, Trouble };
     Kind kind = Kind::Taken;
-    QString reason; // why it was refused, in the server's words; may be empty
+    QString reason; // for Refused: why, in the server's words; may be empty
+    ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
 };
 
 // How long the print server may take to answer a look-up or to take a job.

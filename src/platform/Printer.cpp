@@ -99,7 +99,7 @@ QString failureText(const QString &printer, const QString &reason)
 
 QString missingText(const MissingPrinterTexts &texts, const QString &name)
 {
-    const bool serverSilent = (g_installed && !g_installed->answered)
+    const bool serverSilent = (g_installed && !g_installed->answered())
         || (g_device && g_device->deviceName() == name && g_device->isUnreached());
     return (serverSilent ? texts.notReached : texts.notFound).arg(name);
 }

@@ -53,7 +53,7 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     }
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
-    m_unreached = paper.kind == PrinterPaper::Kind::NotAnswered;
+    m_unreached = paper.kind == PrinterPaper::Kind::Trouble;
     if (paper.setup)
         m_setup = *paper.setup;
 }
@@ -254,6 +254,9 @@ JobEnd PainterPrinter::completeJob(QString &error)
         return JobEnd::Printed;
     case JobAnswer::Kind::PrinterGone:
         return JobEnd::PrinterMissing;
+    case JobAnswer::Kind::Trouble:
+        error = serverTroubleText(answer.trouble);
+        return JobEnd::Failed;
     case JobAnswer::Kind::Refused:
         break;
     }

@@ -64,7 +64,7 @@ platform::PrinterList FakePrintSystem::listPrinters()
     ++m_lookUps;
     platform::PrinterList list;
     if (!m_answering) {
-        list.answered = false;
+        list.trouble = platform::ServerTrouble::Silent;
         return list;
     }
     list.names = m_printers;
@@ -79,7 +79,7 @@ platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
     waitIfHeld();
     using Kind = platform::PrinterPaper::Kind;
     if (!m_answering)
-        return { Kind::NotAnswered, std::nullopt };
+        return { Kind::Trouble, std::nullopt, platform::ServerTrouble::Silent };
     if (!m_printers.contains(name))
         return { Kind::Gone, std::nullopt };
     // Letter paper at 600 dots an inch, unlike a PDF file's

@@ -325,11 +325,11 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     ConfiguredServer configured(dir.filePath("silent.sock"));
     const platform::PrinterList list = platform::cupsPrintSystem().listPrinters();
-    EXPECT_FALSE(list.answered);
+    EXPECT_FALSE(list.answered());
     EXPECT_TRUE(list.names.isEmpty());
     EXPECT_EQ(stalled.connectionsMade(), 1);
     EXPECT_EQ(platform::cupsPrintSystem().openPrinter("Lab").kind,
-        platform::PrinterPaper::Kind::NotAnswered);
+        platform::PrinterPaper::Kind::Trouble);
     EXPECT_EQ(stalled.connectionsMade(), 1) << "the printer's paper on a connection of our own";
 
     ScriptedSaveDialog saveDialog;
@@ -358,14 +358,14 @@ TEST_F(PrintSystemTest, AServerSilentAfterItsFirstAnswerIsGivenUp)
         { "the listing", 0x0000,
             [&] {
                 const platform::PrinterList list = system.listPrinters();
-                EXPECT_FALSE(list.answered);
+                EXPECT_FALSE(list.answered());
                 EXPECT_TRUE(list.names.isEmpty());
             } },
         { "a job for a printer not found", 0x0406,
             [&] {
                 const platform::JobAnswer answer = system.submitJob("Lab", "%PDF-1.4 a job", "T");
-                EXPECT_EQ(answer.kind, Kind::Refused);
-                EXPECT_EQ(answer.reason, "The print server did not answer within 5 seconds.");
+                EXPECT_EQ(answer.kind, Kind::Trouble);
+                EXPECT_EQ(answer.trouble, platform::ServerTrouble::Silent);
             } },
     };
     for (const Case &c : cases) {
@@ -389,8 +389,8 @@ TEST_F(PrintSystemTest, AJobForASilentServerIsGivenUp)
     ConfiguredServer configured(dir.filePath("silent.sock"));
     const platform::JobAnswer answer
         = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
-    EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Refused);
-    EXPECT_EQ(answer.reason, "The print server did not answer within 5 seconds.");
+    EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Trouble);
+    EXPECT_EQ(answer.trouble, platform::ServerTrouble::Silent);
     EXPECT_GE(stalled.connectionsMade(), 1);
 }
 
@@ -408,10 +408,10 @@ TEST_F(OwnCupsServerTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
     ConfiguredServer configured(address);
 
     platform::PrintSystem &system = platform::cupsPrintSystem();
-    EXPECT_FALSE(system.listPrinters().answered);
+    EXPECT_FALSE(system.listPrinters().answered());
     ASSERT_TRUE(QFile::remove(address));
     ASSERT_TRUE(QFile::link(cups.socketPath(), address));
     const platform::PrinterList list = system.listPrinters();
-    EXPECT_TRUE(list.answered);
+    EXPECT_TRUE(list.answered());
     EXPECT_EQ(list.names, QStringList({ "Lab" }));
 }
