@@ -41,7 +41,7 @@ namespace {
         return found;
     }
 
-    // Where a line may end between words: as Qt finds it, but never between a
+    // Where a line may end between words: as Qt finds it, but not between a
     // slash and a digit behind it ("site/2024", "1/2"), which Unicode's pair
     // table keeps together and Qt's finder does not.
     std::vector<qsizetype> breakPlaces(const QString &paragraph)
@@ -51,6 +51,21 @@ namespace {
             return at < paragraph.size() && paragraph[at - 1] == QLatin1Char('/')
                 && paragraph[at].isDigit();
         });
+        return ends;
+    }
+
+    // Where a word too wide for its line may end all the same: behind each
+    // slash or hyphen inside it, before a digit too, so that an identifier
+    // such as "site/2024_run" parts where a reader sees a part end.
+    std::vector<qsizetype> wordPartEnds(const QString &paragraph)
+    {
+        std::vector<qsizetype> ends;
+        for (qsizetype at = 1; at < paragraph.size(); ++at) {
+            const QChar before = paragraph[at - 1];
+            if ((before == QLatin1Char('/') || before == QLatin1Char('-'))
+                && !paragraph[at].isSpace())
+                ends.push_back(at);
+        }
         return ends;
     }
 
@@ -64,12 +79,14 @@ namespace {
     }
 
     // One paragraph, measured by a function: between words at the last place
-    // that fits, and inside a word too wide for a line at its last character
-    // that fits (the first at least).
+    // that fits; inside a word too wide for a line behind its last slash or
+    // hyphen that fits, else at its last character that fits (the first at
+    // least).
     void breakMeasured(const QString &paragraph, int width,
         const std::function<int(const QString &)> &widthOf, QStringList &lines)
     {
         const std::vector<qsizetype> wordEnds = breakPlaces(paragraph);
+        const std::vector<qsizetype> partEnds = wordPartEnds(paragraph);
         const std::vector<qsizetype> characterEnds
             = boundaries(QTextBoundaryFinder::Grapheme, paragraph);
         qsizetype from = 0;
@@ -79,6 +96,11 @@ namespace {
             };
             const auto firstWordEnd = std::upper_bound(wordEnds.begin(), wordEnds.end(), from);
             qsizetype end = lastFitting(firstWordEnd, wordEnds.end(), fits);
+            if (end < 0) {
+                const auto first = std::upper_bound(partEnds.begin(), partEnds.end(), from);
+                const auto last = std::upper_bound(first, partEnds.end(), *firstWordEnd);
+                end = lastFitting(first, last, fits);
+            }
             if (end < 0) {
                 const auto first
                     = std::upper_bound(characterEnds.begin(), characterEnds.end(), from);
@@ -136,9 +158,8 @@ QStringList breakLines(const QString &text, const QFont &font, int width)
     // measured as a label lays the line out: a last letter that leans past
     // its advance (a "w") counts
     const QFontMetrics metrics(font);
-    return breakLines(text, width, [&metrics](const QString &line) {
-        return metrics.boundingRect(QRect(), 0, line).width();
-    });
+    return breakLines(text, width,
+        [&metrics](const QString &line) { return metrics.boundingRect(QRect(), 0, line).width(); });
 }
 
 QStringList breakLines(

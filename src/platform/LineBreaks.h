@@ -17,11 +17,13 @@ QString shownLineBreaks(const QString &text);
 
 // Breaks a text into lines no wider than `width` in `font`: at a line break
 // (as shownLineBreaks counts them), between words where the line still fits
-// (at a blank, behind a hyphen, behind a slash but never before a digit, so
+// (at a blank, behind a hyphen, behind a slash but not before a digit, so
 // "site/2024" stays together), and inside a word only where it is wider than
-// a whole line, there where the line is full. The blanks at such a break are
-// dropped; those that the text begins or ends with stay. Every line holds at
-// least one character, so a width too small for any still ends.
+// a whole line: behind the last slash or hyphen that fits, before a digit
+// too, and where the word has none that fits, where the line is full. The
+// blanks at such a break are dropped; those that the text begins or ends
+// with stay. Every line holds at least one character, so a width too small
+// for any still ends.
 QStringList breakLines(const QString &text, const QFont &font, int width);
 
 // The same breaks measured by `widthOf`, for a printer's own measure.

@@ -27,7 +27,9 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         int width;
         QStringList lines;
     } cases[] = {
-        { "short", 10, { "short" } }, { "", 10, { "" } }, { "exactly10!", 10, { "exactly10!" } },
+        { "short", 10, { "short" } },
+        { "", 10, { "" } },
+        { "exactly10!", 10, { "exactly10!" } },
         { "one two three four", 9, { "one two", "three", "four" } },
         { "one two", 3, { "one", "two" } }, // the blank after a full line
         { "a  b", 1, { "a", "b" } }, // blanks at a break are dropped
@@ -36,14 +38,16 @@ TEST(LineBreaksTest, BreaksAtBlanksInsideLongWordsAndAtLineFeeds)
         { "Simulation Id.: \nRun 7", 30, { "Simulation Id.: ", "Run 7" } },
         { "one\n\rtwo\r\nthree", 30, { "one", "two", "three" } }, // either pair: one break
         { "abc", 0, { "a", "b", "c" } }, // never stuck on a width too small
-        // behind a hyphen or a slash between words, never between a slash and
-        // a digit or at an underscore: there a word wider than a line ends
-        // where the line is full, also where the line has room for what
-        // follows the slash
+        // behind a hyphen or a slash between words, not between a slash and a
+        // digit or at an underscore; a word wider than a line ends behind the
+        // last slash or hyphen that fits, before a digit too, and where none
+        // fits, where the line is full
         { "river-mouth_site/2024", 8, { "river-", "mouth_si", "te/2024" } },
         { "river-mouth_site/2024", 20, { "river-", "mouth_site/2024" } },
         { "Lake_Ontario_northern_site/2024_sampling", 30,
-            { "Lake_Ontario_northern_site/202", "4_sampling" } },
+            { "Lake_Ontario_northern_site/", "2024_sampling" } },
+        { "a/1_b/2_cdefgh/3", 9, { "a/1_b/", "2_cdefgh/", "3" } },
+        { "run-2024_sampling_day", 12, { "run-", "2024_samplin", "g_day" } },
         { "at site/2024", 10, { "at", "site/2024" } },
         { "dose 1/2 of site/B", 12, { "dose 1/2 of", "site/B" } },
         { "inflow/outflow", 10, { "inflow/", "outflow" } },
@@ -125,13 +129,14 @@ TEST(LineBreaksTest, ATextBreaksAsQtLaysItOutButNeverBetweenASlashAndADigit)
         }
     }
 
-    // room behind "site/" for what follows it: the line is filled all the same
+    // a word with no other break place parts behind its last slash that
+    // fits, as Qt's layout does, not inside a word
     const QString id = QStringLiteral("Lake_Ontario_northern_site/2024_sampling_campaign_final");
     const int room = pixelsOf(font, QStringLiteral("Lake_Ontario_northern_site/2024_sampl"));
-    ASSERT_EQ(laidOut(id, font, room).value(0), QStringLiteral("Lake_Ontario_northern_site/"));
-    const QStringList filled = { "Lake_Ontario_northern_site/2024_sampl", "ing_campaign_final" };
-    EXPECT_EQ(platform::breakLines(id, font, room), filled);
-    EXPECT_EQ(platform::breakLines(id, room, measure), filled);
+    const QStringList parted = { "Lake_Ontario_northern_site/", "2024_sampling_campaign_final" };
+    ASSERT_EQ(laidOut(id, font, room), parted);
+    EXPECT_EQ(platform::breakLines(id, font, room), parted);
+    EXPECT_EQ(platform::breakLines(id, room, measure), parted);
 }
 
 // A text that exactly fills its line is one line; one character more breaks
@@ -142,8 +147,8 @@ TEST(LineBreaksTest, ATextThatExactlyFillsItsRoomStaysWholeAndOneCharacterMoreIs
     const QString text = QStringLiteral("Lake of the Woods");
     const int full = pixelsOf(font, text);
     EXPECT_EQ(platform::breakLines(text, font, full), QStringList { text });
-    EXPECT_EQ(platform::breakLines(text + "s", font, full),
-        QStringList({ "Lake of the", "Woodss" }));
+    EXPECT_EQ(
+        platform::breakLines(text + "s", font, full), QStringList({ "Lake of the", "Woodss" }));
     EXPECT_EQ(platform::breakLines(text, full, [&](const QString &l) { return pixelsOf(font, l); }),
         QStringList { text });
 
@@ -156,7 +161,8 @@ TEST(LineBreaksTest, ATextThatExactlyFillsItsRoomStaysWholeAndOneCharacterMoreIs
     EXPECT_EQ(platform::firstLines(lines, 1, font, withEllipsis - 1),
         QStringList { "Lake of the Wood" + ellipsis });
     EXPECT_EQ(platform::firstLines(lines, 0, font, withEllipsis),
-        QStringList { "Lake of the Woods" + ellipsis }) << "one line at least";
+        QStringList { "Lake of the Woods" + ellipsis })
+        << "one line at least";
     // a blank before the cut goes
     EXPECT_EQ(platform::firstLines({ "Lake of", "x" }, 1, font, pixelsOf(font, "Lake " + ellipsis)),
         QStringList { "Lake" + ellipsis });

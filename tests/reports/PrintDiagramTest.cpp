@@ -362,16 +362,19 @@ TEST_F(DiagramPrintWindowTest, TheCommentKeepsItsDesignedGapBelowALongIdentifier
     }
 }
 
-// A name without blanks fills each line of its box, whatever "_" and "/" it
-// holds, and a slash never parts from the digits behind it: each box has
-// room for what follows "site/".
-TEST_F(DiagramPrintWindowTest, AnIdentifierBreaksWhereItsLineIsFullAndNeverBehindASlashBeforeADigit)
+// A name without blanks parts behind its last slash that fits its box,
+// before a digit too, never inside a word; between words a slash stays with
+// the digits behind it.
+TEST_F(DiagramPrintWindowTest, AnIdentifierBreaksBehindItsLastSlashThatFitsNeverInsideAWord)
 {
-    ModelState.SimulationID = "Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A";
-    ModelState.SimulationComments = "Burial rates revised after the autumn field survey at site/2024";
+    ModelState.SimulationID = "Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A/"
+                              "2025_repeat_sampling_day_123";
+    ModelState.SimulationComments
+        = "Burial rates revised after the autumn field survey at site/2024";
     const Diagram_Print &f = platform::form<Diagram_Print>();
     EXPECT_EQ(f.lblSimID->text().toStdString(),
-        "Simulation Id.: \nLake_Ontario_northern_site/2024_sampling_campaign\n_final_run_A");
+        "Simulation Id.: \nLake_Ontario_northern_site/\n2024_sampling_campaign_final_run_A/\n"
+        "2025_repeat_sampling_day_123");
     EXPECT_EQ(f.lblAddComments->text().toStdString(),
         "Additional Comments:\nBurial rates revised after the autumn field survey at\nsite/2024");
 }

@@ -15,10 +15,7 @@
 
 namespace {
 
-QString fv(float member)
-{
-    return QString::fromStdString(FormatValue(member));
-}
+QString fv(float member) { return QString::fromStdString(FormatValue(member)); }
 
 using Line = std::vector<QString>;
 }
@@ -75,9 +72,13 @@ protected:
 
 TEST(ReportNumberTest, PlainNumbersCarryABlankOnEachSide)
 {
-    struct Case { float value; const char *text; };
-    const Case cases[] = {{1, " 1 "}, {25, " 25 "}, {5, " 5 "}, {0, " 0 "}, {-5.5f, "-5.5 "},
-                          {0.02f, " 0.02 "}};
+    struct Case
+    {
+        float value;
+        const char *text;
+    };
+    const Case cases[] = { { 1, " 1 " }, { 25, " 25 " }, { 5, " 5 " }, { 0, " 0 " },
+        { -5.5f, "-5.5 " }, { 0.02f, " 0.02 " } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(report::numberText(c.value).toStdString(), c.text);
@@ -87,23 +88,30 @@ TEST(ReportNumberTest, PlainNumbersCarryABlankOnEachSide)
 TEST_F(ReportPagesTest, HeadingStandsAtItsPlacesAndSizes)
 {
     ASSERT_NO_FATAL_FAILURE(printTables());
-    struct Expect { QString text; int x; int y; double size; bool italic; };
+    struct Expect
+    {
+        QString text;
+        int x;
+        int y;
+        double size;
+        bool italic;
+    };
     // Line heights on the recorder: 322 twips at 14 points, 276 at 12, 230 at 10.
     const Expect heading[] = {
-        {"TARNO MODEL", 500, 1000, 14, false},
-        {"Version 3.10", 500, 1322, 12, false},
-        {"Input values are in italics.", 500, 1598, 10, false},
-        {"Simulation ID", 500, 2058, 10, false},
-        {"Run 7", columnX(30), 2058, 10, true},
-        {"Additional Comments", 500, 2288, 10, false},
-        {"Spring case", columnX(30), 2288, 10, true},
-        {"Chemical:    ", 500, 2978, 12, false},
-        {"Benzene", 500 + 13 * 120, 2978, 12, true},
-        {"Lake:        ", 500, 3254, 12, false},
-        {"Lake Ontario", 500 + 13 * 120, 3254, 12, true},
-        {"CHEMICAL PARAMETERS", 500, 3806, 12, false},
-        {"Physical Properties", 500, 4312, 10, false},
-        {" 1 ", columnX(35), 4542, 10, true},
+        { "TARNO MODEL", 500, 1000, 14, false },
+        { "Version 3.10", 500, 1322, 12, false },
+        { "Input values are in italics.", 500, 1598, 10, false },
+        { "Simulation ID", 500, 2058, 10, false },
+        { "Run 7", columnX(30), 2058, 10, true },
+        { "Additional Comments", 500, 2288, 10, false },
+        { "Spring case", columnX(30), 2288, 10, true },
+        { "Chemical:    ", 500, 2978, 12, false },
+        { "Benzene", 500 + 13 * 120, 2978, 12, true },
+        { "Lake:        ", 500, 3254, 12, false },
+        { "Lake Ontario", 500 + 13 * 120, 3254, 12, true },
+        { "CHEMICAL PARAMETERS", 500, 3806, 12, false },
+        { "Physical Properties", 500, 4312, 10, false },
+        { " 1 ", columnX(35), 4542, 10, true },
     };
     for (const Expect &e : heading) {
         SCOPED_TRACE(e.text.toStdString());
@@ -120,7 +128,7 @@ TEST_F(ReportPagesTest, HeadingStandsAtItsPlacesAndSizes)
     EXPECT_TRUE(date.text.contains("      Time: "));
     EXPECT_EQ(date.y, 2518);
     EXPECT_TRUE(find(0, "Physical Properties").font.underline);
-    for (int page : {0, 1}) {
+    for (int page : { 0, 1 }) {
         for (const auto &t : printer.pages()[page].texts)
             EXPECT_FALSE(t.font.bold) << t.text.toStdString();
     }
@@ -135,7 +143,7 @@ TEST_F(ReportPagesTest, WithoutTheStampEverythingMovesUpOneLine)
         print(f, true, false);
     });
     EXPECT_EQ(find(0, "Chemical:    ").y, 2978 - 230);
-    EXPECT_EQ(lineOf(0, "Simulation ID"), Line {"Simulation ID"});
+    EXPECT_EQ(lineOf(0, "Simulation ID"), Line { "Simulation ID" });
     ASSERT_FALSE(printer.pages().empty());
     for (const auto &t : printer.pages()[0].texts)
         EXPECT_FALSE(t.text.startsWith("Date: "));
@@ -157,7 +165,7 @@ TEST_F(ReportPagesTest, TextsOutsideCodePage1252PrintWhole)
     EXPECT_EQ(shownNames, "γ-HCH|Lac Ōkōchi");
     EXPECT_EQ(ModelState.SimulationID, "Łódź run");
     EXPECT_EQ(ModelState.SimulationComments, "α-HCH, β-HCH");
-    for (const QString text : {"γ-HCH", "Lac Ōkōchi", "Łódź run", "α-HCH, β-HCH"})
+    for (const QString text : { "γ-HCH", "Lac Ōkōchi", "Łódź run", "α-HCH, β-HCH" })
         EXPECT_TRUE(find(0, text).font.italic) << text.toStdString();
 }
 
@@ -201,7 +209,8 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
         // the report's right margin is as wide as its line start
         EXPECT_LE(a.left() + a.width(), printer.pageWidth() - 500);
         for (size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(a.intersects(extent(texts[j]))) << "overlaps " << texts[j].text.toStdString();
+            EXPECT_FALSE(a.intersects(extent(texts[j])))
+                << "overlaps " << texts[j].text.toStdString();
     }
 
     // the identifier's and the comment's lines: italic, under their column, every word kept
@@ -212,18 +221,18 @@ TEST_F(ReportPagesTest, ALongIdentifierAndCommentWrapWithinThePageAndPushTheLine
     EXPECT_EQ(words(idLines.join(QString())), words(id));
     EXPECT_EQ(words(commentLines.join(QString())), words(comment));
     EXPECT_EQ(find(0, "Chemical:    ").y - find(0, "Additional Comments").y,
-              230 * (int(commentLines.size()) + 2))
+        230 * (int(commentLines.size()) + 2))
         << "the date and a blank line follow the comment's last line";
 }
 
-// A name without blanks fills each line to the margin, whatever "_" and "/"
-// it holds, and a slash never parts from the digits behind it: the line has
-// room behind "site/" in both texts (81 of the recorder's characters).
-TEST_F(ReportPagesTest, AnIdentifierBreaksWhereItsLineIsFullAndNeverBehindASlashBeforeADigit)
+// A name without blanks parts behind its last slash that fits the line (81
+// of the recorder's characters), before a digit too, never inside a word;
+// between words a slash stays with the digits behind it.
+TEST_F(ReportPagesTest, AnIdentifierBreaksBehindItsLastSlashThatFitsNeverInsideAWord)
 {
     showDialog([](frmPrint &f) {
-        f.txtSimID->setText("Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A_with_"
-                            "the_revised_sediment_burial_rates");
+        f.txtSimID->setText("Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A/"
+                            "2025_repeat_sampling_day_123");
         f.txtComments->setText("Sediment burial rates revised after the spring and autumn field "
                                "surveys at site/2024 and 1/2 of the old dose");
         f.chkDate->setChecked(false);
@@ -231,9 +240,8 @@ TEST_F(ReportPagesTest, AnIdentifierBreaksWhereItsLineIsFullAndNeverBehindASlash
     });
     ASSERT_FALSE(printer.pages().empty());
     EXPECT_EQ(linesFrom("Simulation ID", "Additional Comments"),
-        QStringList({ "Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A_with_the_"
-                      "revised_se",
-            "diment_burial_rates" }));
+        QStringList({ "Lake_Ontario_northern_site/2024_sampling_campaign_final_run_A/",
+            "2025_repeat_sampling_day_123" }));
     EXPECT_EQ(linesFrom("Additional Comments", "Chemical:    "),
         QStringList({ "Sediment burial rates revised after the spring and autumn field surveys at",
             "site/2024 and 1/2 of the old dose" }));
@@ -257,7 +265,7 @@ TEST_F(ReportPagesTest, ALongCommentCarriesPage1OnFurtherSheetsAllNumberedTrue)
         int type;
         int length;
         int sheets; // the report's five pages, page 1 on as many as it needs
-    } cases[] = {{1, 2400, 6}, {2, 3400, 6}, {1, 8000, 7}};
+    } cases[] = { { 1, 2400, 6 }, { 2, 3400, 6 }, { 1, 8000, 7 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.length << " characters");
         const int first = int(printer.pages().size()); // the sheets of earlier cases
@@ -293,7 +301,8 @@ TEST_F(ReportPagesTest, ALongCommentCarriesPage1OnFurtherSheetsAllNumberedTrue)
             else // continuation sheets too, whatever font the line before the break had
                 expectPageLine(find(page, pageLine), 750 + 230);
         }
-        EXPECT_EQ(printedComment.remove(QLatin1Char(' ')), QString(comment).remove(QLatin1Char(' ')));
+        EXPECT_EQ(
+            printedComment.remove(QLatin1Char(' ')), QString(comment).remove(QLatin1Char(' ')));
         // the half-lives close page 1 on the sheet before the environment parameters
         const int environment = first + c.sheets - 4;
         EXPECT_TRUE(has(environment, "ENVIRONMENT PARAMETERS"));
@@ -306,7 +315,7 @@ TEST_F(ReportPagesTest, ALongCommentCarriesPage1OnFurtherSheetsAllNumberedTrue)
 TEST_F(ReportPagesTest, AHeadingOfPage1NeverEndsASheet)
 {
     // comments of every length that moves page 1's blocks across a sheet's bottom
-    for (int type : {1, 2}) {
+    for (int type : { 1, 2 }) {
         ModelState.ChemicalType = type;
         for (int length = 1800; length <= 4200; length += 60) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", " << length << " characters");
@@ -327,8 +336,8 @@ TEST_F(ReportPagesTest, AHeadingOfPage1NeverEndsASheet)
                             linesBelow.insert(t.y);
                     }
                     // a blank line, then at least the block's first rows
-                    EXPECT_GE(linesBelow.size(), 3u) << heading.text.toStdString() << " on sheet "
-                                                     << page - first + 1;
+                    EXPECT_GE(linesBelow.size(), 3u)
+                        << heading.text.toStdString() << " on sheet " << page - first + 1;
                 }
             }
         }
@@ -339,32 +348,33 @@ TEST_F(ReportPagesTest, ChemicalParametersOfType1)
 {
     const ModelStateRecord &m = ModelState;
     ASSERT_NO_FATAL_FAILURE(printTables());
-    expectLine(0, "Molar Mass", {"Molar Mass", "78.11  g/mol"});
-    expectLine(0, "Temperature", {"Temperature", " 25 ", "  °C", fv(m.TemperatureK), "  K"});
-    expectLine(0, "Log Kow", {"Log Kow", " 5 "});
+    expectLine(0, "Molar Mass", { "Molar Mass", "78.11  g/mol" });
+    expectLine(0, "Temperature", { "Temperature", " 25 ", "  °C", fv(m.TemperatureK), "  K" });
+    expectLine(0, "Log Kow", { "Log Kow", " 5 " });
     expectLine(0, "Solubility",
-               {"Solubility", fv(m.Solubility), "  g/m³", fv(m.SolubilityMol), "  mol/m³"});
-    expectLine(0, "Vapour Pressure", {"Vapour Pressure", fv(m.VapourPressure), "  Pa"});
-    expectLine(0, "   Melting Point",
-               {"   Melting Point", "-5.5 ", "  °C", fv(m.MeltingPointK), "  K"});
-    expectLine(0, "   Fugacity Ratio", {"   Fugacity Ratio", fv(m.FugacityRatio)});
+        { "Solubility", fv(m.Solubility), "  g/m³", fv(m.SolubilityMol), "  mol/m³" });
+    expectLine(0, "Vapour Pressure", { "Vapour Pressure", fv(m.VapourPressure), "  Pa" });
+    expectLine(
+        0, "   Melting Point", { "   Melting Point", "-5.5 ", "  °C", fv(m.MeltingPointK), "  K" });
+    expectLine(0, "   Fugacity Ratio", { "   Fugacity Ratio", fv(m.FugacityRatio) });
     expectLine(0, "Henry's Law Constant",
-               {"Henry's Law Constant", fv(m.HenrysLawConstant), "  Pa m³/mol"});
-    expectLine(0, " L/kg", {" L/kg"});
-    expectLine(0, "Air-Water (Kaw)", {"Air-Water (Kaw)", fv(m.Kaw), "-"});
-    expectLine(0, "Sediment-Water", {"Sediment-Water", fv(m.PartitionCoefficients[2][1]),
-                                        fv(m.PartitionCoefficientsLPerKg[2][1])});
-    expectLine(0, "Aerosol-Air", {"Aerosol-Air", fv(m.PartitionCoefficients[4][2]), "-"});
-    expectLine(0, "Organic Carbon-Water (Koc)", {"Organic Carbon-Water (Koc)", "-", fv(m.Koc)});
-    expectLine(0, "Half-life", {"Half-life", "Rate Constant"});
-    expectLine(0, " hours", {" hours", "     1/h"});
-    expectLine(0, "Water", {"Water", fv(m.HalfLives[1]), fv(m.RateConstants[1])});
-    expectLine(0, "Sediment", {"Sediment", "1.00E+11", fv(m.RateConstants[2])});
+        { "Henry's Law Constant", fv(m.HenrysLawConstant), "  Pa m³/mol" });
+    expectLine(0, " L/kg", { " L/kg" });
+    expectLine(0, "Air-Water (Kaw)", { "Air-Water (Kaw)", fv(m.Kaw), "-" });
+    expectLine(0, "Sediment-Water",
+        { "Sediment-Water", fv(m.PartitionCoefficients[2][1]),
+            fv(m.PartitionCoefficientsLPerKg[2][1]) });
+    expectLine(0, "Aerosol-Air", { "Aerosol-Air", fv(m.PartitionCoefficients[4][2]), "-" });
+    expectLine(0, "Organic Carbon-Water (Koc)", { "Organic Carbon-Water (Koc)", "-", fv(m.Koc) });
+    expectLine(0, "Half-life", { "Half-life", "Rate Constant" });
+    expectLine(0, " hours", { " hours", "     1/h" });
+    expectLine(0, "Water", { "Water", fv(m.HalfLives[1]), fv(m.RateConstants[1]) });
+    expectLine(0, "Sediment", { "Sediment", "1.00E+11", fv(m.RateConstants[2]) });
 
-    for (const char *input : {"78.11  g/mol", " 25 ", " 5 ", "-5.5 ", "1.00E+11"})
+    for (const char *input : { "78.11  g/mol", " 25 ", " 5 ", "-5.5 ", "1.00E+11" })
         expectItalic(0, QString::fromUtf8(input), true);
     expectItalic(0, fv(m.Solubility), true);
-    for (const char *upright : {"  °C", "  g/m³", "  Pa"})
+    for (const char *upright : { "  °C", "  g/m³", "  Pa" })
         expectItalic(0, QString::fromUtf8(upright), false);
     expectItalic(0, fv(m.Kaw), false);
     expectItalic(0, fv(m.TemperatureK), false);
@@ -386,8 +396,8 @@ TEST_F(ReportPagesTest, ResultsThatAreNotFinitePrintAsNotAvailable)
     ModelState.SubCooledVapourPressure = INFINITY;
     ModelState.HenrysLawConstant = std::nanf("");
     ASSERT_NO_FATAL_FAILURE(printTables());
-    expectLine(0, "   Sub-cooled Liquid V.P.", {"   Sub-cooled Liquid V.P.", "n/a", "  Pa"});
-    expectLine(0, "Henry's Law Constant", {"Henry's Law Constant", "n/a", "  Pa m³/mol"});
+    expectLine(0, "   Sub-cooled Liquid V.P.", { "   Sub-cooled Liquid V.P.", "n/a", "  Pa" });
+    expectLine(0, "Henry's Law Constant", { "Henry's Law Constant", "n/a", "  Pa m³/mol" });
 }
 
 TEST_F(ReportPagesTest, ChemicalParametersOfType2)
@@ -398,11 +408,11 @@ TEST_F(ReportPagesTest, ChemicalParametersOfType2)
     EXPECT_FALSE(has(0, "Log Kow"));
     EXPECT_FALSE(has(0, "Organic Carbon-Water (Koc)"));
     EXPECT_EQ(find(0, "Partition Coefficients").y, find(0, "Temperature").y + 2 * 230);
-    expectLine(0, "Air-Water (Kaw)", {"Air-Water (Kaw)", fv(m.Kaw), "-"});
+    expectLine(0, "Air-Water (Kaw)", { "Air-Water (Kaw)", fv(m.Kaw), "-" });
     expectLine(0, "Suspended Particles-Water",
-               {"Suspended Particles-Water", fv(m.PartitionCoefficients[1][1]),
-                fv(m.PartitionCoefficientsLPerKg[1][1]), " L/kg"});
-    expectLine(0, "Aerosol-Water", {"Aerosol-Water", fv(m.AerosolWaterKQW), "-"});
+        { "Suspended Particles-Water", fv(m.PartitionCoefficients[1][1]),
+            fv(m.PartitionCoefficientsLPerKg[1][1]), " L/kg" });
+    expectLine(0, "Aerosol-Water", { "Aerosol-Water", fv(m.AerosolWaterKQW), "-" });
     EXPECT_EQ(find(0, fv(m.Kaw)).x, columnX(60));
     EXPECT_EQ(find(0, fv(m.PartitionCoefficientsLPerKg[1][1])).x, columnX(85));
     expectItalic(0, fv(m.Kaw), true);
@@ -450,45 +460,63 @@ TEST_F(ReportPagesTest, EnvironmentParameters)
 {
     const ModelStateRecord &m = ModelState;
     ASSERT_NO_FATAL_FAILURE(printTables());
-    expectLine(1, "Area", {"Area", "Depth", "Volume"});
-    expectLine(1, "m²", {"m²", "m", "m³"});
-    expectLine(1, fv(m.Areas[1]), {"Water", fv(m.Areas[1]), fv(m.Depths[1]), fv(m.Volumes[1])});
-    expectLine(1, fv(m.GValues[16]),
-               {"Suspended Particles", fv(m.GValues[16]), fv(m.GValues[11])});
-    expectLine(1, "Inflow", {"Inflow", "Outflow"});
+    expectLine(1, "Area", { "Area", "Depth", "Volume" });
+    expectLine(1, "m²", { "m²", "m", "m³" });
+    expectLine(1, fv(m.Areas[1]), { "Water", fv(m.Areas[1]), fv(m.Depths[1]), fv(m.Volumes[1]) });
+    expectLine(
+        1, fv(m.GValues[16]), { "Suspended Particles", fv(m.GValues[16]), fv(m.GValues[11]) });
+    expectLine(1, "Inflow", { "Inflow", "Outflow" });
     EXPECT_TRUE(has(1, "Sediment Subcompartment Volumes    m³"));
-    expectLine(1, "Pore-Water", {"Pore-Water", fv(m.SubcompartmentVolumes[2][1])});
+    expectLine(1, "Pore-Water", { "Pore-Water", fv(m.SubcompartmentVolumes[2][1]) });
     expectLine(1, "Particles in Water Column",
-               {"Particles in Water Column", fv(m.Densities[1]), fv(m.SolidsConcentrations[1]),
-                " mg/L", fv(m.VolumeFractions[1]), " 0.02 "});
+        { "Particles in Water Column", fv(m.Densities[1]), fv(m.SolidsConcentrations[1]), " mg/L",
+            fv(m.VolumeFractions[1]), " 0.02 " });
     expectLine(1, "Sediment Solids",
-               {"Sediment Solids", fv(m.Densities[2]), fv(m.VolumeFractions[2]), " 0.04 "});
-    expectLine(1, "Resuspended Particles", {"Resuspended Particles", fv(m.Densities[5]), " 0.05 "});
-    expectLine(1, "Aerosols in Air", {"Aerosols in Air", fv(m.Densities[4]),
-                                         fv(m.SolidsConcentrations[4]), " µg/m³",
-                                         fv(m.VolumeFractions[4])});
+        { "Sediment Solids", fv(m.Densities[2]), fv(m.VolumeFractions[2]), " 0.04 " });
+    expectLine(
+        1, "Resuspended Particles", { "Resuspended Particles", fv(m.Densities[5]), " 0.05 " });
+    expectLine(1, "Aerosols in Air",
+        { "Aerosols in Air", fv(m.Densities[4]), fv(m.SolidsConcentrations[4]), " µg/m³",
+            fv(m.VolumeFractions[4]) });
     expectLine(1, "    Volatilization (air side)",
-               {"    Volatilization (air side)", fv(m.VolatilizationMTCAir)});
-    expectLine(1, "Aerosol Scavenging Ratio", {"Aerosol Scavenging Ratio", fv(m.ScavengingRatio)});
-    expectLine(1, "Rain Rate", {"Rain Rate", fv(m.GValues[12]), fv(m.RateParameters[12]),
-                                   "m/year", "Aerosol Deposition Rate  m³/h"});
+        { "    Volatilization (air side)", fv(m.VolatilizationMTCAir) });
+    expectLine(
+        1, "Aerosol Scavenging Ratio", { "Aerosol Scavenging Ratio", fv(m.ScavengingRatio) });
+    expectLine(1, "Rain Rate",
+        { "Rain Rate", fv(m.GValues[12]), fv(m.RateParameters[12]), "m/year",
+            "Aerosol Deposition Rate  m³/h" });
     expectLine(1, "Sediment Deposition Rate",
-               {"Sediment Deposition Rate", fv(m.GValues[6]), fv(m.RateParameters[6]), "g/m²day",
-                "Wet", fv(m.GValues[13])});
+        { "Sediment Deposition Rate", fv(m.GValues[6]), fv(m.RateParameters[6]), "g/m²day", "Wet",
+            fv(m.GValues[13]) });
     expectLine(1, "Sediment Burial Rate",
-               {"Sediment Burial Rate", fv(m.GValues[1]), fv(m.RateParameters[1]), "g/m²day",
-                "Total", fv(m.AerosolDepositionRate)});
+        { "Sediment Burial Rate", fv(m.GValues[1]), fv(m.RateParameters[1]), "g/m²day", "Total",
+            fv(m.AerosolDepositionRate) });
 
-    struct Place { QString text; int column; bool italic; };
+    struct Place
+    {
+        QString text;
+        int column;
+        bool italic;
+    };
     const Place places[] = {
-        {fv(m.Areas[1]), 25, true}, {fv(m.Depths[1]), 40, false}, {fv(m.Depths[2]), 40, true},
-        {fv(m.GValues[15]), 35, true}, {fv(m.GValues[11]), 50, false},
-        {fv(m.SubcompartmentVolumes[2][2]), 30, false}, {fv(m.Densities[3]), 40, false},
-        {" 0.02 ", 85, true}, {" 0.06 ", 85, true}, {fv(m.VolumeFractions[2]), 70, true},
-        {fv(m.SolidsConcentrations[3]), 55, true}, {"  m/h", 48, false},
-        {fv(m.RateParameters[14]), 48, true}, {fv(m.GValues[3]), 38, false},
-        {fv(m.RateParameters[3]), 53, true}, {"m/year", 63, false}, {"Dry", 85, false},
-        {fv(m.GValues[14]), 100, false},
+        { fv(m.Areas[1]), 25, true },
+        { fv(m.Depths[1]), 40, false },
+        { fv(m.Depths[2]), 40, true },
+        { fv(m.GValues[15]), 35, true },
+        { fv(m.GValues[11]), 50, false },
+        { fv(m.SubcompartmentVolumes[2][2]), 30, false },
+        { fv(m.Densities[3]), 40, false },
+        { " 0.02 ", 85, true },
+        { " 0.06 ", 85, true },
+        { fv(m.VolumeFractions[2]), 70, true },
+        { fv(m.SolidsConcentrations[3]), 55, true },
+        { "  m/h", 48, false },
+        { fv(m.RateParameters[14]), 48, true },
+        { fv(m.GValues[3]), 38, false },
+        { fv(m.RateParameters[3]), 53, true },
+        { "m/year", 63, false },
+        { "Dry", 85, false },
+        { fv(m.GValues[14]), 100, false },
     };
     for (const Place &p : places) {
         SCOPED_TRACE(p.text.toStdString());
@@ -497,7 +525,7 @@ TEST_F(ReportPagesTest, EnvironmentParameters)
         EXPECT_EQ(t.font.italic, p.italic);
     }
     expectItalic(1, " mg/L", false);
-    for (const char *heading : {"Lake Data", "Particle Properties", "Transfer Rates"})
+    for (const char *heading : { "Lake Data", "Particle Properties", "Transfer Rates" })
         EXPECT_TRUE(find(1, heading).font.underline) << heading;
     EXPECT_EQ(find(1, "Area").y, find(1, "Lake Data").y + 2 * 230);
     EXPECT_EQ(find(1, "Density").y, find(1, "Particle Properties").y + 230);
@@ -525,7 +553,8 @@ TEST(ReportWriterTest, AColumnStopBehindThePositionGoesToTheNextLine)
     platform::PrinterRecorder recorder;
     report::ReportWriter out(recorder);
     recorder.setCurrentY(1000);
-    out.row({{0, QStringLiteral("A label much longer than twenty")}, {20, QStringLiteral("v")}});
+    out.row(
+        { { 0, QStringLiteral("A label much longer than twenty") }, { 20, QStringLiteral("v") } });
     ASSERT_TRUE(recorder.endDoc());
     const auto &texts = recorder.pages().at(0).texts;
     ASSERT_EQ(texts.size(), 2u);
