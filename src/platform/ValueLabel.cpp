@@ -12,28 +12,28 @@ namespace platform {
 
 namespace {
 
-struct Span
-{
-    int left = 0;
-    int right = -1;
-    bool empty() const { return right < left; }
-};
+    struct Span
+    {
+        int left = 0;
+        int right = -1;
+        bool empty() const { return right < left; }
+    };
 
-// What a control takes of its row, across its parent: a label only where its
-// text is drawn, since a caption's label may run on under its value.
-Span takenSpan(const QWidget *control)
-{
-    const QRect placed = control->geometry();
-    const auto *label = qobject_cast<const QLabel *>(control);
-    if (!label || qobject_cast<const ValueLabel *>(control) || !label->pixmap().isNull())
-        return {placed.left(), placed.right()};
-    const QString text = shownLineBreaks(label->text());
-    if (text.isEmpty())
-        return {};
-    const QRect drawn
-        = label->fontMetrics().boundingRect(textRoomOf(*label), textFlagsOf(*label), text);
-    return {placed.left() + drawn.left(), placed.left() + drawn.right()};
-}
+    // What a control takes of its row, across its parent: a label only where its
+    // text is drawn, since a caption's label may run on under its value.
+    Span takenSpan(const QWidget *control)
+    {
+        const QRect placed = control->geometry();
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (!label || qobject_cast<const ValueLabel *>(control) || !label->pixmap().isNull())
+            return { placed.left(), placed.right() };
+        const QString text = shownLineBreaks(label->text());
+        if (text.isEmpty())
+            return {};
+        const QRect drawn
+            = label->fontMetrics().boundingRect(textRoomOf(*label), textFlagsOf(*label), text);
+        return { placed.left() + drawn.left(), placed.left() + drawn.right() };
+    }
 
 }
 
@@ -87,13 +87,12 @@ void ValueLabel::fit()
             else
                 rightmost = std::min(rightmost, std::max(m_placed.right(), taken.left - 1 - gap));
         }
-        const int leftRoom = m_placed.left() - leftmost;
-        const int rightRoom = rightmost - m_placed.right();
-        const bool leftFirst = !(alignment() & Qt::AlignLeft);
-        const int first = std::min(missing, leftFirst ? leftRoom : rightRoom);
-        const int second = std::min(missing - first, leftFirst ? rightRoom : leftRoom);
-        const int toLeft = leftFirst ? first : second;
-        const int toRight = leftFirst ? second : first;
+        // the edge that the alignment holds stays in its column
+        const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+        const int leftRoom = across & Qt::AlignLeft ? 0 : m_placed.left() - leftmost;
+        const int rightRoom = across & Qt::AlignRight ? 0 : rightmost - m_placed.right();
+        const int toLeft = std::min(missing, leftRoom);
+        const int toRight = std::min(missing - toLeft, rightRoom);
         wanted.adjust(-toLeft, 0, toRight, 0);
     }
     m_fitted = wanted;
@@ -122,9 +121,6 @@ void ValueLabel::showEvent(QShowEvent *event)
 }
 
 // Only a cut value needs one; a whole value would only repeat itself.
-void ValueLabel::updateToolTip()
-{
-    setToolTip(isCut() ? text() : QString());
-}
+void ValueLabel::updateToolTip() { setToolTip(isCut() ? text() : QString()); }
 
 }

@@ -6,9 +6,10 @@ namespace platform {
 
 // A label for one value, typed or stored, shown whole: where it is wider than
 // the label was placed, the label widens into the room that the controls of
-// its row leave free in its parent, first on the side its alignment leaves
-// open. Where even that is too narrow, it shows the value cut as cutToWidth
-// does (PlainLabel), and the whole value as its tooltip. text() stays the whole value.
+// its row leave free in its parent, on the side its alignment leaves open
+// only (a right-aligned value keeps the right edge of its column). Where even
+// that is too narrow, it shows the value cut as cutToWidth does (PlainLabel),
+// and the whole value as its tooltip. text() stays the whole value.
 class ValueLabel : public PlainLabel
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
+#include "platform/PlainLabel.h"
 #include "common/TextFit.h"
 #include "platform/Controls.h"
-#include "platform/PlainLabel.h"
 #include "platform/Twips.h"
 #include "platform/ValueLabel.h"
 
@@ -63,7 +63,8 @@ TEST(PlainLabelTest, EitherPairOfLineFeedAndCarriageReturnBreaksTheLineOnce)
 }
 
 // A line too wide for its label is cut and marked, in the label's alignment:
-// a number keeps its sign and its whole exponent, and never reads as another.
+// a number keeps its sign, its whole exponent and its magnitude, and never
+// reads as another.
 TEST(PlainLabelTest, ALineWiderThanItsRoomIsCutAsNoOtherNumber)
 {
     const struct
@@ -75,7 +76,12 @@ TEST(PlainLabelTest, ALineWiderThanItsRoomIsCutAsNoOtherNumber)
         { "1.91234567890123E+10", "1.9123…E+10", "1.9123…E+10" },
         { "0.1234567890123456789", "0.12345…", "0.12345…" },
         { "-1.23456789012345E-15", "-1.2…E-15", "-1.2…E-15" },
-        { "12100000000000000000", "1210…", "1210…" },
+        // the digits before the full stop do not fit: exponent form, so the
+        // magnitude stays
+        { "12100000000000000000", "1.21…E+19", "1.21…E+19" },
+        { "-123456789012.5", "-1.23…E+11", "-1.23…E+11" },
+        { "123456789E+10", "1.2…E+18", "1.2…E+18" },
+        { "12345678.987", "12345678…", "12345678…" }, // only digits behind the full stop cut
         { "0.000123456", "0.000…", "…" }, // not "0…": that reads as nought
         { "1.5E+300", "E+300", "…" }, // no digit beside the exponent
         { "Lake Superior north basin", "Lake Sup…", "Lake Sup…" },
@@ -85,8 +91,8 @@ TEST(PlainLabelTest, ALineWiderThanItsRoomIsCutAsNoOtherNumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const int room = platform::wholeLineWidth(metrics, QString::fromUtf8(c.fitsWidthOf));
-        EXPECT_EQ(platform::cutToWidth(QString::fromUtf8(c.text), metrics, room).toStdString(),
-            c.shown);
+        EXPECT_EQ(
+            platform::cutToWidth(QString::fromUtf8(c.text), metrics, room).toStdString(), c.shown);
     }
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     // the width of the value labels in the database dialogs: drawn as shownText says
@@ -102,9 +108,10 @@ TEST(PlainLabelTest, ALineWiderThanItsRoomIsCutAsNoOtherNumber)
     }
 }
 
-// A value label widens into the room its row leaves, clear of its caption's
-// text and of its frame's edge; where that is too little, it cuts the value
-// and carries it whole as its tooltip; a short value takes its place again.
+// A value label widens to the left into the room its row leaves, clear of
+// its caption's text, its right edge kept in its column; where that is too
+// little, it cuts the value and carries it whole as its tooltip; a short
+// value takes its place again.
 TEST(PlainLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
 {
     QWidget frame;
@@ -134,7 +141,7 @@ TEST(PlainLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
         EXPECT_EQ(now.top(), placed.top());
         EXPECT_EQ(now.height(), placed.height());
         EXPECT_LE(now.left(), placed.left());
-        EXPECT_GE(now.right(), placed.right());
+        EXPECT_EQ(now.right(), placed.right()) << "the column's right edge stays";
         EXPECT_LT(now.right(), frame.width() - 1) << "clear of the frame's edge";
         EXPECT_EQ(value->isCut(), !c.whole) << value->shownText().toStdString();
         EXPECT_EQ(value->toolTip().toStdString(), c.whole ? "" : c.value);
@@ -157,7 +164,8 @@ TEST(PlainLabelTest, ALabelSizedToItsTextShowsItWhole)
         "2.01E-06", "1.88E-03", "0.0123", "10.11", "89.87", "8.15E-03 kg" };
     for (const char *text : texts) {
         SCOPED_TRACE(text);
-        const auto label = shownLabel(QString::fromUtf8(text), 300, 255, Qt::AlignLeft | Qt::AlignTop);
+        const auto label
+            = shownLabel(QString::fromUtf8(text), 300, 255, Qt::AlignLeft | Qt::AlignTop);
         label->resize(label->sizeHint());
         auto *plain = qobject_cast<platform::PlainLabel *>(label.get());
         ASSERT_TRUE(plain);
