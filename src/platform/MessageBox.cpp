@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/LineBreaks.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,7 +84,9 @@ void MessageBox::resizeEvent(QResizeEvent *event)
 }
 
 // Each line unbroken where the screen has room for the longest, else as wide
-// as the screen with the text wrapped.
+// as the screen with the text broken into lines that fit it. QLabel wraps
+// only between words, and cuts a word wider than the screen (a long folder
+// name) at the box's edge; breakLines breaks it where the line is full.
 void MessageBox::fitToText()
 {
     if (!layout())
@@ -91,16 +95,23 @@ void MessageBox::fitToText()
     const std::optional<QRect> onScreen = roomOnScreen();
     const int room = onScreen ? onScreen->width() : QWIDGETSIZE_MAX;
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (label)
+    if (label) {
+        // a text set since the last fit is the whole text; one broken here
+        // is measured whole again
+        if (label->text() != m_brokenText)
+            m_wholeText = label->text();
         label->setWordWrap(false);
+        label->setText(m_wholeText);
+    }
     layout()->activate();
-    int width = std::max(layout()->totalMinimumSize().width(), captionWidth());
+    const int laidOut = layout()->totalMinimumSize().width();
     // a window manager may round a fractional scale's size down by a device pixel
     const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio))
-        width += 2;
+    const int slack = ratio != std::floor(ratio) ? 2 : 0;
+    int width = std::max(laidOut, captionWidth()) + slack;
     if (width > room && label) {
-        label->setWordWrap(true);
+        const int besideText = laidOut - label->minimumSizeHint().width() + slack;
+        breakToWidth(label, room - besideText);
         layout()->activate();
     }
     width = std::min(width, room);
@@ -113,6 +124,16 @@ void MessageBox::fitToText()
     // size it again
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     placeOnScreen(fitted);
+}
+
+// The label's whole text in lines that fit `width`, the label's frame and
+// margin included.
+void MessageBox::breakToWidth(QLabel *label, int width)
+{
+    const QMargins frame = label->contentsMargins();
+    const int textWidth = width - frame.left() - frame.right() - 2 * label->margin();
+    m_brokenText = breakLines(m_wholeText, label->font(), textWidth).join(QLatin1Char('\n'));
+    label->setText(m_brokenText);
 }
 
 // Centred over the owner as QDialog places it, then moved in until the frame

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QLabel;
+
 namespace platform {
 
 // A message box as wide as its longest line and its whole caption, within the
@@ -31,12 +33,15 @@ protected:
 
 private:
     void fitToText();
+    void breakToWidth(QLabel *label, int width);
     void placeOnScreen(QSize size);
     std::optional<QRect> roomOnScreen() const;
     QMargins frameOrGuess() const;
     QRect ownerGeometry() const;
 
     bool m_fitting = false;
+    QString m_wholeText;
+    QString m_brokenText;
 };
 
 }

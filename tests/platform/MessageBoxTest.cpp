@@ -113,6 +113,35 @@ TEST(MessageBoxTest, BreaksOnlyWhereItsTextDoes)
     EXPECT_GE(textLabel(box)->height(), 3 * QFontMetrics(textLabel(box)->font()).lineSpacing());
 }
 
+// A word wider than the screen, as a folder name of 234 characters with no
+// blank, hyphen or slash, breaks where its line is full: every character
+// shows, in order, and every line fits the box on the screen.
+TEST(MessageBoxTest, BreaksAWordWiderThanTheScreenWhereItsLineIsFull)
+{
+    QString folder;
+    for (int i = 0; folder.size() < 234; ++i)
+        folder += QStringLiteral("Survey%1_").arg(i * 37);
+    folder.truncate(234);
+    const QString text = QStringLiteral("Cannot write the file\n/tmp/") + folder
+        + QStringLiteral("/Sim1.csv\nPermission denied");
+    platform::MessageBox box;
+    box.setWindowTitle(QStringLiteral("Save Simulation Data"));
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    showAsMapped(box);
+    QLabel *label = textLabel(box);
+    ASSERT_NE(label, nullptr);
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 4);
+    EXPECT_EQ(lines.join(QString()), QString(text).remove(QLatin1Char('\n')));
+    const QFontMetrics metrics(label->font());
+    for (const QString &line : lines)
+        EXPECT_LE(metrics.boundingRect(line).width(), label->contentsRect().width())
+            << line.toStdString();
+    EXPECT_TRUE(box.rect().contains(label->geometry()));
+    EXPECT_LE(box.frameGeometry().width(), available().width());
+}
+
 // Centred over its owner, as QDialog places it, and whole on the screen with
 // its frame, whatever comes after it is shown: a longer
 // text, a larger font, a wider caption. An owner at the screen's edge keeps
