@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
-#include "platform/ValueLabel.h"
 
 #include <array>
 
@@ -22,37 +21,37 @@ public:
     QLabel *Label12 = nullptr;
     QLabel *Label13 = nullptr;
     QLabel *Label2 = nullptr;
-    platform::ElidedLabel *Label14 = nullptr;
+    platform::FittedLabel *Label14 = nullptr;
     QGroupBox *Chemical_Properties_Frame1 = nullptr;
     QLabel *type = nullptr;
-    platform::ValueLabel *Label15 = nullptr;
+    platform::FittedLabel *Label15 = nullptr;
     QLabel *Molecular_Mass = nullptr;
-    platform::ValueLabel *Label5 = nullptr;
+    platform::FittedLabel *Label5 = nullptr;
     QLabel *Temperature = nullptr;
-    platform::ValueLabel *Label6 = nullptr;
-    std::array<QLabel *, 3> lblDegradation{};
-    platform::ValueLabel *Label3 = nullptr;
-    platform::ValueLabel *Label4 = nullptr;
+    platform::FittedLabel *Label6 = nullptr;
+    std::array<QLabel *, 3> lblDegradation {};
+    platform::FittedLabel *Label3 = nullptr;
+    platform::FittedLabel *Label4 = nullptr;
     QGroupBox *Type1Frame = nullptr;
     QLabel *Vapour_Pressure = nullptr;
-    platform::ValueLabel *Label7 = nullptr;
+    platform::FittedLabel *Label7 = nullptr;
     QLabel *Water_Solubility = nullptr;
-    platform::ValueLabel *Label9 = nullptr;
+    platform::FittedLabel *Label9 = nullptr;
     QLabel *Log_Octanol_Water = nullptr;
-    platform::ValueLabel *Label8 = nullptr;
+    platform::FittedLabel *Label8 = nullptr;
     QLabel *Melting_Point = nullptr;
-    platform::ValueLabel *Label10 = nullptr;
+    platform::FittedLabel *Label10 = nullptr;
     QGroupBox *Type2Frame = nullptr;
     QLabel *AirWaterKaw = nullptr;
-    platform::ValueLabel *AirWaterTxtBox = nullptr;
+    platform::FittedLabel *AirWaterTxtBox = nullptr;
     QLabel *AerosolWater = nullptr;
-    platform::ValueLabel *AerosolWaterTxtBox = nullptr;
+    platform::FittedLabel *AerosolWaterTxtBox = nullptr;
     QLabel *SedimentWater = nullptr;
-    platform::ValueLabel *SedimentWaterTxtBox = nullptr;
+    platform::FittedLabel *SedimentWaterTxtBox = nullptr;
     QLabel *Suspended = nullptr;
-    platform::ValueLabel *SusSedWaterTxtBox = nullptr;
+    platform::FittedLabel *SusSedWaterTxtBox = nullptr;
     QLabel *Resuspended = nullptr;
-    platform::ValueLabel *ResusSedWaterTxtBox = nullptr;
+    platform::FittedLabel *ResusSedWaterTxtBox = nullptr;
     QPushButton *OK_Database = nullptr;
     QPushButton *Cancel_Database = nullptr;
     QPushButton *Help_Database = nullptr;

@@ -10,7 +10,7 @@
 
 namespace {
 
-platform::ValueLabel *valueLabel(QWidget *parent, int left, int top)
+platform::FittedLabel *valueLabel(QWidget *parent, int left, int top)
 {
     return platform::valueLabel(parent, left, top, 1005, 255);
 }
@@ -96,9 +96,10 @@ void Chemical_Database_Operations::createTypeFrames()
 
 void Chemical_Database_Operations::connectHandlers()
 {
-    connect(OK_Database, &QPushButton::clicked, this, &Chemical_Database_Operations::OK_Database_Click);
+    connect(
+        OK_Database, &QPushButton::clicked, this, &Chemical_Database_Operations::OK_Database_Click);
     connect(Cancel_Database, &QPushButton::clicked, this,
-            &Chemical_Database_Operations::Cancel_Database_Click);
+        &Chemical_Database_Operations::Cancel_Database_Click);
     connect(Help_Database, &QPushButton::clicked, this,
-            &Chemical_Database_Operations::Help_Database_Click);
+        &Chemical_Database_Operations::Help_Database_Click);
 }

@@ -23,28 +23,21 @@ struct ModeTexts
     const char *okCaption;
 };
 
-const ModeTexts AddTexts{
-    "Environment Database Addition",
+const ModeTexts AddTexts { "Environment Database Addition",
     "The following addition will be made to the Environment Database.",
-    "Please check your entries,then select \"Add\" to proceed, or \"Cancel\".",
-    "&Add"};
-const ModeTexts ChangeTexts{
-    "Environment Database Change",
+    "Please check your entries,then select \"Add\" to proceed, or \"Cancel\".", "&Add" };
+const ModeTexts ChangeTexts { "Environment Database Change",
     "The following environment is currently in the Environment Database.  Selection of the "
     "\"Change\" Button\n\rwill cause the existing values to be replaced.",
     "You may select \"Cancel\" to go back and change the Environment name, if desired, or "
     "select \"Change\" to proceed.",
-    "Chan&ge"};
-const ModeTexts DeleteTexts{
-    "Environment Database Deletion",
+    "Chan&ge" };
+const ModeTexts DeleteTexts { "Environment Database Deletion",
     "The following environment will be deleted from the Environment Database.",
-    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".",
-    "D&elete"};
-const ModeTexts SimulationDeleteTexts{
-    "Simulation Deletion",
+    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".", "D&elete" };
+const ModeTexts SimulationDeleteTexts { "Simulation Deletion",
     "The following environment will be deleted from the current simulation",
-    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".",
-    "D&elete"};
+    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".", "D&elete" };
 
 const ModeTexts &textsFor(const std::string &operation)
 {
@@ -68,19 +61,20 @@ Environment_Database_Operations::Environment_Database_Operations(QWidget *parent
 
 void Environment_Database_Operations::connectHandlers()
 {
-    connect(OK_Database, &QPushButton::clicked, this, &Environment_Database_Operations::OK_Database_Click);
+    connect(OK_Database, &QPushButton::clicked, this,
+        &Environment_Database_Operations::OK_Database_Click);
     connect(Cancel_Database, &QPushButton::clicked, this,
-            &Environment_Database_Operations::Cancel_Database_Click);
-    connect(Help_Database, &QPushButton::clicked, this, &Environment_Database_Operations::Help_Database_Click);
+        &Environment_Database_Operations::Cancel_Database_Click);
+    connect(Help_Database, &QPushButton::clicked, this,
+        &Environment_Database_Operations::Help_Database_Click);
 }
 
-std::array<platform::ValueLabel *, 25> Environment_Database_Operations::valueLabels() const
+std::array<platform::FittedLabel *, 25> Environment_Database_Operations::valueLabels() const
 {
-    return {LakeLabel1,  LakeLabel2,  LakeLabel3,  LakeLabel4,  LakeLabel5,
-            LakeLabel6,  LakeLabel14, LakeLabel11, LakeLabel12, LakeLabel13,
-            LakeLabel7,  LakeLabel8,  LakeLabel9,  LakeLabel10, FlowsLabel1,
-            FlowsLabel2, FlowsLabel3, FlowsLabel4, FlowsLabel5, TransLabel1,
-            TransLabel2, TransLabel3, TransLabel4, TransLabel5, TransLabel6};
+    return { LakeLabel1, LakeLabel2, LakeLabel3, LakeLabel4, LakeLabel5, LakeLabel6, LakeLabel14,
+        LakeLabel11, LakeLabel12, LakeLabel13, LakeLabel7, LakeLabel8, LakeLabel9, LakeLabel10,
+        FlowsLabel1, FlowsLabel2, FlowsLabel3, FlowsLabel4, FlowsLabel5, TransLabel1, TransLabel2,
+        TransLabel3, TransLabel4, TransLabel5, TransLabel6 };
 }
 
 void Environment_Database_Operations::Form_Load()
@@ -106,7 +100,8 @@ void Environment_Database_Operations::FormSettings()
     if (operation == "ADD_R")
         Label14->setText(QString::fromStdString(ModelState.NewEnvironmentName));
     else
-        Label14->setText(platform::form<Environmental_Properties_Form>().EnvironmentCombo->currentText());
+        Label14->setText(
+            platform::form<Environmental_Properties_Form>().EnvironmentCombo->currentText());
     SetEnvironmentDatabaseLabels();
 }
 
@@ -148,7 +143,7 @@ void Environment_Database_Operations::Cancel_Database_Click()
 
 void Environment_Database_Operations::Help_Database_Click()
 {
-    ModelState.HelpTopic =
-        ModelState.EnvironmentDatabaseOperation == "DELETE_DB" ? "DBMessEnvD" : "DBMessEnvS";
+    ModelState.HelpTopic
+        = ModelState.EnvironmentDatabaseOperation == "DELETE_DB" ? "DBMessEnvD" : "DBMessEnvS";
     platform::showHelp(platform::HelpViewer::NoScroll);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
-#include "platform/ValueLabel.h"
 
 #include <QString>
 
@@ -30,7 +29,7 @@ public:
     QLabel *Label12 = nullptr;
     QLabel *Label13 = nullptr;
     QLabel *Label2 = nullptr;
-    platform::ElidedLabel *Label14 = nullptr;
+    platform::FittedLabel *Label14 = nullptr;
     QTabWidget *SSTab1 = nullptr;
     QPushButton *OK_Database = nullptr;
     QPushButton *Cancel_Database = nullptr;
@@ -46,38 +45,38 @@ public:
     QGroupBox *Mass_Transfer = nullptr;
     QLabel *Volume_Fraction_Particles = nullptr;
 
-    platform::ValueLabel *LakeLabel1 = nullptr;
-    platform::ValueLabel *LakeLabel2 = nullptr;
-    platform::ValueLabel *LakeLabel3 = nullptr;
-    platform::ValueLabel *LakeLabel4 = nullptr;
-    platform::ValueLabel *LakeLabel5 = nullptr;
-    platform::ValueLabel *LakeLabel6 = nullptr;
-    platform::ValueLabel *LakeLabel7 = nullptr;
-    platform::ValueLabel *LakeLabel8 = nullptr;
-    platform::ValueLabel *LakeLabel9 = nullptr;
-    platform::ValueLabel *LakeLabel10 = nullptr;
-    platform::ValueLabel *LakeLabel11 = nullptr;
-    platform::ValueLabel *LakeLabel12 = nullptr;
-    platform::ValueLabel *LakeLabel13 = nullptr;
-    platform::ValueLabel *LakeLabel14 = nullptr;
-    platform::ValueLabel *FlowsLabel1 = nullptr;
-    platform::ValueLabel *FlowsLabel2 = nullptr;
-    platform::ValueLabel *FlowsLabel3 = nullptr;
-    platform::ValueLabel *FlowsLabel4 = nullptr;
-    platform::ValueLabel *FlowsLabel5 = nullptr;
-    platform::ValueLabel *TransLabel1 = nullptr;
-    platform::ValueLabel *TransLabel2 = nullptr;
-    platform::ValueLabel *TransLabel3 = nullptr;
-    platform::ValueLabel *TransLabel4 = nullptr;
-    platform::ValueLabel *TransLabel5 = nullptr;
-    platform::ValueLabel *TransLabel6 = nullptr;
+    platform::FittedLabel *LakeLabel1 = nullptr;
+    platform::FittedLabel *LakeLabel2 = nullptr;
+    platform::FittedLabel *LakeLabel3 = nullptr;
+    platform::FittedLabel *LakeLabel4 = nullptr;
+    platform::FittedLabel *LakeLabel5 = nullptr;
+    platform::FittedLabel *LakeLabel6 = nullptr;
+    platform::FittedLabel *LakeLabel7 = nullptr;
+    platform::FittedLabel *LakeLabel8 = nullptr;
+    platform::FittedLabel *LakeLabel9 = nullptr;
+    platform::FittedLabel *LakeLabel10 = nullptr;
+    platform::FittedLabel *LakeLabel11 = nullptr;
+    platform::FittedLabel *LakeLabel12 = nullptr;
+    platform::FittedLabel *LakeLabel13 = nullptr;
+    platform::FittedLabel *LakeLabel14 = nullptr;
+    platform::FittedLabel *FlowsLabel1 = nullptr;
+    platform::FittedLabel *FlowsLabel2 = nullptr;
+    platform::FittedLabel *FlowsLabel3 = nullptr;
+    platform::FittedLabel *FlowsLabel4 = nullptr;
+    platform::FittedLabel *FlowsLabel5 = nullptr;
+    platform::FittedLabel *TransLabel1 = nullptr;
+    platform::FittedLabel *TransLabel2 = nullptr;
+    platform::FittedLabel *TransLabel3 = nullptr;
+    platform::FittedLabel *TransLabel4 = nullptr;
+    platform::FittedLabel *TransLabel5 = nullptr;
+    platform::FittedLabel *TransLabel6 = nullptr;
 
     // The name of the record that OK has just added or changed.
     QString XName;
     bool NameFound = false;
 
     // The 25 value labels in the order of the lake table's value columns.
-    std::array<platform::ValueLabel *, 25> valueLabels() const;
+    std::array<platform::FittedLabel *, 25> valueLabels() const;
 
     void Form_Load() override;
     void OK_Database_Click();

@@ -14,8 +14,8 @@ namespace {
 // A caption and its value label. The caption may run on under the value
 // label, whose right-aligned text leaves it room, so a wider font clips nothing;
 // a long value widens its label only as far as the caption's text leaves room.
-platform::ValueLabel *row(QWidget *frame, const QString &text, int captionLeft, int top, int valueLeft,
-            int width = 1005, int height = 255)
+platform::FittedLabel *row(QWidget *frame, const QString &text, int captionLeft, int top,
+    int valueLeft, int width = 1005, int height = 255)
 {
     platform::label(frame, text, captionLeft, top, valueLeft + width - captionLeft, 255);
     return platform::valueLabel(frame, valueLeft, top, width, height);

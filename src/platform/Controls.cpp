@@ -2,11 +2,10 @@
 
 #include "platform/BoxText.h"
 #include "platform/Colours.h"
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Frame.h"
 #include "platform/PlainLabel.h"
 #include "platform/Twips.h"
-#include "platform/ValueLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,54 +19,57 @@ namespace platform {
 
 namespace {
 
-// A closed list lets the wheel pass to the window: a pointer merely passing
-// over it neither picks an entry nor takes the focus. An open list scrolls in
-// its own popup, which this does not touch.
-class WheelBlindList : public QComboBox
-{
-public:
-    explicit WheelBlindList(QWidget *parent)
-        : QComboBox(parent)
+    // A closed list lets the wheel pass to the window: a pointer merely passing
+    // over it neither picks an entry nor takes the focus. An open list scrolls in
+    // its own popup, which this does not touch.
+    class WheelBlindList : public QComboBox
     {
-        setFocusPolicy(Qt::StrongFocus);
-    }
+    public:
+        explicit WheelBlindList(QWidget *parent)
+            : QComboBox(parent)
+        {
+            setFocusPolicy(Qt::StrongFocus);
+        }
 
-protected:
-    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
-};
+    protected:
+        void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+    };
 
 }
 
 namespace {
-// A plain-text label in the dialog font, placed in twips.
-template <class Label>
-Label *placedLabel(Label *l, int left, int top, int width, int height, bool bold,
-                   Qt::Alignment alignment)
-{
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dialogFont(8.25, bold));
-    l->setAlignment(alignment);
-    placeTwips(l, left, top, width, height);
-    return l;
-}
+    // A label in the dialog font, placed in twips.
+    template <class Label>
+    Label *placedLabel(
+        Label *l, int left, int top, int width, int height, bool bold, Qt::Alignment alignment)
+    {
+        l->setFont(dialogFont(8.25, bold));
+        l->setAlignment(alignment);
+        placeTwips(l, left, top, width, height);
+        return l;
+    }
 }
 
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,
-              bool bold, Qt::Alignment alignment)
+    bool bold, Qt::Alignment alignment)
 {
-    return placedLabel(new PlainLabel(text, parent), left, top, width, height, bold, alignment);
+    auto *l = new PlainLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return placedLabel(l, left, top, width, height, bold, alignment);
 }
 
-ElidedLabel *elidedLabel(QWidget *parent, int left, int top, int width, int height, bool bold,
-                         Qt::Alignment alignment)
+FittedLabel *elidedLabel(
+    QWidget *parent, int left, int top, int width, int height, bool bold, Qt::Alignment alignment)
 {
-    return placedLabel(new ElidedLabel(parent), left, top, width, height, bold, alignment);
+    return placedLabel(new FittedLabel(FittedLabel::Room::Placed, parent), left, top, width, height,
+        bold, alignment);
 }
 
-ValueLabel *valueLabel(QWidget *parent, int left, int top, int width, int height,
-                       Qt::Alignment alignment)
+FittedLabel *valueLabel(
+    QWidget *parent, int left, int top, int width, int height, Qt::Alignment alignment)
 {
-    return placedLabel(new ValueLabel(parent), left, top, width, height, false, alignment);
+    return placedLabel(new FittedLabel(FittedLabel::Room::Row, parent), left, top, width, height,
+        false, alignment);
 }
 
 QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int width, int height)
@@ -78,8 +80,8 @@ QLabel *titleLabel(QWidget *parent, const QString &text, int left, int top, int 
     return l;
 }
 
-QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int width, int height,
-                 bool bold)
+QGroupBox *frame(
+    QWidget *parent, const QString &caption, int left, int top, int width, int height, bool bold)
 {
     auto *f = new Frame(caption, parent);
     f->setFont(dialogFont(8.25, bold));
@@ -87,8 +89,8 @@ QGroupBox *frame(QWidget *parent, const QString &caption, int left, int top, int
     return f;
 }
 
-QGroupBox *pageFrame(QWidget *page, const QString &caption, int left, int top, int width,
-                     int height, bool bold)
+QGroupBox *pageFrame(
+    QWidget *page, const QString &caption, int left, int top, int width, int height, bool bold)
 {
     return frame(page, caption, left, top - TabStripTwips, width, height, bold);
 }
@@ -102,8 +104,8 @@ QLineEdit *valueBox(QWidget *parent, int left, int top, int width, int height, b
     return box;
 }
 
-QCheckBox *checkBox(QWidget *parent, const QString &caption, int left, int top, int width,
-                    int height)
+QCheckBox *checkBox(
+    QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
     auto *c = new QCheckBox(caption, parent);
     c->setFont(dialogFont(8.25));
@@ -134,8 +136,8 @@ void followEntry(QComboBox *list, int index)
     list->setCurrentIndex(index);
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, int left, int top, int width,
-                    int height, bool bold)
+QPushButton *button(
+    QWidget *parent, const QString &caption, int left, int top, int width, int height, bool bold)
 {
     auto *b = new QPushButton(caption, parent);
     b->setAutoDefault(false);

@@ -2,7 +2,7 @@
 
 #include "model/ModelState.h"
 #include "platform/Controls.h"
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/LineBreaks.h"
 #include "platform/Twips.h"
 

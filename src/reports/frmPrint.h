@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -26,7 +26,7 @@ class frmPrint : public platform::Form
 public:
     explicit frmPrint(QWidget *parent = nullptr);
 
-    std::array<platform::ElidedLabel *, 2> lblName {};
+    std::array<platform::FittedLabel *, 2> lblName {};
     std::array<QLabel *, 3> Label1 {};
     QLineEdit *txtSimID = nullptr;
     QLineEdit *txtComments = nullptr;

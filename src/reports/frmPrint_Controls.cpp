@@ -25,11 +25,12 @@ void frmPrint::createControls()
     lblTitle = platform::titleLabel(this, QStringLiteral("Print Simulation"), 0, 0, 6975, 255);
     lblName[0] = platform::elidedLabel(this, 360, 480, 5655, 255, true, Qt::AlignCenter);
     lblName[1] = platform::elidedLabel(this, 360, 960, 5655, 255, true, Qt::AlignCenter);
-    for (platform::ElidedLabel *name : lblName)
+    for (platform::FittedLabel *name : lblName)
         name->setFont(platform::dialogFont(9.75, true));
 
     QGroupBox *texts = platform::frame(this, QString(), 360, 1440, 5655, 2415);
-    Label1[2] = platform::label(texts, QStringLiteral("Simulation Identifier"), 240, 240, 2895, 255);
+    Label1[2]
+        = platform::label(texts, QStringLiteral("Simulation Identifier"), 240, 240, 2895, 255);
     txtSimID = platform::valueBox(texts, 240, 600, 5055, 285);
     txtSimID->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1[1] = platform::label(texts, QStringLiteral("Additional Comments"), 240, 1080, 2895, 255);

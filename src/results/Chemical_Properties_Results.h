@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class Chemical_Properties_Results : public platform::Form
 public:
     explicit Chemical_Properties_Results(QWidget *parent = nullptr);
 
-    platform::ElidedLabel *Label3 = nullptr;
+    platform::FittedLabel *Label3 = nullptr;
     QTabWidget *SSTab2 = nullptr;
     platform::OutputGrid *Grid1 = nullptr;
     platform::OutputGrid *Grid2 = nullptr;

@@ -3,7 +3,7 @@
 #include "model/ModelState.h"
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "results/ResultsPageParts.h"
@@ -27,8 +27,8 @@ constexpr Qt::Alignment RightTop = Qt::AlignRight | Qt::AlignTop;
 constexpr int HeadingTop = 120;
 constexpr int HeadingLineHeight = 240;
 
-QLabel *placed(QWidget *parent, const QString &text, const DiagramPlace &p,
-    Qt::Alignment alignment, bool bold = false)
+QLabel *placed(QWidget *parent, const QString &text, const DiagramPlace &p, Qt::Alignment alignment,
+    bool bold = false)
 {
     return platform::label(parent, text, p.left, p.top, p.width, p.height, bold, alignment);
 }
@@ -49,7 +49,7 @@ void sizeToText(QLabel *label)
 }
 
 // Keeps its width and grows or shrinks downwards to hold its wrapped words.
-void wrapDownwards(QLabel *label)
+void wrapDownwards(QWidget *label)
 {
     label->resize(label->width(), label->heightForWidth(label->width()));
 }
@@ -111,8 +111,8 @@ void DiagramLabels::createDiagramControls(
 
     const char *media[] = { "Water", "Sediment", "Inflow Water", "Air" };
     for (size_t i = 0; i < lblMedia.size(); ++i)
-        lblMedia[i] = placed(this, QString::fromLatin1(media[i]), places.lblMedia[i],
-            Qt::AlignCenter, true);
+        lblMedia[i] = placed(
+            this, QString::fromLatin1(media[i]), places.lblMedia[i], Qt::AlignCenter, true);
 
     TransferUnitsLabel = placed(this, QStringLiteral("All transfers have units of kg/year."),
         places.TransferUnitsLabel, LeftTop);

@@ -10,7 +10,7 @@
 class QFrame;
 class QLabel;
 namespace platform {
-class ElidedLabel;
+class FittedLabel;
 }
 class DiagramPicture;
 class QSvgRenderer;
@@ -48,7 +48,7 @@ public:
 
     QLabel *lblModel = nullptr;
     QLabel *version = nullptr;
-    platform::ElidedLabel *lblChemicalInLake = nullptr;
+    platform::FittedLabel *lblChemicalInLake = nullptr;
     std::array<QLabel *, 4> lblMedia {};
     QLabel *TransferUnitsLabel = nullptr;
     QLabel *EmissionLabel = nullptr;

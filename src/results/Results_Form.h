@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -25,8 +25,8 @@ class Results_Form : public platform::Form
 public:
     explicit Results_Form(QWidget *parent = nullptr);
 
-    platform::ElidedLabel *Label3 = nullptr;
-    platform::ElidedLabel *Label17 = nullptr;
+    platform::FittedLabel *Label3 = nullptr;
+    platform::FittedLabel *Label17 = nullptr;
     QTabWidget *SSTab1 = nullptr;
     QPushButton *OK_Results = nullptr;
     QPushButton *Help_Results = nullptr;

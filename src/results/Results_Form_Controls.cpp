@@ -14,9 +14,9 @@
 
 namespace {
 
-platform::ElidedLabel *nameLabel(QWidget *frame, int left, int width)
+platform::FittedLabel *nameLabel(QWidget *frame, int left, int width)
 {
-    platform::ElidedLabel *l
+    platform::FittedLabel *l
         = platform::elidedLabel(frame, left, 240, width, 375, true, Qt::AlignCenter);
     l->setFont(platform::dialogFont(9.75, true));
     return l;

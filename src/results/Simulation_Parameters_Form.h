@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
 
 #include <vector>
@@ -21,7 +21,7 @@ class Simulation_Parameters_Form : public platform::Form
 public:
     explicit Simulation_Parameters_Form(QWidget *parent = nullptr);
 
-    platform::ElidedLabel *Label17 = nullptr;
+    platform::FittedLabel *Label17 = nullptr;
     QTabWidget *SSTab1 = nullptr;
     // Lake Data
     platform::OutputGrid *Grid1 = nullptr;
@@ -49,6 +49,6 @@ public:
 private:
     void createControls();
     void connectHandlers();
-    void layOutGrid(platform::OutputGrid *grid, const std::vector<int> &widths, int rows,
-        int heightMargin);
+    void layOutGrid(
+        platform::OutputGrid *grid, const std::vector<int> &widths, int rows, int heightMargin);
 };

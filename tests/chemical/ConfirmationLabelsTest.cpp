@@ -24,33 +24,33 @@ TEST_F(ChemicalTest, ConfirmationShowsEachValueBesideItsCaption)
         std::vector<CaptionedValue> shown;
     };
     const Case cases[] = {
-        {1, "ADD", TypedType1,
-         {
-             {nullptr, "Chemical Name", "Typed Chemical"},
-             {"Chemical Properties", "Type of Chemical", "1"},
-             {"Chemical Properties", "Molar Mass (g/mol)", "166.3"},
-             {"Chemical Properties", "Temperature (°C)", "23.5"},
-             {"Chemical Properties", "in Water", "455"},
-             {"Chemical Properties", "in Sediment", "3820"},
-             {"", "Vapour Pressure (Pa)", "0.275"},
-             {"", "Water Solubility (g/m³)", "14.6"},
-             {"", "Log Octanol-Water Partition Coefficient (log Kow)", "4.42"},
-             {"", "Melting Point (°C)", "38.9"},
-         }},
-        {2, "ADD_R", TypedType2,
-         {
-             {nullptr, "Chemical Name", "Renamed Chemical"},
-             {"Chemical Properties", "Type of Chemical", "2"},
-             {"Chemical Properties", "Molar Mass (g/mol)", "312.7"},
-             {"Chemical Properties", "Temperature (°C)", "8.25"},
-             {"Chemical Properties", "in Water", "1260"},
-             {"Chemical Properties", "in Sediment", "5480"},
-             {"Partition Coefficients", "Air-Water (Kaw, dimensionless)", "0.0093"},
-             {"Partition Coefficients", "Aerosol-Water (dimensionless)", "36000"},
-             {"Partition Coefficients", "Sediment-Water (L/kg)", "690"},
-             {"Partition Coefficients", "Suspended Particles-Water (L/kg)", "1420"},
-             {"Partition Coefficients", "Resuspended Particles-Water (L/kg)", "2875"},
-         }},
+        { 1, "ADD", TypedType1,
+            {
+                { nullptr, "Chemical Name", "Typed Chemical" },
+                { "Chemical Properties", "Type of Chemical", "1" },
+                { "Chemical Properties", "Molar Mass (g/mol)", "166.3" },
+                { "Chemical Properties", "Temperature (°C)", "23.5" },
+                { "Chemical Properties", "in Water", "455" },
+                { "Chemical Properties", "in Sediment", "3820" },
+                { "", "Vapour Pressure (Pa)", "0.275" },
+                { "", "Water Solubility (g/m³)", "14.6" },
+                { "", "Log Octanol-Water Partition Coefficient (log Kow)", "4.42" },
+                { "", "Melting Point (°C)", "38.9" },
+            } },
+        { 2, "ADD_R", TypedType2,
+            {
+                { nullptr, "Chemical Name", "Renamed Chemical" },
+                { "Chemical Properties", "Type of Chemical", "2" },
+                { "Chemical Properties", "Molar Mass (g/mol)", "312.7" },
+                { "Chemical Properties", "Temperature (°C)", "8.25" },
+                { "Chemical Properties", "in Water", "1260" },
+                { "Chemical Properties", "in Sediment", "5480" },
+                { "Partition Coefficients", "Air-Water (Kaw, dimensionless)", "0.0093" },
+                { "Partition Coefficients", "Aerosol-Water (dimensionless)", "36000" },
+                { "Partition Coefficients", "Sediment-Water (L/kg)", "690" },
+                { "Partition Coefficients", "Suspended Particles-Water (L/kg)", "1420" },
+                { "Partition Coefficients", "Resuspended Particles-Water (L/kg)", "2875" },
+            } },
     };
     Chemical_Properties_Form &f = openDialog();
     f.ChemicalCombo->setEditText("Typed Chemical");
@@ -76,15 +76,17 @@ TEST_F(ChemicalTest, ConfirmationShowsALongValueWholeOrMarkedCut)
     {
         int type;
         QLineEdit *Chemical_Properties_Form::*box;
-        platform::ValueLabel *Ops::*label;
+        platform::FittedLabel *Ops::*label;
         const char *value;
     } cases[] = {
-        {1, &Chemical_Properties_Form::Vapour_Pressure_TxtBox, &Ops::Label7,
-         "1.91234567890123E+10"},
-        {1, &Chemical_Properties_Form::Molecular_Mass_TxtBox, &Ops::Label5,
-         "0.1234567890123456789"},
-        {2, &Chemical_Properties_Form::AirWaterKaw_TxtBox, &Ops::AirWaterTxtBox,
-         "-1.23456789012345E-15"},
+        { 1, &Chemical_Properties_Form::Vapour_Pressure_TxtBox, &Ops::Label7,
+            "1.91234567890123E+10" },
+        { 1, &Chemical_Properties_Form::Molecular_Mass_TxtBox, &Ops::Label5,
+            "0.1234567890123456789" },
+        { 2, &Chemical_Properties_Form::AirWaterKaw_TxtBox, &Ops::AirWaterTxtBox,
+            "-1.23456789012345E-15" },
+        { 2, &Chemical_Properties_Form::AerosolWater_TxtBox, &Ops::AerosolWaterTxtBox,
+            "12100000000000000000" },
     };
     Chemical_Properties_Form &f = openDialog();
     f.ChemicalCombo->setEditText("Typed Chemical");
@@ -96,7 +98,7 @@ TEST_F(ChemicalTest, ConfirmationShowsALongValueWholeOrMarkedCut)
         ModelState.ChemicalDatabaseOperation = "ADD";
         Ops &d = platform::form<Ops>();
         d.show();
-        QLabel *label = d.*c.label;
+        platform::FittedLabel *label = d.*c.label;
         const QString painted = paintedValue(label, QString::fromUtf8(c.value));
         ASSERT_FALSE(painted.isEmpty()) << "paints neither the value nor a marked cut of it";
         EXPECT_EQ(label->toolTip().toStdString(), painted == c.value ? "" : c.value);

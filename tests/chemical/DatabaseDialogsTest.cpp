@@ -51,27 +51,31 @@ TEST_F(ChemicalDialogsTest, ConfirmationShowsEachModeAndTheValuesAsTyped)
         const char *name;
         const char *helpTopic;
     };
-    const char *addHint = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
-    const char *deleteHint = "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
+    const char *addHint
+        = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
+    const char *deleteHint
+        = "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
     const Case cases[] = {
-        {"ADD", 2, "Chemical Database Addition",
-         "The following addition will be made to the Chemical Database.", addHint, "&Add", "Toluene",
-         "DBMessS"},
-        {"ADD_R", 1, "Chemical Database Addition",
-         "The following addition will be made to the Chemical Database.", addHint, "&Add", "Renamed",
-         "DBMessS"},
-        {"CHANGE", 2, "Chemical Database Change",
-         "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" "
-         "Button will cause the existing values to be replaced.",
-         "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select "
-         "\"Change\" to proceed.",
-         "Chan&ge", "Toluene", "DBMessS"},
-        {"DELETE_DB", 1, "Chemical Database Deletion",
-         "The following chemical will be deleted from the Chemical Database.", deleteHint, "D&elete",
-         "Toluene", "DBMessD"},
-        {"DELETE_SIM", 2, "Simulation Deletion",
-         "The following chemical will be deleted from the current simulation", deleteHint, "D&elete",
-         "Toluene", "DBMessS"},
+        { "ADD", 2, "Chemical Database Addition",
+            "The following addition will be made to the Chemical Database.", addHint, "&Add",
+            "Toluene", "DBMessS" },
+        { "ADD_R", 1, "Chemical Database Addition",
+            "The following addition will be made to the Chemical Database.", addHint, "&Add",
+            "Renamed", "DBMessS" },
+        { "CHANGE", 2, "Chemical Database Change",
+            "The following chemical is currently in the Chemical Database.  Selection of the "
+            "\"Change\" "
+            "Button will cause the existing values to be replaced.",
+            "You may select \"Cancel\" to go back and change the Chemical name, if desired, or "
+            "select "
+            "\"Change\" to proceed.",
+            "Chan&ge", "Toluene", "DBMessS" },
+        { "DELETE_DB", 1, "Chemical Database Deletion",
+            "The following chemical will be deleted from the Chemical Database.", deleteHint,
+            "D&elete", "Toluene", "DBMessD" },
+        { "DELETE_SIM", 2, "Simulation Deletion",
+            "The following chemical will be deleted from the current simulation", deleteHint,
+            "D&elete", "Toluene", "DBMessS" },
     };
     Chemical_Properties_Form &f = openDialog();
     pick(f, "Toluene");
@@ -152,13 +156,13 @@ TEST_F(ChemicalDialogsTest, ConfirmationStartsOnItsActionButtonForEitherType)
     f.Resuspended_TxtBox->setText("50");
     modals.on<Ops>([](Ops &o) {
         EXPECT_EQ(QApplication::focusWidget(), o.OK_Database);
-        for (QLabel *value : {o.AirWaterTxtBox, o.AerosolWaterTxtBox, o.SedimentWaterTxtBox,
-                                 o.SusSedWaterTxtBox, o.ResusSedWaterTxtBox})
+        for (platform::FittedLabel *value : { o.AirWaterTxtBox, o.AerosolWaterTxtBox,
+                 o.SedimentWaterTxtBox, o.SusSedWaterTxtBox, o.ResusSedWaterTxtBox })
             EXPECT_FALSE(value->font().bold()) << value->text().toStdString();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &enter);
     });
-    for (const char *type : {"1", "2"}) {
+    for (const char *type : { "1", "2" }) {
         SCOPED_TRACE(testing::Message() << "type " << type);
         const QString name = QStringLiteral("Fresh type ") + type;
         f.ChemicalCombo->setEditText(name);
@@ -181,16 +185,20 @@ TEST_F(ChemicalDialogsTest, ConflictDialogOffersTheVariantOfItsCode)
         const char *firstChoice;
     };
     const Case cases[] = {
-        {"SAVE", true, "Change",
-         "The chemical you have selected to save is in the\n\rChemical Database, however one or more of "
-         "the chemical\r\nproperties differ from those in the Database.",
-         "If you wish to change (or overwrite), the original values\n\rwith the current values, select "
-         "\"Change\"."},
-        {"DELETE", false, "Database",
-         "The chemical you have selected for deletion is in the\n\rChemical Database, however one or more "
-         "of the chemical\r\nproperties differ from those in the Database.",
-         "If you wish to remove this chemical and its original values\n\rfrom the Chemical Database, "
-         "select \"Database\"."},
+        { "SAVE", true, "Change",
+            "The chemical you have selected to save is in the\n\rChemical Database, however one or "
+            "more of "
+            "the chemical\r\nproperties differ from those in the Database.",
+            "If you wish to change (or overwrite), the original values\n\rwith the current values, "
+            "select "
+            "\"Change\"." },
+        { "DELETE", false, "Database",
+            "The chemical you have selected for deletion is in the\n\rChemical Database, however "
+            "one or more "
+            "of the chemical\r\nproperties differ from those in the Database.",
+            "If you wish to remove this chemical and its original values\n\rfrom the Chemical "
+            "Database, "
+            "select \"Database\"." },
     };
     Chemical_Properties_Form &f = openDialog();
     f.Molecular_Mass_TxtBox->setText("5");
@@ -211,18 +219,21 @@ TEST_F(ChemicalDialogsTest, ConflictDialogOffersTheVariantOfItsCode)
         EXPECT_EQ(m.Label2->text(), c.conflict);
         EXPECT_EQ(m.Label3->text(), c.firstChoice);
         if (c.saveVariant) {
-            EXPECT_EQ(m.Label6->text(), "If you wish to save these values without altering the\n\roriginal "
-                                        "values, you must rename the chemical (ex. Benzene2)\n\rAfter "
-                                        "entering a name, select \"Rename\".");
+            EXPECT_EQ(m.Label6->text(),
+                "If you wish to save these values without altering the\n\roriginal "
+                "values, you must rename the chemical (ex. Benzene2)\n\rAfter "
+                "entering a name, select \"Rename\".");
             EXPECT_EQ(m.Label7->text(), "New Chemical Name");
             EXPECT_EQ(m.cmdDBMess2->text(), "&Rename");
         } else {
-            EXPECT_EQ(m.Label5->text(), "If you wish to remove the current chemical and its values from\n\r"
-                                        "this simulation only, select \"Simulation\".");
+            EXPECT_EQ(m.Label5->text(),
+                "If you wish to remove the current chemical and its values from\n\r"
+                "this simulation only, select \"Simulation\".");
             EXPECT_EQ(m.cmdDBMess3->text(), "&Simulation");
         }
-        EXPECT_EQ(m.Label4->text(), "If neither action is desired, select \"Cancel\" to return\n\r"
-                                    " to the Chemical Properties form.");
+        EXPECT_EQ(m.Label4->text(),
+            "If neither action is desired, select \"Cancel\" to return\n\r"
+            " to the Chemical Properties form.");
         EXPECT_EQ(m.txtNewChemNm->text(), "");
 
         m.cmdDBOpHelp->click();

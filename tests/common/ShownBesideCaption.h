@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextFit.h"
+#include "platform/FittedLabel.h"
 #include "platform/Form.h"
 
 #include <QGroupBox>
@@ -18,17 +20,15 @@
 // field on the caption's row to its right. It relies on no list of the
 // window's own, so two captions or two values swapped there show.
 
-// The whole text of a value: an elided label keeps it in its tooltip.
+// The whole text of a value: a label that cuts it keeps it in its tooltip.
 inline QString wholeText(const QWidget *value)
 {
     if (const auto *field = qobject_cast<const QLineEdit *>(value))
         return field->text();
-    const auto *label = qobject_cast<const QLabel *>(value);
-    if (!label)
-        return QString();
-    if (label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty())
-        return label->toolTip();
-    return label->text();
+    const QString text = labelText(value);
+    if (text.contains(QChar(0x2026)) && !value->toolTip().isEmpty())
+        return value->toolTip();
+    return text;
 }
 
 // Where the controls of a window stand: inside its drawn border, if it has one.
@@ -65,7 +65,9 @@ inline QString shownBeside(const QWidget &window, const char *frame, const QStri
     int bestOverlap = 0;
     for (const QObject *child : found->parentWidget()->children()) {
         const auto *w = qobject_cast<const QWidget *>(child);
-        if (!w || w == found || !(qobject_cast<const QLabel *>(w) || qobject_cast<const QLineEdit *>(w)))
+        if (!w || w == found
+            || !(qobject_cast<const QLabel *>(w) || qobject_cast<const platform::FittedLabel *>(w)
+                || qobject_cast<const QLineEdit *>(w)))
             continue;
         const QRect r = w->geometry();
         const int overlap = std::min(r.bottom(), row.bottom()) - std::max(r.top(), row.top());

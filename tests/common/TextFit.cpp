@@ -1,10 +1,9 @@
 #include "common/TextFit.h"
 
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Frame.h"
 #include "platform/PlainLabel.h"
 #include "platform/Twips.h"
-#include "platform/ValueLabel.h"
 #include "platform/WrappingButton.h"
 
 #include <QCheckBox>
@@ -85,10 +84,8 @@ public:
         for (QWidget *w : m_window.findChildren<QWidget *>()) {
             if (!w->isVisible())
                 continue;
-            if (auto *elided = qobject_cast<platform::ElidedLabel *>(w))
-                checkElided(elided);
-            else if (auto *value = qobject_cast<platform::ValueLabel *>(w))
-                checkValue(value);
+            if (auto *fitted = qobject_cast<platform::FittedLabel *>(w))
+                checkFitted(fitted);
             else if (auto *label = qobject_cast<QLabel *>(w))
                 checkLabel(label);
             else if (auto *button = qobject_cast<platform::WrappingButton *>(w))
@@ -139,7 +136,8 @@ private:
         if (text.isEmpty())
             return;
         // what a plain label draws: a line it finds too wide shows cut with "…"
-        if (auto *plain = qobject_cast<const platform::PlainLabel *>(label); plain && plain->isCut()) {
+        if (auto *plain = qobject_cast<const platform::PlainLabel *>(label);
+            plain && plain->isCut()) {
             add(label, text, QRect(), plain->textRoom(),
                 QStringLiteral(" cut, shown as \"") + plain->shownText() + QStringLiteral("\""));
             return;
@@ -164,29 +162,21 @@ private:
         add(label, text, needed, shown); // every line fits across, not all of them below another
     }
 
-    // A label cut on purpose shows whole what it draws, its beginning and "…",
-    // and fits as long as its tooltip holds the whole text.
-    void checkElided(const platform::ElidedLabel *label)
+    // A label cut on purpose shows whole what it draws, whole or its
+    // beginning and "…", and fits as long as its tooltip holds the whole text.
+    void checkFitted(const platform::FittedLabel *label)
     {
         const QString text = label->text();
         const QRect room = label->textRoom();
-        const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
-        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->shownText());
+        const int flags
+            = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+        const QRect needed
+            = QFontMetrics(label->font()).boundingRect(room, flags, label->shownText());
         const QRect shown = room & unclipped(label, &m_window);
-        if (label->isElided() && label->toolTip() != text)
+        if (label->isCut() && label->toolTip() != text)
             add(label, text, needed, shown, QStringLiteral(" cut, with no tooltip of it whole"));
         else if (!text.isEmpty() && !shown.contains(needed))
             add(label, text, needed, shown);
-    }
-
-    // A value label cut on purpose fits as long as its tooltip holds the value.
-    void checkValue(const platform::ValueLabel *label)
-    {
-        if (!label->isCut())
-            checkLabel(label);
-        else if (label->toolTip() != label->text())
-            add(label, label->text(), QRect(), label->textRoom(),
-                QStringLiteral(" cut, with no tooltip of it whole"));
     }
 
     // Rich text fits its area, laid out at the area's width, where the area
@@ -338,7 +328,7 @@ QImage white(const QSize &size)
 testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alignment alignment)
 {
     QRect room;
-    if (const auto *elided = qobject_cast<const platform::ElidedLabel *>(label)) {
+    if (const auto *elided = qobject_cast<const platform::FittedLabel *>(label)) {
         room = elided->textRoom();
     } else if (const auto *plain = qobject_cast<const QLabel *>(label)) {
         const int m = plain->margin();
@@ -368,21 +358,41 @@ testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alig
 
 testing::AssertionResult showsCut(QWidget *control, const QString &text)
 {
-    const auto *label = qobject_cast<const platform::ElidedLabel *>(control);
+    const auto *label = qobject_cast<const platform::FittedLabel *>(control);
     if (!label)
         return testing::AssertionFailure() << "not a label that cuts its text";
     const QString shown = label->shownText();
     const QString ellipsis = QStringLiteral("\u2026");
     if (label->text() != text)
-        return testing::AssertionFailure() << "reads back \"" << label->text().toStdString() << "\"";
+        return testing::AssertionFailure()
+            << "reads back \"" << label->text().toStdString() << "\"";
     if (!shown.endsWith(ellipsis) || shown.size() < 2 || !text.startsWith(shown.chopped(1)))
         return testing::AssertionFailure() << "shows \"" << shown.toStdString() << "\"";
     if (QFontMetrics(label->font()).horizontalAdvance(shown) > label->textRoom().width())
         return testing::AssertionFailure() << "draws past its width";
     if (label->toolTip() != text)
-        return testing::AssertionFailure() << "tooltip \"" << label->toolTip().toStdString() << "\"";
+        return testing::AssertionFailure()
+            << "tooltip \"" << label->toolTip().toStdString() << "\"";
     // what it paints is the cut form, not the whole text it holds
     const QString cut
         = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, label->textRoom().width());
     return drawsText(control, cut, label->alignment());
+}
+
+QString labelText(const QWidget *label)
+{
+    if (const auto *fitted = qobject_cast<const platform::FittedLabel *>(label))
+        return fitted->text();
+    if (const auto *plain = qobject_cast<const QLabel *>(label))
+        return plain->text();
+    return QString();
+}
+
+Qt::Alignment labelAlignment(const QWidget *label)
+{
+    if (const auto *fitted = qobject_cast<const platform::FittedLabel *>(label))
+        return fitted->alignment();
+    if (const auto *plain = qobject_cast<const QLabel *>(label))
+        return plain->alignment();
+    return {};
 }

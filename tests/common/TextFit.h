@@ -43,3 +43,8 @@ testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alig
 // "…" painted inside the label, the whole text as its tooltip, and text()
 // still the whole text.
 testing::AssertionResult showsCut(QWidget *control, const QString &text);
+
+// The text and the alignment of a label of either kind, a QLabel or a
+// platform::FittedLabel; an empty text and no alignment for another control.
+QString labelText(const QWidget *label);
+Qt::Alignment labelAlignment(const QWidget *label);

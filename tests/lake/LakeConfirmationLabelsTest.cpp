@@ -10,41 +10,42 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QPushButton>
 
 // Each caption of the confirmation dialog, on its page and in its frame,
 // with the value beside it: the text of its own box, as typed.
 TEST_F(LakeTest, ConfirmationShowsEachValueBesideItsCaption)
 {
     const std::vector<CaptionedValue> shown = {
-        {nullptr, "Lake Name", "Typed Lake"},
-        {"Lake Dimensions", "Water Surface Area (m²)", "48200000"},
-        {"Lake Dimensions", "Water Volume (m³)", "653000000"},
-        {"Lake Dimensions", "Sediment Active Layer Depth (m)", "0.0375"},
-        {"Concentration of Solids", "in Water Column (mg/L)", "8.75"},
-        {"Concentration of Solids", "in Inflow Water (mg/L)", "23.25"},
-        {"Concentration of Solids", "of Aerosols in Air (µg/m³)", "33"},
-        {"Concentration of Solids", "in Sediment (m³/m³)", "0.265"},
-        {"Density of Solids (kg/m³)", "in Water", "2475"},
-        {"Density of Solids (kg/m³)", "in Sediment", "2710"},
-        {"Density of Solids (kg/m³)", "in Aerosols", "1580"},
-        {"Organic Carbon Fraction of Solids", "in Water Column", "0.094"},
-        {"Organic Carbon Fraction of Solids", "in Sediment", "0.046"},
-        {"Organic Carbon Fraction of Solids", "in Inflow Water", "0.127"},
-        {"Organic Carbon Fraction of Solids", "in Resuspended Sediment", "0.384"},
-        {"Water (m³/h)", "River Water Inflow", "5100000"},
-        {"Water (m³/h)", "Water Outflow Rate", "5420000"},
-        {"Sediment (g/m² day)", "Deposition Rate of Solids", "2.85"},
-        {"Sediment (g/m² day)", "Burial Rate of Solids", "0.77"},
-        {"Sediment (g/m² day)", "Resuspension Rate of Solids", "0.59"},
-        {"Atmospheric Deposition Parameters", "Aerosol Dry Deposition Velocity (m/h)", "13.5"},
-        {"Atmospheric Deposition Parameters", "Scavenging Ratio (vol air per vol rain)", "240000"},
-        {"Atmospheric Deposition Parameters", "Rain Rate (m/year)", "0.69"},
-        {"Mass Transfer Coefficients (MTC) m/h", "Volatilization MTC  (air side)", "6.25"},
-        {"Mass Transfer Coefficients (MTC) m/h", "Volatilization MTC  (water side)", "0.057"},
-        {"Mass Transfer Coefficients (MTC) m/h", "Sediment-Water Diffusion MTC", "0.00043"},
+        { nullptr, "Lake Name", "Typed Lake" },
+        { "Lake Dimensions", "Water Surface Area (m²)", "48200000" },
+        { "Lake Dimensions", "Water Volume (m³)", "653000000" },
+        { "Lake Dimensions", "Sediment Active Layer Depth (m)", "0.0375" },
+        { "Concentration of Solids", "in Water Column (mg/L)", "8.75" },
+        { "Concentration of Solids", "in Inflow Water (mg/L)", "23.25" },
+        { "Concentration of Solids", "of Aerosols in Air (µg/m³)", "33" },
+        { "Concentration of Solids", "in Sediment (m³/m³)", "0.265" },
+        { "Density of Solids (kg/m³)", "in Water", "2475" },
+        { "Density of Solids (kg/m³)", "in Sediment", "2710" },
+        { "Density of Solids (kg/m³)", "in Aerosols", "1580" },
+        { "Organic Carbon Fraction of Solids", "in Water Column", "0.094" },
+        { "Organic Carbon Fraction of Solids", "in Sediment", "0.046" },
+        { "Organic Carbon Fraction of Solids", "in Inflow Water", "0.127" },
+        { "Organic Carbon Fraction of Solids", "in Resuspended Sediment", "0.384" },
+        { "Water (m³/h)", "River Water Inflow", "5100000" },
+        { "Water (m³/h)", "Water Outflow Rate", "5420000" },
+        { "Sediment (g/m² day)", "Deposition Rate of Solids", "2.85" },
+        { "Sediment (g/m² day)", "Burial Rate of Solids", "0.77" },
+        { "Sediment (g/m² day)", "Resuspension Rate of Solids", "0.59" },
+        { "Atmospheric Deposition Parameters", "Aerosol Dry Deposition Velocity (m/h)", "13.5" },
+        { "Atmospheric Deposition Parameters", "Scavenging Ratio (vol air per vol rain)",
+            "240000" },
+        { "Atmospheric Deposition Parameters", "Rain Rate (m/year)", "0.69" },
+        { "Mass Transfer Coefficients (MTC) m/h", "Volatilization MTC  (air side)", "6.25" },
+        { "Mass Transfer Coefficients (MTC) m/h", "Volatilization MTC  (water side)", "0.057" },
+        { "Mass Transfer Coefficients (MTC) m/h", "Sediment-Water Diffusion MTC", "0.00043" },
     };
     Environmental_Properties_Form &f = openDialog();
     f.EnvironmentCombo->setEditText("Typed Lake");
@@ -56,8 +57,9 @@ TEST_F(LakeTest, ConfirmationShowsEachValueBesideItsCaption)
 }
 
 // Four long values in the change confirmation: each shows whole where its row
-// has room, else cut with "…" as no other number, whole as its tooltip; each
-// label within its frame, clear of its caption's text, the dialog on the screen.
+// has room to the left of its column, else cut with "…" as no other number,
+// whole as its tooltip; each label within its frame, its right edge in its
+// column, clear of its caption's text, the dialog on the screen.
 TEST_F(LakeTest, ALongValueShowsWholeOrMarkedCutNeverAsAnotherNumber)
 {
     const struct
@@ -68,15 +70,15 @@ TEST_F(LakeTest, ALongValueShowsWholeOrMarkedCutNeverAsAnotherNumber)
         const char *value;
         bool whole;
     } cases[] = {
-        {&Environmental_Properties_Form::Water_Surface_TxtBox, "Lake Dimensions",
-         "Water Surface Area (m²)", "1.91234567890123E+10", true},
-        {&Environmental_Properties_Form::Conc_Water_TxtBox, "Concentration of Solids",
-         "in Water Column (mg/L)", "0.1234567890123456789", true},
-        {&Environmental_Properties_Form::Sediment_TxtBox, "Lake Dimensions",
-         "Sediment Active Layer Depth (m)", "0.1234567890123456789", false},
-        {&Environmental_Properties_Form::Aerosol_Dry_Deposition_Velocity_TxtBox,
-         "Atmospheric Deposition Parameters", "Aerosol Dry Deposition Velocity (m/h)",
-         "-1.23456789012345E-15", false},
+        { &Environmental_Properties_Form::Water_Surface_TxtBox, "Lake Dimensions",
+            "Water Surface Area (m²)", "1.912345678E+10", true },
+        { &Environmental_Properties_Form::Conc_Water_TxtBox, "Concentration of Solids",
+            "in Water Column (mg/L)", "0.1234567890123456789", false },
+        { &Environmental_Properties_Form::Sediment_TxtBox, "Lake Dimensions",
+            "Sediment Active Layer Depth (m)", "0.1234567890123456789", false },
+        { &Environmental_Properties_Form::Aerosol_Dry_Deposition_Velocity_TxtBox,
+            "Atmospheric Deposition Parameters", "Aerosol Dry Deposition Velocity (m/h)",
+            "-1.23456789012345E-15", false },
     };
     const QString name = QStringLiteral("Lake of the Northern Reaches and its Forty Bays");
     Environmental_Properties_Form &f = openDialog();
@@ -100,8 +102,8 @@ TEST_F(LakeTest, ALongValueShowsWholeOrMarkedCutNeverAsAnotherNumber)
         auto *frame = qobject_cast<QGroupBox *>(caption->parentWidget());
         ASSERT_EQ(frame->title().toStdString(), c.frame);
         d.SSTab1->setCurrentWidget(frame->parentWidget());
-        QLabel *value = nullptr;
-        for (QLabel *l : frame->findChildren<QLabel *>())
+        platform::FittedLabel *value = nullptr;
+        for (platform::FittedLabel *l : frame->findChildren<platform::FittedLabel *>())
             if (l->text() == QString::fromUtf8(c.value))
                 value = l;
         ASSERT_TRUE(value);
@@ -111,10 +113,10 @@ TEST_F(LakeTest, ALongValueShowsWholeOrMarkedCutNeverAsAnotherNumber)
         EXPECT_EQ(painted == QString::fromUtf8(c.value), c.whole) << painted.toStdString();
         EXPECT_EQ(value->toolTip().toStdString(), c.whole ? "" : c.value);
         EXPECT_TRUE(frame->rect().contains(value->geometry()));
-        const int captionEnds = caption->x()
-            + caption->fontMetrics().boundingRect(caption->text()).width();
-        EXPECT_GT(value->x() + value->width()
-                      - value->fontMetrics().boundingRect(painted).width(),
+        EXPECT_EQ(value->geometry().right(), value->placedGeometry().right());
+        const int captionEnds
+            = caption->x() + caption->fontMetrics().boundingRect(caption->text()).width();
+        EXPECT_GT(value->x() + value->width() - value->fontMetrics().boundingRect(painted).width(),
             captionEnds);
     }
     d.Cancel_Database->click();

@@ -2,7 +2,6 @@
 #include "common/TextFit.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
-#include "platform/ValueLabel.h"
 
 #include <QLabel>
 
@@ -106,53 +105,6 @@ TEST(PlainLabelTest, ALineWiderThanItsRoomIsCutAsNoOtherNumber)
         EXPECT_TRUE(drawsText(label.get(), shown, alignment));
         EXPECT_EQ(label->text().toStdString(), "1.91234567890123E+10") << "read back as given";
     }
-}
-
-// A value label widens to the left into the room its row leaves, clear of
-// its caption's text, its right edge kept in its column; where that is too
-// little, it cuts the value and carries it whole as its tooltip; a short
-// value takes its place again.
-TEST(PlainLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
-{
-    QWidget frame;
-    frame.resize(300, 100);
-    // the caption's label runs on under the value label, its text does not
-    QLabel *caption = platform::label(&frame, QStringLiteral("Rain (m)"), 150, 300, 3600, 255);
-    platform::ValueLabel *value = platform::valueLabel(&frame, 2700, 300, 1005, 255);
-    QLabel *below = platform::label(&frame, QStringLiteral("Other row text"), 150, 660, 4000, 255);
-    const QRect placed = value->geometry();
-    const QFontMetrics metrics(value->font());
-    const int captionEnds = caption->x() + metrics.boundingRect(caption->text()).right();
-
-    const struct
-    {
-        const char *value;
-        bool whole;
-    } cases[] = {
-        { "0.025", true },
-        { "1.91234567890123E+10", true },
-        { "-1.23456789012345678901234567890123456789E-15", false },
-        { "6.5", true },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.value);
-        value->setText(QString::fromUtf8(c.value));
-        const QRect now = value->geometry();
-        EXPECT_EQ(now.top(), placed.top());
-        EXPECT_EQ(now.height(), placed.height());
-        EXPECT_LE(now.left(), placed.left());
-        EXPECT_EQ(now.right(), placed.right()) << "the column's right edge stays";
-        EXPECT_LT(now.right(), frame.width() - 1) << "clear of the frame's edge";
-        EXPECT_EQ(value->isCut(), !c.whole) << value->shownText().toStdString();
-        EXPECT_EQ(value->toolTip().toStdString(), c.whole ? "" : c.value);
-        const int textStarts = now.right() - metrics.horizontalAdvance(value->shownText());
-        EXPECT_GT(textStarts, captionEnds) << "clear of the caption's text";
-        EXPECT_TRUE(drawsText(value, value->shownText(), value->alignment()));
-        if (QString::fromUtf8(c.value).size() <= 5) {
-            EXPECT_EQ(now, placed) << "a value that fits keeps its place";
-        }
-    }
-    EXPECT_EQ(below->geometry().width(), platform::twips(4000)) << "another row untouched";
 }
 
 // A label sized to its text, as the diagram sizes its numbers, shows the text

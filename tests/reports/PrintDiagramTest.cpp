@@ -154,7 +154,7 @@ TEST_F(DiagramPrintWindowTest, CarriesTheScreenLabelsWithItsOwnTextsForBothTypes
         ModelState.ChemicalType = type;
         Diagram_Display &screen = platform::form<Diagram_Display>();
         Diagram_Print &paper = platform::form<Diagram_Print>();
-        const std::pair<QLabel *, QLabel *> shared[] = {
+        const std::pair<const QWidget *, const QWidget *> shared[] = {
             { screen.version, paper.version },
             { screen.lblChemicalInLake, paper.lblChemicalInLake },
             { screen.EmissionLabel, paper.EmissionLabel },
@@ -174,7 +174,7 @@ TEST_F(DiagramPrintWindowTest, CarriesTheScreenLabelsWithItsOwnTextsForBothTypes
             { screen.lblSysTotals[0], paper.lblSysTotals[0] },
         };
         for (const auto &[s, p] : shared)
-            EXPECT_EQ(p->text().toStdString(), s->text().toStdString());
+            EXPECT_EQ(labelText(p).toStdString(), labelText(s).toStdString());
         EXPECT_NE(paper.AirLabel1->text().toStdString().find(type == 2 ? " mol/m\u00B3" : " Pa"),
             std::string::npos);
 

@@ -21,10 +21,10 @@ protected:
         ModelState.ChemicalName = "Benzene";
         ModelState.ChemicalType = 1;
         ModelStateRecord &m = ModelState;
-        for (float *x : { &m.MolarMass, &m.TemperatureC, &m.TemperatureK, &m.LogKow,
-                 &m.Solubility, &m.SolubilityMol, &m.VapourPressure, &m.MeltingPointC,
-                 &m.MeltingPointK, &m.SubCooledVapourPressure, &m.FugacityRatio,
-                 &m.HenrysLawConstant, &m.Kaw, &m.Koc, &m.AerosolWaterKQW })
+        for (float *x : { &m.MolarMass, &m.TemperatureC, &m.TemperatureK, &m.LogKow, &m.Solubility,
+                 &m.SolubilityMol, &m.VapourPressure, &m.MeltingPointC, &m.MeltingPointK,
+                 &m.SubCooledVapourPressure, &m.FugacityRatio, &m.HenrysLawConstant, &m.Kaw, &m.Koc,
+                 &m.AerosolWaterKQW })
             *x = next();
         for (int i = 1; i <= 6; ++i) {
             for (int j = 1; j <= 5; ++j)
@@ -74,7 +74,8 @@ TEST_F(ChemicalParametersTest, OpensOnPhysicalPropertiesWithTheChemicalsName)
     ModelState.ChemicalName = "<b>Lindane & co";
     Chemical_Properties_Results &f = open();
     EXPECT_EQ(f.lblTitle->text(), "Chemical Parameters");
-    EXPECT_EQ(f.Label3->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(drawsText(f.Label3, QString::fromUtf8("<b>Lindane & co"), Qt::AlignCenter))
+        << "as typed";
     EXPECT_EQ(f.Label3->text(), "<b>Lindane & co");
     ASSERT_EQ(f.SSTab2->count(), 3);
     EXPECT_EQ(f.SSTab2->tabText(0), "Physical Properties");
@@ -270,8 +271,8 @@ TEST_F(ChemicalParametersTest, EachPageShowsItsOwnGridAndKeepsItsTexts)
     Chemical_Properties_Results &f = open();
     const auto partition = snapshot(f.Grid2);
     const auto physical = snapshot(f.Grid1);
-    const std::vector<bool> expected[] = { { true, false, false }, { false, true, false },
-        { false, false, true } };
+    const std::vector<bool> expected[]
+        = { { true, false, false }, { false, true, false }, { false, false, true } };
     for (int page : { 1, 2, 0, 2, 1 }) {
         SCOPED_TRACE(page);
         f.SSTab2->setCurrentIndex(page);

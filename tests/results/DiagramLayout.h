@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/DistinctModelValues.h"
+#include "common/TextFit.h"
 #include "model/ModelState.h"
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Twips.h"
 #include "results/DiagramLabels.h"
 
@@ -27,7 +28,7 @@ enum class Sizing {
 
 struct ExpectedLabel
 {
-    const QLabel *label;
+    const QWidget *label; // a QLabel or a platform::FittedLabel
     const char *name;
     std::string text;
     int left, top, width, height;
@@ -39,11 +40,11 @@ inline void expectLabels(const std::vector<ExpectedLabel> &table)
 {
     for (const ExpectedLabel &e : table) {
         SCOPED_TRACE(e.name);
-        const QLabel *l = e.label;
-        EXPECT_EQ(l->text().toStdString(), e.text);
+        const QWidget *l = e.label;
+        const Qt::Alignment alignment = labelAlignment(l);
+        EXPECT_EQ(labelText(l).toStdString(), e.text);
         EXPECT_EQ(l->y(), platform::twips(e.top));
-        EXPECT_EQ(
-            l->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask), e.alignment);
+        EXPECT_EQ(alignment & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask), e.alignment);
         if (e.sizing != Sizing::ToText) {
             EXPECT_EQ(l->x(), platform::twips(e.left));
         }
@@ -75,14 +76,17 @@ inline void expectLabels(const std::vector<ExpectedLabel> &table)
 }
 
 // Where a label's text lies, in the pixels of the window that holds it.
-inline QRect textRect(const QLabel *label)
+inline QRect textRect(const QWidget *control)
 {
-    const QFontMetrics metrics(label->font());
+    const QFontMetrics metrics(control->font());
     // a label that cuts its text is read as it draws it
-    if (const auto *cut = qobject_cast<const platform::ElidedLabel *>(label)) {
-        return metrics.boundingRect(cut->textRoom(), int(label->alignment()), cut->shownText())
-            .translated(label->pos());
+    if (const auto *cut = qobject_cast<const platform::FittedLabel *>(control)) {
+        return metrics.boundingRect(cut->textRoom(), int(cut->alignment()), cut->shownText())
+            .translated(cut->pos());
     }
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label)
+        return QRect();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     return metrics.boundingRect(label->contentsRect(), flags, label->text())
         .translated(label->pos());
@@ -90,7 +94,7 @@ inline QRect textRect(const QLabel *label)
 
 // Where a label's text leaves ink, in the pixels of the window that holds it:
 // the letters themselves, without the room the font keeps below them.
-inline QRect inkRect(QLabel *label)
+inline QRect inkRect(QWidget *label)
 {
     QImage image(label->size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -104,7 +108,7 @@ inline QRect inkRect(QLabel *label)
 }
 
 // Whether a label's text, every line of it, fits its place at its font.
-inline bool textFits(const QLabel *label)
+inline bool textFits(const QWidget *label)
 {
     const QRect text = textRect(label);
     return text.width() <= label->width() && text.height() <= label->height();
@@ -178,14 +182,14 @@ inline void expectClearLayout(QWidget &window, const DiagramLabels &d)
                 << "touches a frame";
         }
     }
-    std::vector<QLabel *> shown;
-    for (QLabel *l : window.findChildren<QLabel *>()) {
-        if (l->isVisibleTo(&window) && !l->text().isEmpty())
+    std::vector<QWidget *> shown;
+    for (QWidget *l : window.findChildren<QWidget *>()) {
+        if (l->isVisibleTo(&window) && !labelText(l).isEmpty())
             shown.push_back(l);
     }
     for (size_t i = 0; i < shown.size(); ++i) {
-        QLabel *a = shown[i];
-        SCOPED_TRACE(a->text().toStdString());
+        QWidget *a = shown[i];
+        SCOPED_TRACE(labelText(a).toStdString());
         EXPECT_TRUE(textFits(a)) << "text " << textRect(a).width() << " x " << textRect(a).height()
                                  << " wider or taller than its place " << a->width() << " x "
                                  << a->height();
@@ -193,7 +197,7 @@ inline void expectClearLayout(QWidget &window, const DiagramLabels &d)
         const QRect ink = inkRect(a);
         for (size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(ink.intersects(inkRect(shown[j])))
-                << "meets \"" << shown[j]->text().toStdString() << "\"";
+                << "meets \"" << labelText(shown[j]).toStdString() << "\"";
     }
 }
 
@@ -221,7 +225,8 @@ struct LongHeading
 inline const LongHeading LongHeadings[] = {
     { "2,2',4,4',5,5'-Hexachlorobiphenyl (PCB 153), technical grade",
         "Lake of the Woods (Minnesota and Ontario basins)" },
-    { "Hexachlorobiphenyl (PCB 153)", "Lake of the Woods, Rainy River, Shoal Lake and Whitefish Bay" },
+    { "Hexachlorobiphenyl (PCB 153)",
+        "Lake of the Woods, Rainy River, Shoal Lake and Whitefish Bay" },
     { "1,2,3,4,5,6-Hexachlorocyclohexane (gamma isomer, lindane), technical grade of 99 percent",
         "Lake of the Woods (Minnesota and Ontario basins, with Shoal Lake, Whitefish Bay and the "
         "Northwest Angle Inlet, as surveyed in the long summer of the year before)" },

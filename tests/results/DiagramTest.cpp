@@ -3,7 +3,7 @@
 
 #include "common/TempDataDir.h"
 #include "platform/DesktopSize.h"
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Twips.h"
 #include "results/Diagram_Display.h"
 
@@ -70,8 +70,7 @@ TEST_F(DiagramTest, EveryLabelHasItsTextPlaceAndAlignment)
                 ToText },
             { f.Flux9Label, "Flux9Label", fs(m.AirToWaterKg), 3480, 1680, 780, 195, Right, ToText },
             { f.Flux8Label, "Flux8Label", fs(m.WaterToAirKg), 4800, 1920, 780, 195, Left, ToText },
-            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 6600, 2280, 930, 195, Left,
-                ToText },
+            { f.FluxNetLabel, "FluxNetLabel", fs(m.OutflowKg), 6600, 2280, 930, 195, Left, ToText },
             { f.Flux7Label, "Flux7Label", fs(m.ProcessRatesKg[7]), 6600, 2760, 780, 195, Left,
                 ToText },
             { f.Flux4Label, "Flux4Label", fs(m.WaterToSedimentKg), 3480, 3720, 780, 195, Right,
@@ -97,8 +96,8 @@ TEST_F(DiagramTest, EveryLabelHasItsTextPlaceAndAlignment)
                     + fs(m.BulkConcentrationsNg[2]) + " ng/m\u00B3\n"
                     + fs(m.PhaseConcentrationsNg[2][2]) + " ng/g dry wt",
                 3960, 4560, 1140, 195, Middle, ToText },
-            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1440, 4080, 1455, 375,
-                Left, Fixed },
+            { f.lblSysTotals[0], "lblSysTotals(0)", "Chemical Summary", 1440, 4080, 1455, 375, Left,
+                Fixed },
             { f.lblSysTotals[1], "lblSysTotals(1)",
                 "Mass in System\n     " + fs(m.TotalAmountKg) + " kg\nOverall Residence Time\n     "
                     + fs(m.ResidenceTimeSystemH) + " h\n     " + fs(m.ResidenceTimeSystemY) + " y",
@@ -141,8 +140,8 @@ TEST_F(DiagramTest, ChemicalTypeChoosesTheUnitOfTheCompartmentLabels)
         SCOPED_TRACE(c.type);
         ModelState.ChemicalType = c.type;
         Diagram_Display &f = openDiagram();
-        const QLabel *compartments[] = { f.AirLabel1, f.InflowLabel1, f.WaterLabel1,
-            f.SedimentLabel1 };
+        const QLabel *compartments[]
+            = { f.AirLabel1, f.InflowLabel1, f.WaterLabel1, f.SedimentLabel1 };
         if (c.unit.empty()) {
             for (const QLabel *l : compartments)
                 EXPECT_EQ(text(l), "");
@@ -160,8 +159,8 @@ TEST_F(DiagramTest, ChemicalTypeChoosesTheUnitOfTheCompartmentLabels)
         const auto labels = f.findChildren<QLabel *>();
         ASSERT_EQ(labels.size(), typeOne.size());
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            const bool compartment = std::find(std::begin(compartments), std::end(compartments),
-                                         labels[i])
+            const bool compartment
+                = std::find(std::begin(compartments), std::end(compartments), labels[i])
                 != std::end(compartments);
             if (!compartment) {
                 EXPECT_EQ(text(labels[i]), typeOne[size_t(i)]);
@@ -330,9 +329,9 @@ TEST_F(DiagramTest, AHeadingOfLongNamesIsCutSoThatTheWindowStaysOnTheScreen)
         EXPECT_LE(f.Help_Diagram->geometry().bottom(), client.height());
         EXPECT_TRUE(f.rect().contains(client));
 
-        const platform::ElidedLabel *h = f.lblChemicalInLake;
+        const platform::FittedLabel *h = f.lblChemicalInLake;
         EXPECT_EQ(h->text(), heading) << "read back whole";
-        EXPECT_TRUE(h->isElided());
+        EXPECT_TRUE(h->isCut());
         EXPECT_TRUE(h->shownText().endsWith(QStringLiteral("\u2026")));
         EXPECT_GT(h->shownText().count(QLatin1Char('\n')), 2) << "it takes the room there is";
         EXPECT_EQ(h->toolTip(), heading);

@@ -85,7 +85,9 @@ TEST_F(EnvironmentalParametersTest, OpensOnLakeDataWithTheLakesNameAndCaptions)
     ModelState.LakeName = "Lac été <i>&</i>";
     Simulation_Parameters_Form &f = open();
     EXPECT_EQ(f.lblTitle->text(), "Environmental Parameters");
-    EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(
+        drawsText(f.Label17, QString::fromUtf8("Lac \u00E9t\u00E9 <i>&</i>"), Qt::AlignCenter))
+        << "as typed";
     EXPECT_EQ(f.Label17->text(), "Lac \u00E9t\u00E9 <i>&</i>");
     ASSERT_EQ(f.SSTab1->count(), 3);
     EXPECT_EQ(f.SSTab1->tabText(0), "&Lake Data");

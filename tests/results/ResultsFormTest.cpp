@@ -1,7 +1,7 @@
 #include "ResultsFixture.h"
 
 #include "common/TextFit.h"
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "platform/Twips.h"
 #include "results/Chemical_Properties_Results.h"
 #include "results/Simulation_Parameters_Form.h"
@@ -40,10 +40,13 @@ TEST_F(ResultsTest, NamesShowAsPlainText)
     ModelState.ChemicalName = "<b>γ-HCH";
     ModelState.LakeName = "Lac Ōkōchi & <i>co</i>";
     Results_Form &f = open();
-    EXPECT_EQ(f.Label3->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f.Label17->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.Label3->text(), "<b>\u03B3-HCH");
     EXPECT_EQ(f.Label17->text(), "Lac \u014Ck\u014Dchi & <i>co</i>");
+    // painted as typed, the markup's characters too
+    EXPECT_TRUE(drawsText(f.Label3, f.Label3->shownText(), Qt::AlignCenter));
+    EXPECT_TRUE(f.Label3->shownText().startsWith(QStringLiteral("<b>")));
+    EXPECT_TRUE(drawsText(f.Label17, f.Label17->shownText(), Qt::AlignCenter));
+    EXPECT_TRUE(f.Label17->shownText().startsWith(QStringLiteral("Lac ")));
 }
 
 // The name labels of the output windows: each at its place in its frame without
@@ -88,7 +91,7 @@ TEST_F(ResultsTest, NameLabelsStandInTheirFramesAndPaintTheNameInTheMiddle)
         EXPECT_EQ(label->font().pointSizeF(), 9.75);
         EXPECT_TRUE(label->font().bold());
         EXPECT_FALSE(label->font().italic());
-        EXPECT_EQ(static_cast<QLabel *>(label)->text().toStdString(), c.text);
+        EXPECT_EQ(labelText(label).toStdString(), c.text);
         EXPECT_TRUE(drawsText(label, QString::fromUtf8(c.text), Qt::AlignCenter));
     }
 }

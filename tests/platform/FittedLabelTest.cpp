@@ -1,14 +1,18 @@
-#include "platform/ElidedLabel.h"
+#include "platform/FittedLabel.h"
 #include "common/TextFit.h"
 #include "platform/Controls.h"
+#include "platform/Twips.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -16,15 +20,15 @@ const QString Ellipsis = QStringLiteral("\u2026");
 
 }
 
-TEST(ElidedLabelTest, ANameLongerThanTheLabelShowsItsBeginningAndCarriesTheWholeAsTooltip)
+TEST(FittedLabelTest, ANameLongerThanTheLabelShowsItsBeginningAndCarriesTheWholeAsTooltip)
 {
-    platform::ElidedLabel *label = platform::elidedLabel(nullptr, 0, 0, 1500, 255, true);
+    platform::FittedLabel *label = platform::elidedLabel(nullptr, 0, 0, 1500, 255, true);
     const QString name = QStringLiteral("2,3,7,8-Tetrachlorodibenzo-para-dioxin (technical grade)");
     label->setText(name);
 
     EXPECT_EQ(label->text(), name); // read back whole, as a database save needs it
     const QString shown = label->shownText();
-    EXPECT_TRUE(label->isElided());
+    EXPECT_TRUE(label->isCut());
     EXPECT_TRUE(shown.endsWith(Ellipsis)) << shown.toStdString();
     EXPECT_GT(shown.size(), 1);
     EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
@@ -37,19 +41,19 @@ TEST(ElidedLabelTest, ANameLongerThanTheLabelShowsItsBeginningAndCarriesTheWhole
     delete label;
 }
 
-TEST(ElidedLabelTest, ANameThatFitsShowsWholeWithNoTooltipAndTheTooltipFollowsWidthAndText)
+TEST(FittedLabelTest, ANameThatFitsShowsWholeWithNoTooltipAndTheTooltipFollowsWidthAndText)
 {
-    platform::ElidedLabel label;
+    platform::FittedLabel label(platform::FittedLabel::Room::Placed);
     label.setGeometry(0, 0, 400, 20);
     label.show(); // a hidden label is told of a resize only once it shows
     label.setText(QStringLiteral("Lake Ontario"));
     EXPECT_EQ(label.shownText(), "Lake Ontario");
-    EXPECT_FALSE(label.isElided());
+    EXPECT_FALSE(label.isCut());
     EXPECT_EQ(label.toolTip(), "");
     EXPECT_TRUE(drawsText(&label, "Lake Ontario", label.alignment()));
 
     label.resize(30, 20); // narrowed: now it is cut
-    EXPECT_TRUE(label.isElided());
+    EXPECT_TRUE(label.isCut());
     EXPECT_EQ(label.toolTip(), "Lake Ontario");
     EXPECT_TRUE(showsCut(&label, "Lake Ontario"));
 
@@ -63,9 +67,9 @@ namespace {
 
 // A wrapped label in the dialog font, `lines` lines high and `width` pixels
 // wide inside.
-std::unique_ptr<platform::ElidedLabel> wrappedLabel(int width, int lines)
+std::unique_ptr<platform::FittedLabel> wrappedLabel(int width, int lines)
 {
-    std::unique_ptr<platform::ElidedLabel> label(platform::elidedLabel(nullptr, 0, 0, 1000, 255));
+    std::unique_ptr<platform::FittedLabel> label(platform::elidedLabel(nullptr, 0, 0, 1000, 255));
     label->setWordWrap(true);
     label->resize(width, lines * label->fontMetrics().lineSpacing());
     return label;
@@ -74,7 +78,7 @@ std::unique_ptr<platform::ElidedLabel> wrappedLabel(int width, int lines)
 }
 
 // The lines that a wrapped label shows of a few telling texts.
-TEST(ElidedLabelTest, AWrappedLabelShowsTheLinesThatItsHeightHolds)
+TEST(FittedLabelTest, AWrappedLabelShowsTheLinesThatItsHeightHolds)
 {
     const struct
     {
@@ -104,7 +108,7 @@ TEST(ElidedLabelTest, AWrappedLabelShowsTheLinesThatItsHeightHolds)
 
 // Lines that exactly fill the label, across and down, show whole; one
 // character more, or one pixel less, cuts them.
-TEST(ElidedLabelTest, LinesThatExactlyFillTheLabelShowWholeAndOneCharacterMoreIsCut)
+TEST(FittedLabelTest, LinesThatExactlyFillTheLabelShowWholeAndOneCharacterMoreIsCut)
 {
     const QString name = QStringLiteral("Lake of the Woods");
     const auto probe = wrappedLabel(100, 1);
@@ -135,7 +139,85 @@ TEST(ElidedLabelTest, LinesThatExactlyFillTheLabelShowWholeAndOneCharacterMoreIs
         label->setText(QString::fromUtf8(c.text));
         EXPECT_EQ(label->shownText().toStdString(), c.shown);
         const bool cut = QByteArray(c.shown).endsWith("\u2026");
-        EXPECT_EQ(label->isElided(), cut);
+        EXPECT_EQ(label->isCut(), cut);
         EXPECT_EQ(label->toolTip().isEmpty(), !cut);
     }
+}
+
+// A value label widens to the left into the room its row leaves, clear of
+// its caption's text, its right edge kept in its column; where that is too
+// little, it cuts the value and carries it whole as its tooltip; a short
+// value takes its place again.
+TEST(FittedLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
+{
+    QWidget frame;
+    frame.resize(300, 100);
+    // the caption's label runs on under the value label, its text does not
+    QLabel *caption = platform::label(&frame, QStringLiteral("Rain (m)"), 150, 300, 3600, 255);
+    platform::FittedLabel *value = platform::valueLabel(&frame, 2700, 300, 1005, 255);
+    QLabel *below = platform::label(&frame, QStringLiteral("Other row text"), 150, 660, 4000, 255);
+    const QRect placed = value->geometry();
+    const QFontMetrics metrics(value->font());
+    const int captionEnds = caption->x() + metrics.boundingRect(caption->text()).right();
+
+    const struct
+    {
+        const char *value;
+        bool whole;
+    } cases[] = {
+        { "0.025", true },
+        { "1.91234567890123E+10", true },
+        { "-1.23456789012345678901234567890123456789E-15", false },
+        { "6.5", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        value->setText(QString::fromUtf8(c.value));
+        const QRect now = value->geometry();
+        EXPECT_EQ(now.top(), placed.top());
+        EXPECT_EQ(now.height(), placed.height());
+        EXPECT_LE(now.left(), placed.left());
+        EXPECT_EQ(now.right(), placed.right()) << "the column's right edge stays";
+        EXPECT_LT(now.right(), frame.width() - 1) << "clear of the frame's edge";
+        EXPECT_EQ(value->isCut(), !c.whole) << value->shownText().toStdString();
+        EXPECT_EQ(value->toolTip().toStdString(), c.whole ? "" : c.value);
+        const int textStarts = now.right() - metrics.horizontalAdvance(value->shownText());
+        EXPECT_GT(textStarts, captionEnds) << "clear of the caption's text";
+        EXPECT_TRUE(drawsText(value, value->shownText(), value->alignment()));
+        if (QString::fromUtf8(c.value).size() <= 5) {
+            EXPECT_EQ(now, placed) << "a value that fits keeps its place";
+        }
+    }
+    EXPECT_EQ(below->geometry().width(), platform::twips(4000)) << "another row untouched";
+}
+
+// No path sets the text past its fit: the piece is no QLabel, so no QLabel
+// pointer reaches a setText that skips it, and its text property, as a
+// style sheet or a designer tool sets it, widens, cuts and tooltips alike.
+TEST(FittedLabelTest, TheTextSetByAnyPathKeepsItsFitAndTooltip)
+{
+    static_assert(!std::is_base_of_v<QLabel, platform::FittedLabel>);
+    QWidget frame;
+    frame.resize(300, 100);
+    platform::FittedLabel *value = platform::valueLabel(&frame, 2700, 300, 1005, 255);
+    platform::FittedLabel *name = platform::elidedLabel(&frame, 150, 660, 1005, 255);
+    const QRect placed = value->geometry();
+    ASSERT_EQ(qobject_cast<QLabel *>(static_cast<QWidget *>(value)), nullptr);
+
+    const QString wide = QStringLiteral("1.912345678E+10");
+    ASSERT_TRUE(value->setProperty("text", wide));
+    EXPECT_EQ(value->text(), wide);
+    EXPECT_LT(value->x(), placed.x()) << "widened to the left";
+    EXPECT_EQ(value->geometry().right(), placed.right());
+    EXPECT_FALSE(value->isCut());
+
+    const QString longValue = QStringLiteral("-1.23456789012345678901234567890123456789E-15");
+    value->setProperty("text", longValue);
+    EXPECT_TRUE(value->isCut());
+    EXPECT_EQ(value->toolTip(), longValue);
+    EXPECT_TRUE(drawsText(value, value->shownText(), value->alignment()));
+
+    const QString lake = QStringLiteral("Lake of the Northern Reaches and its Forty Bays");
+    name->setProperty("text", lake);
+    EXPECT_TRUE(showsCut(name, lake));
 }
