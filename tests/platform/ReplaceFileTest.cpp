@@ -24,6 +24,7 @@
 namespace {
 
 const QByteArray OldContent = "the previous export\r\n";
+constexpr platform::ReplaceResult Written = platform::ReplaceResult::Written;
 constexpr uid_t Nobody = 65534; // the user the child process becomes
 constexpr gid_t NobodysGroup = 65534;
 
@@ -90,7 +91,8 @@ QByteArray newContent()
 std::string replaceAnswer(const QString &path)
 {
     QString error;
-    return platform::replaceFile(path, newContent(), &error) ? std::string() : error.toStdString();
+    return platform::replaceFile(path, newContent(), &error) == Written ? std::string()
+                                                                        : error.toStdString();
 }
 
 // An access list in the kernel's form (posix_acl_xattr.h): version 2, then
@@ -210,7 +212,7 @@ TEST_F(ReplaceFileTest, WritesANewFileOrReplacesAnOldOneWhole)
         if (c.mode == 0444 && ::access(QFile::encodeName(path(c.name)).constData(), W_OK) != 0)
             continue; // not root: refused, as the unprivileged test shows
         QString error;
-        ASSERT_TRUE(platform::replaceFile(path(c.name), newContent(), &error))
+        ASSERT_EQ(platform::replaceFile(path(c.name), newContent(), &error), Written)
             << error.toStdString();
         EXPECT_EQ(readBytes(path(c.name)), newContent().toStdString());
         EXPECT_EQ(modeOf(path(c.name)), c.mode);
@@ -225,7 +227,7 @@ TEST_F(ReplaceFileTest, FollowsASymbolicLinkWhichStaysALink)
     ASSERT_TRUE(QFile::link(path("real/Sim1.csv"), path("Sim1.csv")));
 
     QString error;
-    ASSERT_TRUE(platform::replaceFile(path("Sim1.csv"), newContent(), &error))
+    ASSERT_EQ(platform::replaceFile(path("Sim1.csv"), newContent(), &error), Written)
         << error.toStdString();
     EXPECT_TRUE(QFileInfo(path("Sim1.csv")).isSymLink());
     EXPECT_EQ(readBytes(path("real/Sim1.csv")), newContent().toStdString());
@@ -247,7 +249,7 @@ TEST_F(ReplaceFileTest, ANameOfTheLongestLengthIsWrittenAndReplaced)
             if (hasOld)
                 writeBytes(path(name), OldContent, 0640);
             QString error;
-            ASSERT_TRUE(platform::replaceFile(path(name), newContent(), &error))
+            ASSERT_EQ(platform::replaceFile(path(name), newContent(), &error), Written)
                 << error.toStdString();
             EXPECT_EQ(readBytes(path(name)), newContent().toStdString());
             EXPECT_EQ(filesIn(dir.path()), QStringList { name });
@@ -322,7 +324,7 @@ TEST_F(ReplaceFileTest, RootKeepsTheOwnerGroupAndModeOfAnotherUsersFile)
     setMode(dir.path(), 0755);
 
     QString error;
-    ASSERT_TRUE(platform::replaceFile(path("Sim1.csv"), newContent(), &error))
+    ASSERT_EQ(platform::replaceFile(path("Sim1.csv"), newContent(), &error), Written)
         << error.toStdString();
     expectOwnedAs(path("Sim1.csv"), Nobody, NobodysGroup, 0600u);
     const ChildOutcome owner = runInChild([&] { return readBytes(path("Sim1.csv")); }, true);
@@ -423,7 +425,7 @@ TEST_F(ReplaceFileTest, TheAccessListIsKeptAndNoneIsAdded)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
-        ASSERT_TRUE(platform::replaceFile(path(c.name), newContent(), &error))
+        ASSERT_EQ(platform::replaceFile(path(c.name), newContent(), &error), Written)
             << error.toStdString();
         EXPECT_EQ(readBytes(path(c.name)), newContent().toStdString());
         EXPECT_EQ(attribute(path(c.name), "system.posix_acl_access"), c.list);

@@ -24,6 +24,9 @@
 
 namespace {
 
+constexpr platform::ReplaceResult Written = platform::ReplaceResult::Written;
+constexpr platform::ReplaceResult NotWritten = platform::ReplaceResult::NotWritten;
+
 std::string readBytes(const QString &path)
 {
     QFile file(path);
@@ -86,7 +89,7 @@ protected:
             SCOPED_TRACE(c.value);
             fillExportValues(1);
             ModelState.*c.member = c.value;
-            ASSERT_TRUE(SaveCSV(target()));
+            ASSERT_EQ(SaveCSV(target()), Written);
             const std::vector<std::string> lines = records(readBytes(target()));
             EXPECT_EQ(lines.size(), 227u);
             EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
@@ -119,7 +122,7 @@ TEST_F(SaveCSVTest, WritesTheGoldenFileOfEachChemicalType)
         // an older, longer file of the same name is replaced entirely
         writeBytes(target(), std::string(40000, 'x'));
         QString error;
-        ASSERT_TRUE(SaveCSV(target(), &error)) << error.toStdString();
+        ASSERT_EQ(SaveCSV(target(), &error), Written) << error.toStdString();
 
         const std::string actual = withDatePlaceholders(readBytes(target()));
         const std::string golden
@@ -166,7 +169,7 @@ TEST_F(SaveCSVTest, ResultsThatAreNotFiniteAreWrittenAsNotAvailable)
     ModelState.SubCooledVapourPressure = INFINITY;
     ModelState.Fugacities[1] = std::nanf("");
     ModelState.BulkZValues[1] = -HUGE_VAL;
-    ASSERT_TRUE(SaveCSV(target()));
+    ASSERT_EQ(SaveCSV(target()), Written);
     const std::vector<std::string> lines = records(readBytes(target()));
     const std::string expected[] = {
         "   Sub-cooled Liquid V.P., n/a ,Pa",
@@ -221,7 +224,7 @@ TEST_F(SaveCSVTest, AMissingFolderFailsWithAReasonAndWritesNothing)
 {
     fillExportValues(1);
     QString error;
-    EXPECT_FALSE(SaveCSV(dir.filePath(QStringLiteral("missing/Sim1.csv")), &error));
+    EXPECT_EQ(SaveCSV(dir.filePath(QStringLiteral("missing/Sim1.csv")), &error), NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/Sim1.csv"))));
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
@@ -247,7 +250,7 @@ TEST_F(SaveCSVTest, AFolderAndFileThatCannotBeWrittenLeaveTheOldFileAsItWas)
     QFile::setPermissions(path, QFileDevice::ReadOwner);
 
     QString error;
-    EXPECT_FALSE(SaveCSV(path, &error));
+    EXPECT_EQ(SaveCSV(path, &error), NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), "the previous export\r\n");
     EXPECT_EQ(filesIn(folder), QStringList { QStringLiteral("Sim1.csv") });
@@ -267,11 +270,11 @@ TEST_F(SaveCSVTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    const bool savedOk = SaveCSV(target(), &error);
+    const platform::ReplaceResult savedOk = SaveCSV(target(), &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(savedOk, NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(target()), "the previous export\r\n");
     EXPECT_EQ(filesIn(dir.path()), QStringList { QStringLiteral("Sim1.csv") });
