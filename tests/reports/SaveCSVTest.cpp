@@ -2,6 +2,7 @@
 
 #include "ExportValues.h"
 #include "common/DatabaseFiles.h"
+#include "common/ReplaceSteps.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -82,8 +88,7 @@ protected:
         std::string value;
         std::string line;
     };
-    template <size_t N>
-    void expectTextCells(const TextCell (&cells)[N])
+    template <size_t N> void expectTextCells(const TextCell (&cells)[N])
     {
         for (const TextCell &c : cells) {
             SCOPED_TRACE(c.value);
@@ -186,7 +191,9 @@ TEST_F(SaveCSVTest, WritesCharactersOutsideCodePage1252AsQuestionMarks)
     const TextCell cases[] = {
         { &ModelStateRecord::ChemicalName, "γ-HCH", "Chemical,?-HCH" },
         { &ModelStateRecord::LakeName, "Lac Ōkōchi", "Lake,Lac ?k?chi" },
-        { &ModelStateRecord::LakeName, "Łódź", "Lake,?\xF3" "d?" },
+        { &ModelStateRecord::LakeName, "Łódź",
+            "Lake,?\xF3"
+            "d?" },
         { &ModelStateRecord::SimulationID, "€ “wet” – 😀", "Simulation ID,\x80 \x93wet\x94 \x96 ?" },
         { &ModelStateRecord::SimulationComments, "α-, β-HCH", "Additional Comments,\"?-, ?-HCH\"" },
     };
@@ -278,6 +285,59 @@ TEST_F(SaveCSVTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(target()), "the previous export\r\n");
     EXPECT_EQ(filesIn(dir.path()), QStringList { QStringLiteral("Sim1.csv") });
+}
+
+// A window that counts its paints, for a thread that waits for one.
+class PaintCounter : public QWidget
+{
+public:
+    // Asks for a repaint and waits, within its own bound, until it has come.
+    bool repaintedWithin(std::chrono::seconds bound)
+    {
+        std::unique_lock lock(m_mutex);
+        const int before = m_paints;
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
+        return m_painted.wait_for(lock, bound, [&] { return m_paints > before; });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_paints;
+        m_painted.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_painted;
+    int m_paints = 0;
+};
+
+// A slow stick or network folder: while the folder's sync takes its time the
+// windows repaint, for the write and its syncs run off the GUI thread; the
+// sync here lasts until a repaint asked for meanwhile has come.
+TEST_F(SaveCSVTest, TheWindowsRepaintWhileTheFolderIsSynced)
+{
+    fillExportValues(1);
+    PaintCounter window;
+    window.resize(120, 60);
+    window.show();
+    bool onGuiThread = false, repainted = false;
+    const ReplaceStepHook hook([&](platform::ReplaceStep step) {
+        if (step != platform::ReplaceStep::FolderSync)
+            return 0;
+        onGuiThread = QThread::currentThread() == window.thread();
+        // on the GUI thread no repaint can come: no wait for it
+        repainted = !onGuiThread && window.repaintedWithin(std::chrono::seconds(30));
+        return 0;
+    });
+    QString error;
+    ASSERT_EQ(SaveCSV(target(), &error), Written) << error.toStdString();
+    EXPECT_FALSE(onGuiThread);
+    EXPECT_TRUE(repainted);
+    EXPECT_EQ(records(readBytes(target())).size(), 227u);
 }
 
 }
