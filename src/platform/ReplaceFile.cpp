@@ -1,11 +1,9 @@
 #include "platform/ReplaceFile.h"
 
 #include "platform/SaveTarget.h"
+#include "platform/SaveTexts.h"
 #include "platform/StoppedSaves.h"
 #include "platform/TakeOver.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -17,11 +15,7 @@
 
 namespace {
 
-using platform::hiddenSaveName;
-using platform::ReplaceResult;
-using platform::ReplaceStep;
-using platform::SaveTarget;
-using platform::takeOverOldFile;
+using namespace platform; // the pieces of a save, in the layer's own namespace
 
 // Times a file may take the name while the new one is made before the save
 // gives up.
@@ -32,36 +26,6 @@ std::function<int(ReplaceStep)> g_stepHook;
 int stepIn(ReplaceStep step) { return g_stepHook ? g_stepHook(step) : 0; }
 
 QString systemReason(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
-
-QString folderTakesNoNewFileText(const QString &folder)
-{
-    return QDir::toNativeSeparators(folder)
-        + QStringLiteral("\r\nNew files cannot be created in this folder, and a file there is "
-                         "replaced only by a complete new one, so nothing was written.\r\n"
-                         "Choose another folder and try again.");
-}
-
-QString onlyTheOwnerMayReplaceText(const QString &folder)
-{
-    return QDir::toNativeSeparators(folder)
-        + QStringLiteral("\r\nIn this folder a file may be replaced only by its owner, and "
-                         "this file is another user's, so nothing was written.\r\n"
-                         "Choose another folder or file name and try again.");
-}
-
-QString nameKeptChangingText(const QString &path)
-{
-    return QDir::toNativeSeparators(path)
-        + QStringLiteral("\r\nAnother file took this name again and again while the new one "
-                         "was made, so nothing was written.\r\nTry again.");
-}
-
-QString notOnTheDiskText(int reason)
-{
-    return QStringLiteral("The file is written, but the system did not confirm that it is on "
-                          "the disk (%1), so it may not survive a power cut.")
-        .arg(systemReason(reason));
-}
 
 enum class Outcome { Failed, Written, NameTaken };
 

@@ -1,4 +1,5 @@
 #include "platform/SaveTarget.h"
+#include "platform/SaveTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,9 @@
 
 namespace {
 
+using platform::linkLoopText;
+using platform::linkOfAnotherUserText;
+
 constexpr int MostLinks = 40; // as many as the kernel follows in one name
 
 bool fail(QString *error, const QString &reason)
@@ -24,23 +28,6 @@ bool fail(QString *error, const QString &reason)
 bool failWith(QString *error, int errorNumber)
 {
     return fail(error, QString::fromLocal8Bit(std::strerror(errorNumber)));
-}
-
-QString linkOfAnotherUserText(const QString &link)
-{
-    return QDir::toNativeSeparators(link)
-        + QStringLiteral("\r\nThis name is a symbolic link that belongs to another user, in a "
-                         "folder that everyone may write to, where the system follows only the "
-                         "saver's links and the folder owner's. It was not followed, so nothing "
-                         "was written.\r\nChoose another folder or file name and try again.");
-}
-
-QString linkLoopText(const QString &path)
-{
-    return QDir::toNativeSeparators(path)
-        + QStringLiteral("\r\nThis name is a symbolic link that leads round in a loop of links "
-                         "(or through more links than the system follows), so nothing was "
-                         "written.\r\nChoose another file name and try again.");
 }
 
 // The kernel's rule for a link in a shared folder with the sticky bit: only
