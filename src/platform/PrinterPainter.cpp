@@ -243,8 +243,16 @@ JobEnd PainterPrinter::completeJob(QString &error)
         error = incompleteText();
         return JobEnd::Failed;
     }
-    if (m_pdf)
-        return replaceFile(m_file, pdf, &error) ? JobEnd::Printed : JobEnd::Failed;
+    if (m_pdf) {
+        ReplaceResult saved = ReplaceResult::NotWritten;
+        waitOffGuiThread([&] { saved = replaceFile(m_file, pdf, &error); });
+        if (saved == ReplaceResult::WrittenUnsynced) {
+            // written: said with its name, not as a file that could not be written
+            error = QDir::toNativeSeparators(m_file) + QStringLiteral("\r\n") + error;
+            m_file.clear();
+        }
+        return saved == ReplaceResult::Written ? JobEnd::Printed : JobEnd::Failed;
+    }
     JobAnswer answer;
     PrintSystem &server = *m_server;
     const QString title = documentName();

@@ -1,86 +1,78 @@
 #include "platform/ReplaceFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include "platform/SaveTarget.h"
+#include "platform/SaveTexts.h"
+#include "platform/StoppedSaves.h"
+#include "platform/TakeOver.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-// The access list beyond the mode (POSIX ACL), as the kernel keeps it.
-constexpr char AccessList[] = "system.posix_acl_access";
+using namespace platform; // the pieces of a save, in the layer's own namespace
 
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
+// Times a file may take the name while the new one is made before the save
+// gives up.
+constexpr int MostStarts = 5;
+
+std::function<int(ReplaceStep)> g_stepHook;
+
+int stepIn(ReplaceStep step) { return g_stepHook ? g_stepHook(step) : 0; }
 
 QString systemReason(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
 
-QString folderTakesNoNewFileText(const QString &folder)
+enum class Outcome { Failed, Written, NameTaken };
+
+struct Attempt
 {
-    return QDir::toNativeSeparators(folder)
-        + QStringLiteral("\r\nNew files cannot be created in this folder, and a file there is "
-                         "replaced only by a complete new one, so nothing was written.\r\n"
-                         "Choose another folder and try again.");
+    Outcome outcome = Outcome::Failed;
+    int reason = 0;
+    QString text; // where it says more than the system's reason
+};
+
+Attempt failed(int reason, const QString &text = QString())
+{
+    return { Outcome::Failed, reason, text };
 }
 
-QString onlyTheOwnerMayReplaceText(const QString &folder)
-{
-    return QDir::toNativeSeparators(folder)
-        + QStringLiteral("\r\nIn this folder a file may be replaced only by its owner, and "
-                         "this file is another user's, so nothing was written.\r\n"
-                         "Choose another folder or file name and try again.");
-}
+Attempt done(Outcome outcome) { return { outcome, 0, QString() }; }
 
-// The file that the name stands for: the end of a symbolic link, so that the
-// link keeps pointing at the new content.
-QString resolvedTarget(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return info.absoluteFilePath();
-    const QString end = info.canonicalFilePath();
-    return end.isEmpty() ? info.symLinkTarget() : end;
-}
+QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
-QByteArray hiddenName(const QByteArray &folder)
+bool isOldFile(const SaveTarget &target)
 {
-    return folder + "/.tarno-save-"
-        + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    struct stat now = {};
+    return ::fstatat(target.folder, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+        && now.st_dev == target.old.st_dev && now.st_ino == target.old.st_ino;
 }
-
-// Each step below gives 0 or the system's error number.
 
 // A file of the folder that has no name yet; -1 and errno where none can be
 // made. An old file's content is not readable through it by anyone else
 // before it has the old file's permissions.
-int createUnnamed(const QByteArray &folder, bool hasOld)
+int createUnnamed(const SaveTarget &target)
 {
     int fd;
     do
-        fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, hasOld ? 0600 : 0666);
+        fd = ::openat(
+            target.folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, target.hasOld ? 0600 : 0666);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
 
 // Where the file system has no unnamed files: a short hidden name beside the
 // target that no other file has; O_EXCL makes sure.
-int createNamed(const QByteArray &folder, bool hasOld, QByteArray *created)
+int createNamed(const SaveTarget &target, QByteArray *created)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = hiddenName(folder);
-        const int fd = ::open(
-            name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hasOld ? 0600 : 0666);
+        const QByteArray name = hiddenSaveName();
+        const int fd = ::openat(target.folder, name.constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, target.hasOld ? 0600 : 0666);
         if (fd >= 0 || errno != EEXIST) {
             *created = name;
             return fd;
@@ -88,34 +80,6 @@ int createNamed(const QByteArray &folder, bool hasOld, QByteArray *created)
     }
     errno = EEXIST;
     return -1;
-}
-
-// The old file's owner and group, its mode, and then its access list, last
-// since setting the mode rewrites the list's mask. Who owns the file is kept
-// where the system allows (root; a user's own file whose group is another of
-// theirs); where it does not, the file is the saver's, as any new file of
-// theirs.
-int takeOver(int fd, const QByteArray &oldName, const struct stat &old)
-{
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    if (::fchmod(fd, old.st_mode & 0777) != 0)
-        return errno;
-
-    const ssize_t size = ::getxattr(oldName.constData(), AccessList, nullptr, 0);
-    if (size < 0) {
-        if (errno != ENODATA && errno != ENOTSUP)
-            return errno;
-        // none: neither has the new file one, as the folder's default gives it
-        if (::fremovexattr(fd, AccessList) != 0 && errno != ENODATA && errno != ENOTSUP)
-            return errno;
-        return 0;
-    }
-    QByteArray list(size, '\0');
-    const ssize_t got = ::getxattr(oldName.constData(), AccessList, list.data(), list.size());
-    if (got < 0 || ::fsetxattr(fd, AccessList, list.constData(), static_cast<size_t>(got), 0) != 0)
-        return errno;
-    return 0;
 }
 
 int writeAll(int fd, const QByteArray &bytes)
@@ -134,114 +98,196 @@ int writeAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
-// The unnamed file under `name`; EEXIST where a file has that name.
-int linkIn(int fd, const QByteArray &name)
+// The unnamed file under `name` in the folder; EEXIST where a file has it.
+int linkIn(int fd, int folder, const QByteArray &name)
 {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, procPath(fd).constData(), folder, name.constData(), AT_SYMLINK_FOLLOW)
+        == 0)
         return 0;
     if (errno != ENOENT)
         return errno;
     // without /proc: by the descriptor itself, which the system allows root
-    if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+    if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
         return 0;
     return errno;
 }
 
-// The unnamed file under the target's name: directly where the name is free,
-// else under a hidden name first, which is then renamed over the old file.
-int linkOver(int fd, const QByteArray &target, const QByteArray &folder, bool nameIsFree)
+// The hidden name over the old file's, once it is sure that the old file is
+// still the one taken over.
+Attempt renameOver(const SaveTarget &target, const QByteArray &hidden)
 {
-    int reason = nameIsFree ? linkIn(fd, target) : EEXIST;
-    if (reason != EEXIST)
-        return reason;
+    int reason = stepIn(ReplaceStep::Rename);
+    if (!reason && !isOldFile(target)) {
+        ::unlinkat(target.folder, hidden.constData(), 0);
+        return done(Outcome::NameTaken);
+    }
+    if (!reason
+        && ::renameat(target.folder, hidden.constData(), target.folder, target.name.constData())
+            != 0)
+        reason = errno;
+    if (!reason)
+        return done(Outcome::Written);
+    ::unlinkat(target.folder, hidden.constData(), 0);
+    struct stat folder = {};
+    // in a folder with the sticky bit, only a file's owner may replace it
+    if (reason == EPERM && ::fstat(target.folder, &folder) == 0 && (folder.st_mode & S_ISVTX))
+        return failed(reason, onlyTheOwnerMayReplaceText(target.folderPath));
+    return failed(reason);
+}
+
+// A new name takes the unnamed file directly, where no file has come meanwhile.
+Attempt putInUnnamed(int fd, const SaveTarget &target)
+{
+    if (!target.hasOld) {
+        const int reason = linkIn(fd, target.folder, target.name);
+        if (reason == EEXIST)
+            return done(Outcome::NameTaken);
+        return reason ? failed(reason) : done(Outcome::Written);
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray hidden = hiddenName(folder);
-        reason = linkIn(fd, hidden);
+        const QByteArray hidden = hiddenSaveName();
+        const int reason = linkIn(fd, target.folder, hidden);
         if (reason == EEXIST)
             continue;
         if (reason)
-            return reason;
-        if (::rename(hidden.constData(), target.constData()) == 0)
-            return 0;
-        reason = errno;
-        ::unlink(hidden.constData());
-        return reason;
+            return failed(reason);
+        return renameOver(target, hidden);
     }
-    return EEXIST;
+    return failed(EEXIST);
+}
+
+Attempt putInNamed(const QByteArray &named, const SaveTarget &target)
+{
+    if (target.hasOld)
+        return renameOver(target, named);
+    if (::renameat2(target.folder, named.constData(), target.folder, target.name.constData(),
+            RENAME_NOREPLACE)
+        == 0)
+        return done(Outcome::Written);
+    int reason = errno;
+    if (reason == EINVAL || reason == ENOSYS) { // a file system that cannot be asked so
+        struct stat taken = {};
+        if (::fstatat(target.folder, target.name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            reason = EEXIST;
+        else if (::renameat(
+                     target.folder, named.constData(), target.folder, target.name.constData())
+            == 0)
+            return done(Outcome::Written);
+        else
+            reason = errno;
+    }
+    ::unlinkat(target.folder, named.constData(), 0);
+    return reason == EEXIST ? done(Outcome::NameTaken) : failed(reason);
 }
 
 // The folder's entry for the file, on the disk: a folder that cannot be read
 // (only written and entered) is synced with its whole file system.
-int syncFolder(const QByteArray &folder, int fileFd)
+int syncFolder(const SaveTarget &target, int fileFd)
 {
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (const int injected = stepIn(ReplaceStep::FolderSync))
+        return injected;
+    const int folderFd = ::openat(target.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
         return ::syncfs(fileFd) == 0 ? 0 : errno;
-    int reason = ::fsync(folderFd) == 0 || errno == EINVAL ? 0 : errno;
+    const int reason = ::fsync(folderFd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(folderFd);
     return reason;
 }
 
-bool isSticky(const QByteArray &folder)
+int closeFile(int fd)
 {
-    struct stat info = {};
-    return ::stat(folder.constData(), &info) == 0 && (info.st_mode & S_ISVTX);
+    const int injected = stepIn(ReplaceStep::Close);
+    if (::close(fd) != 0 && !injected)
+        return errno;
+    return injected;
+}
+
+Attempt writeAndPutIn(
+    int fd, const QByteArray &named, const SaveTarget &target, const QByteArray &bytes)
+{
+    int reason = target.hasOld ? takeOverOldFile(fd, target) : 0;
+    if (!reason)
+        reason = writeAll(fd, bytes);
+    if (!reason)
+        reason = stepIn(ReplaceStep::FileSync);
+    if (!reason && ::fsync(fd) != 0)
+        reason = errno;
+    if (!reason)
+        reason = stepIn(ReplaceStep::PutIn);
+    if (reason) {
+        if (!named.isEmpty())
+            ::unlinkat(target.folder, named.constData(), 0);
+        return failed(reason);
+    }
+    return named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(named, target);
+}
+
+ReplaceResult fail(QString *error, const Attempt &attempt)
+{
+    if (error)
+        *error = attempt.text.isEmpty() ? systemReason(attempt.reason) : attempt.text;
+    return ReplaceResult::NotWritten;
+}
+
+// One try at the name as it stands; NameTaken where another file came there.
+std::optional<ReplaceResult> replaceOnce(
+    const SaveTarget &target, const QByteArray &bytes, QString *error)
+{
+    // a file that its owner keeps from being written is not replaced either
+    if (target.hasOld && ::faccessat(target.folder, target.name.constData(), W_OK, 0) != 0)
+        return fail(error, failed(errno));
+
+    QByteArray named; // empty: the file has no name until it is whole
+    int fd = createUnnamed(target);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        fd = createNamed(target, &named);
+    if (fd < 0) {
+        const int reason = errno;
+        if (reason == EACCES || reason == EPERM || reason == EROFS)
+            return fail(error, failed(reason, folderTakesNoNewFileText(target.folderPath)));
+        return fail(error, failed(reason));
+    }
+    // held until the end: a later save does not take the file for a stopped one's
+    ::flock(fd, LOCK_EX | LOCK_NB);
+
+    const Attempt attempt = writeAndPutIn(fd, named, target, bytes);
+    if (attempt.outcome != Outcome::Written) {
+        ::close(fd);
+        if (attempt.outcome == Outcome::NameTaken)
+            return std::nullopt;
+        return fail(error, attempt);
+    }
+    int reason = syncFolder(target, fd);
+    const int closed = closeFile(fd);
+    if (!reason)
+        reason = closed;
+    if (!reason)
+        return ReplaceResult::Written;
+    if (error)
+        *error = notOnTheDiskText(reason);
+    return ReplaceResult::WrittenUnsynced;
 }
 
 }
 
 namespace platform {
 
-bool replaceFile(const QString &path, const QByteArray &bytes, QString *error)
+ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const QString target = resolvedTarget(path);
-    const QString folder = QFileInfo(target).absolutePath();
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray folderName = QFile::encodeName(folder);
-    struct stat old = {};
-    const bool hasOld = ::stat(targetName.constData(), &old) == 0;
-    // a file that its owner keeps from being written is not replaced either
-    if (hasOld && ::access(targetName.constData(), W_OK) != 0)
-        return fail(error, systemReason(errno));
-
-    QByteArray named; // empty: the file has no name until it is whole
-    int fd = createUnnamed(folderName, hasOld);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
-        fd = createNamed(folderName, hasOld, &named);
-    if (fd < 0) {
-        const int reason = errno;
-        if (reason == EACCES || reason == EPERM || reason == EROFS)
-            return fail(error, folderTakesNoNewFileText(folder));
-        return fail(error, systemReason(reason));
+    for (int start = 0; start < MostStarts; ++start) {
+        SaveTarget target;
+        if (!findSaveTarget(path, target, error))
+            return ReplaceResult::NotWritten;
+        if (start == 0)
+            removeStoppedSaves(target.folder);
+        if (const std::optional<ReplaceResult> result = replaceOnce(target, bytes, error))
+            return *result;
     }
-
-    int reason = hasOld ? takeOver(fd, targetName, old) : 0;
-    if (!reason)
-        reason = writeAll(fd, bytes);
-    if (!reason && ::fsync(fd) != 0)
-        reason = errno;
-    bool renamed = false, ownerOnly = false;
-    if (!reason) {
-        if (named.isEmpty())
-            reason = linkOver(fd, targetName, folderName, !hasOld);
-        else if (::rename(named.constData(), targetName.constData()) != 0)
-            reason = errno;
-        renamed = !reason;
-        // in a folder with the sticky bit, only a file's owner may replace it
-        ownerOnly = reason == EPERM && isSticky(folderName);
-    }
-    if (renamed)
-        reason = syncFolder(folderName, fd);
-    if (::close(fd) != 0 && !reason)
-        reason = errno;
-    if (!reason)
-        return true;
-    if (!named.isEmpty() && !renamed)
-        ::unlink(named.constData());
-    if (ownerOnly)
-        return fail(error, onlyTheOwnerMayReplaceText(folder));
-    return fail(error, systemReason(reason));
+    if (error)
+        *error = nameKeptChangingText(path);
+    return ReplaceResult::NotWritten;
 }
+
+void setReplaceStepHook(std::function<int(ReplaceStep)> hook) { g_stepHook = std::move(hook); }
 
 }

@@ -7,11 +7,16 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -78,7 +83,31 @@ public:
         }
         if (m_confirmOverwrite && !files.isEmpty() && !mayReplace(files.first(), windowTitle()))
             return;
+        if (nameTooLong()) {
+            QDialog::accept(); // Qt's own accept drops it without a word
+            return;
+        }
         QFileDialog::accept();
+    }
+
+    // Qt greys Save, with no word, for a new name longer than the file system
+    // takes; the save then says "File name too long", as it does for a name as
+    // long in bytes that Qt lets through, being shorter in characters.
+    void letLongNamesBeSaved()
+    {
+        auto *buttons = findChild<QDialogButtonBox *>();
+        m_save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (m_save)
+            m_save->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_save && event->type() == QEvent::EnabledChange && !m_save->isEnabled()
+            && nameTooLong())
+            m_save->setEnabled(true);
+        return QFileDialog::eventFilter(watched, event);
     }
 
 private:
@@ -89,19 +118,34 @@ private:
         return info.isDir() || QFileInfo(info.absolutePath()).isDir();
     }
 
-    // Qt's own words and answers: No unless the user says Yes.
+    // Qt's own words and answers: No unless the user says Yes. A link that
+    // leads to no file is asked about too: the save makes the file at its end.
     static bool mayReplace(const QString &file, const QString &title)
     {
         const QFileInfo info(file);
-        if (!info.exists() || info.isDir())
+        if ((!info.exists() && !info.isSymLink()) || info.isDir())
             return true;
         const QString question = info.fileName() + QStringLiteral(" already exists.\r\n")
             + QStringLiteral("Do you want to replace it?");
         return messages().show(title, question, ExclamationYesNoStyle) == AnswerYes;
     }
 
+    bool nameTooLong() const
+    {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty())
+            return false;
+        const QFileInfo info(files.first());
+        if (info.fileName().isEmpty() || info.exists() || info.isSymLink())
+            return false;
+        const QByteArray folder = QFile::encodeName(info.absolutePath());
+        const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+        return longest > 0 && QFile::encodeName(info.fileName()).size() > longest;
+    }
+
     bool m_pathMustExist;
     bool m_confirmOverwrite;
+    QPushButton *m_save = nullptr;
 };
 
 class QtSaveFileDialogService : public SaveFileDialogService
@@ -164,6 +208,7 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(request.defaultExtension);
     dialog->selectFile(request.fileName);
+    static_cast<ExistingPathFileDialog &>(*dialog).letLongNamesBeSaved();
     return dialog;
 }
 

@@ -6,6 +6,7 @@
 #include "model/ModelState.h"
 #include "platform/ReplaceFile.h"
 #include "platform/WaitCursor.h"
+#include "platform/WaitOffGuiThread.h"
 
 #include <QDate>
 #include <QLocale>
@@ -44,7 +45,7 @@ void writeExportHeader(CsvWriter &out, const std::string &date, const std::strin
     out.emptyLines(2);
 }
 
-bool SaveCSV(const QString &SimFileName, QString *error)
+platform::ReplaceResult SaveCSV(const QString &SimFileName, QString *error)
 {
     platform::WaitCursor wait;
 
@@ -58,5 +59,13 @@ bool SaveCSV(const QString &SimFileName, QString *error)
     writeRateDetails(out);
     writeDValuesAndResponseTimes(out);
 
-    return platform::replaceFile(SimFileName, QByteArray::fromStdString(out.bytes()), error);
+    const QByteArray bytes = QByteArray::fromStdString(out.bytes());
+    // a slow disk or network folder may take long: the windows repaint meanwhile
+    platform::ReplaceResult result = platform::ReplaceResult::NotWritten;
+    QString reason;
+    platform::waitOffGuiThread(
+        [&] { result = platform::replaceFile(SimFileName, bytes, &reason); });
+    if (error)
+        *error = reason;
+    return result;
 }

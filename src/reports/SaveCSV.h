@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/ReplaceFile.h"
+
 #include <QString>
 
 // Writes the whole simulation in ModelState to SimFileName as comma-separated
 // lines (code page 1252, CR LF). The file is replaced only by a complete new
-// one, so a folder that takes no new file is refused; on failure the file is
-// left as it was, false is returned and `error` says why.
-bool SaveCSV(const QString &SimFileName, QString *error = nullptr);
+// one, so a folder that takes no new file is refused; unless the file is
+// written, it is left as it was. `error` says why it was not written, or that
+// it was but may not survive a power cut. The write waits off the GUI thread,
+// while the windows repaint.
+platform::ReplaceResult SaveCSV(const QString &SimFileName, QString *error = nullptr);

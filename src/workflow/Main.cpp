@@ -258,17 +258,21 @@ void Main::Save_To_File_Click()
         return; // cancelled: nothing written, nothing counted
 
     QString error;
-    bool saved = false;
+    platform::ReplaceResult saved = platform::ReplaceResult::NotWritten;
     {
         platform::WaitCursor wait;
         saved = SaveCSV(path, &error);
     }
-    if (!saved) {
-        const QString text = QStringLiteral("The simulation could not be saved to the file\r\n")
+    if (saved != platform::ReplaceResult::Written) {
+        // written, though perhaps not yet on the disk: told as written, and counted
+        const bool written = saved == platform::ReplaceResult::WrittenUnsynced;
+        const QString text = QStringLiteral("The simulation %1 to the file\r\n")
+                                 .arg(written ? "was saved" : "could not be saved")
             + path + QStringLiteral("\r\n\r\n") + error;
         ModelState.MessageAnswer = std::to_string(platform::messages().show(
             QStringLiteral("Save Simulation Data"), text, platform::ExclamationOkStyle));
-        return;
+        if (!written)
+            return;
     }
     // the file is written: at the counter's limit the next proposal repeats
     if (ModelState.SaveCount < std::numeric_limits<int16_t>::max())

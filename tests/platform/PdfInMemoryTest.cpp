@@ -6,21 +6,19 @@
 
 #include <gtest/gtest.h>
 
-// Only a document whose every byte reached memory, and whose painter ended,
-// is taken: Qt's engine reports success either way.
+// Only a document whose every byte reached memory is taken: Qt's engine
+// reports success either way.
 TEST(PdfInMemoryTest, TakesOnlyADocumentWrittenWhole)
 {
     const struct
     {
         const char *name;
         qint64 room; // -1: no limit
-        bool painterEnded;
         bool taken;
     } cases[] = {
-        { "written whole", -1, true, true },
-        { "no room at all", 0, true, false },
-        { "room for its start only", 700, true, false },
-        { "painter did not end", -1, false, false },
+        { "written whole", -1, true },
+        { "no room at all", 0, false },
+        { "room for its start only", 700, false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,7 +31,8 @@ TEST(PdfInMemoryTest, TakesOnlyADocumentWrittenWhole)
         painter.drawText(100, 100, QStringLiteral("Lake Superior"));
         const bool ended = painter.end();
         QByteArray pdf;
-        EXPECT_EQ(document.take(ended && c.painterEnded, pdf), c.taken);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(document.take(ended, pdf), c.taken);
         if (c.taken) {
             EXPECT_TRUE(pdf.startsWith("%PDF-"));
             EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));

@@ -1,6 +1,7 @@
 #include "platform/ReplaceFile.h"
 
 #include "common/ChildProcess.h"
+#include "common/ReplaceSteps.h"
 #include "common/RunFolder.h"
 
 #include <QDir>
@@ -15,15 +16,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray OldContent = "the previous export\r\n";
+constexpr platform::ReplaceResult Written = platform::ReplaceResult::Written;
 constexpr uid_t Nobody = 65534; // the user the child process becomes
 constexpr gid_t NobodysGroup = 65534;
 
@@ -90,7 +95,8 @@ QByteArray newContent()
 std::string replaceAnswer(const QString &path)
 {
     QString error;
-    return platform::replaceFile(path, newContent(), &error) ? std::string() : error.toStdString();
+    return platform::replaceFile(path, newContent(), &error) == Written ? std::string()
+                                                                        : error.toStdString();
 }
 
 // An access list in the kernel's form (posix_acl_xattr.h): version 2, then
@@ -190,7 +196,8 @@ bool isRoot() { return ::geteuid() == 0; }
 }
 
 // A new name gets the permissions any new file of the user gets; an old file
-// is replaced entirely and keeps its own, even when it had none for writing.
+// is replaced entirely and keeps its own, even when it had none for writing,
+// its set-group bit among them.
 TEST_F(ReplaceFileTest, WritesANewFileOrReplacesAnOldOneWhole)
 {
     writeBytes(path("made by hand.csv"), "x");
@@ -199,23 +206,27 @@ TEST_F(ReplaceFileTest, WritesANewFileOrReplacesAnOldOneWhole)
     writeBytes(path("Old.csv"), OldContent + QByteArray(40000, 'x'), 0640);
     // root may write a file that has no write permission; it stays read-only
     writeBytes(path("ReadOnly.csv"), OldContent, 0444);
+    // the set-group bit of a file of the saver's own group stays with the mode
+    writeBytes(path("Setgid.csv"), OldContent, 02664);
 
     const struct
     {
         const char *name;
         mode_t mode;
-    } cases[] = { { "New.csv", newFileMode }, { "Old.csv", 0640 }, { "ReadOnly.csv", 0444 } };
+    } cases[] = { { "New.csv", newFileMode }, { "Old.csv", 0640 }, { "ReadOnly.csv", 0444 },
+        { "Setgid.csv", 02664 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.mode == 0444 && ::access(QFile::encodeName(path(c.name)).constData(), W_OK) != 0)
             continue; // not root: refused, as the unprivileged test shows
         QString error;
-        ASSERT_TRUE(platform::replaceFile(path(c.name), newContent(), &error))
+        ASSERT_EQ(platform::replaceFile(path(c.name), newContent(), &error), Written)
             << error.toStdString();
         EXPECT_EQ(readBytes(path(c.name)), newContent().toStdString());
         EXPECT_EQ(modeOf(path(c.name)), c.mode);
     }
-    EXPECT_EQ(filesIn(dir.path()), (QStringList { "New.csv", "Old.csv", "ReadOnly.csv" }));
+    EXPECT_EQ(
+        filesIn(dir.path()), (QStringList { "New.csv", "Old.csv", "ReadOnly.csv", "Setgid.csv" }));
 }
 
 TEST_F(ReplaceFileTest, FollowsASymbolicLinkWhichStaysALink)
@@ -225,7 +236,7 @@ TEST_F(ReplaceFileTest, FollowsASymbolicLinkWhichStaysALink)
     ASSERT_TRUE(QFile::link(path("real/Sim1.csv"), path("Sim1.csv")));
 
     QString error;
-    ASSERT_TRUE(platform::replaceFile(path("Sim1.csv"), newContent(), &error))
+    ASSERT_EQ(platform::replaceFile(path("Sim1.csv"), newContent(), &error), Written)
         << error.toStdString();
     EXPECT_TRUE(QFileInfo(path("Sim1.csv")).isSymLink());
     EXPECT_EQ(readBytes(path("real/Sim1.csv")), newContent().toStdString());
@@ -247,7 +258,7 @@ TEST_F(ReplaceFileTest, ANameOfTheLongestLengthIsWrittenAndReplaced)
             if (hasOld)
                 writeBytes(path(name), OldContent, 0640);
             QString error;
-            ASSERT_TRUE(platform::replaceFile(path(name), newContent(), &error))
+            ASSERT_EQ(platform::replaceFile(path(name), newContent(), &error), Written)
                 << error.toStdString();
             EXPECT_EQ(readBytes(path(name)), newContent().toStdString());
             EXPECT_EQ(filesIn(dir.path()), QStringList { name });
@@ -322,12 +333,32 @@ TEST_F(ReplaceFileTest, RootKeepsTheOwnerGroupAndModeOfAnotherUsersFile)
     setMode(dir.path(), 0755);
 
     QString error;
-    ASSERT_TRUE(platform::replaceFile(path("Sim1.csv"), newContent(), &error))
+    ASSERT_EQ(platform::replaceFile(path("Sim1.csv"), newContent(), &error), Written)
         << error.toStdString();
     expectOwnedAs(path("Sim1.csv"), Nobody, NobodysGroup, 0600u);
     const ChildOutcome owner = runInChild([&] { return readBytes(path("Sim1.csv")); }, true);
     EXPECT_EQ(owner.output, newContent().toStdString());
     EXPECT_EQ(filesIn(dir.path()), QStringList { "Sim1.csv" });
+}
+
+// A group number that no group of the system has, for a second group of
+// "nobody"'s.
+gid_t unusedGroup()
+{
+    gid_t group = 60000;
+    while (group < 65000 && ::getgrgid(group))
+        ++group;
+    return group;
+}
+
+// `work` in a child that is "nobody" with a second group.
+ChildOutcome runAsNobodyWithGroup(gid_t second, const std::function<std::string()> &work)
+{
+    return runInChild([&] {
+        if (::setgroups(1, &second) != 0 || ::setgid(NobodysGroup) != 0 || ::setuid(Nobody) != 0)
+            return std::string("cannot become the user");
+        return work();
+    });
 }
 
 // A user saving over their own file whose group is another of their groups:
@@ -337,7 +368,7 @@ TEST_F(ReplaceFileTest, AUserKeepsTheGroupOfTheirOwnFile)
 {
     gid_t second = 0;
     if (isRoot()) {
-        for (second = 60000; second < 65000 && ::getgrgid(second); ++second) { }
+        second = unusedGroup();
     } else {
         gid_t groups[256];
         const int count = ::getgroups(256, groups);
@@ -347,7 +378,6 @@ TEST_F(ReplaceFileTest, AUserKeepsTheGroupOfTheirOwnFile)
             GTEST_SKIP() << "the user running the test has no second group";
     }
     const uid_t user = isRoot() ? Nobody : ::geteuid();
-    const gid_t usersGroup = isRoot() ? NobodysGroup : ::getegid();
     writeBytes(path("Sim1.csv"), OldContent, 0640);
     if (isRoot())
         setOwner(path("Sim1.csv"), user, second);
@@ -355,12 +385,8 @@ TEST_F(ReplaceFileTest, AUserKeepsTheGroupOfTheirOwnFile)
         ASSERT_EQ(::chown(QFile::encodeName(path("Sim1.csv")).constData(), -1, second), 0);
     setMode(dir.path(), 0777);
 
-    const ChildOutcome child = runInChild([&] {
-        if (isRoot()
-            && (::setgroups(1, &second) != 0 || ::setgid(usersGroup) != 0 || ::setuid(user) != 0))
-            return std::string("cannot become the user");
-        return replaceAnswer(path("Sim1.csv"));
-    });
+    const auto save = [&] { return replaceAnswer(path("Sim1.csv")); };
+    const ChildOutcome child = isRoot() ? runAsNobodyWithGroup(second, save) : runInChild(save);
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.output, "");
     expectOwnedAs(path("Sim1.csv"), user, second, 0640u);
@@ -368,23 +394,37 @@ TEST_F(ReplaceFileTest, AUserKeepsTheGroupOfTheirOwnFile)
 }
 
 // A user replacing another user's writable file cannot give it back to that
-// user: it becomes the saver's, with its mode. Its other names (a hard link)
-// keep the old file, as after any replacement by a new file.
+// user: it becomes the saver's, with its mode, and keeps its group where that
+// is one of the saver's, else has the saver's own. Its other names (a hard
+// link) keep the old file, as after any replacement by a new file.
 TEST_F(ReplaceFileTest, WhereTheOwnerCannotBeKeptTheFileBecomesTheSaversWithItsMode)
 {
     if (!isRoot())
         GTEST_SKIP() << "only root can make another user's file";
+    constexpr uid_t Other = 60011;
+    const gid_t second = unusedGroup();
     writeBytes(path("Sim1.csv"), OldContent, 0666);
     ASSERT_EQ(::link(QFile::encodeName(path("Sim1.csv")).constData(),
                   QFile::encodeName(path("Other name.csv")).constData()),
         0);
+    writeBytes(path("Grouped.csv"), OldContent, 0666);
+    setOwner(path("Grouped.csv"), Other, second);
     setMode(dir.path(), 0777);
 
-    const ChildOutcome child = runInChild([&] { return replaceAnswer(path("Sim1.csv")); }, true);
-    ASSERT_TRUE(child.finished);
-    EXPECT_EQ(child.output, "");
-    expectOwnedAs(path("Sim1.csv"), Nobody, NobodysGroup, 0666u);
-    EXPECT_EQ(readBytes(path("Sim1.csv")), newContent().toStdString());
+    const struct
+    {
+        const char *name;
+        gid_t group;
+    } cases[] = { { "Sim1.csv", NobodysGroup }, { "Grouped.csv", second } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildOutcome child
+            = runAsNobodyWithGroup(second, [&] { return replaceAnswer(path(c.name)); });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.output, "");
+        expectOwnedAs(path(c.name), Nobody, c.group, 0666u);
+        EXPECT_EQ(readBytes(path(c.name)), newContent().toStdString());
+    }
     EXPECT_EQ(readBytes(path("Other name.csv")), OldContent.toStdString());
     EXPECT_EQ(statOf(path("Other name.csv")).st_uid, 0u);
 }
@@ -423,7 +463,7 @@ TEST_F(ReplaceFileTest, TheAccessListIsKeptAndNoneIsAdded)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
-        ASSERT_TRUE(platform::replaceFile(path(c.name), newContent(), &error))
+        ASSERT_EQ(platform::replaceFile(path(c.name), newContent(), &error), Written)
             << error.toStdString();
         EXPECT_EQ(readBytes(path(c.name)), newContent().toStdString());
         EXPECT_EQ(attribute(path(c.name), "system.posix_acl_access"), c.list);
@@ -457,4 +497,392 @@ TEST_F(ReplaceFileTest, InAStickyFolderAnotherUsersFileIsRefusedInWords)
         { "Mine.csv", QString(), newContent().toStdString() },
     }));
     EXPECT_EQ(filesIn(dir.path()), (QStringList { "Mine.csv", "Theirs.csv" }));
+}
+
+namespace {
+
+QString otherUsersLinkText(const QString &link)
+{
+    return link
+        + "\r\nThis name is a symbolic link that belongs to another user, in a folder that "
+          "everyone may write to, where the system follows only the saver's links and the "
+          "folder owner's. It was not followed, so nothing was written.\r\n"
+          "Choose another folder or file name and try again.";
+}
+
+void makeLink(const QString &to, const QString &link, uid_t owner = uid_t(-1))
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(link).constData()), 0)
+        << link.toStdString();
+    if (owner != uid_t(-1))
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+}
+
+bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
+
+}
+
+// The kernel's rule for links in a folder with the sticky bit that everyone
+// may write to: only the saver's links and the folder owner's are followed,
+// each link of a chain checked in its own folder; elsewhere every link is.
+// A refused link, dangling or not, leaves everything as it was, and root is
+// bound as any user.
+TEST_F(ReplaceFileTest, InASharedStickyFolderOnlyTheSaversAndTheOwnersLinksAreFollowed)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "only root can make another user's link";
+    constexpr uid_t Other = 60011, FolderOwner = 60012;
+    setMode(dir.path(), 0755);
+    for (const char *folder : { "shared", "shared2", "owned", "open", "closed", "real" })
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+    setMode(path("shared"), 01777);
+    setMode(path("shared2"), 01777);
+    setMode(path("owned"), 01777);
+    setOwner(path("owned"), FolderOwner, FolderOwner);
+    setMode(path("open"), 0777);
+    setMode(path("closed"), 01775);
+    setMode(path("real"), 0777);
+    for (const char *file : { "Victim", "Mine", "Chain", "Owners", "Open", "Closed" })
+        writeBytes(path(QString("real/%1.csv").arg(file)), OldContent, 0666);
+    makeLink("../real/Victim.csv", path("shared/Theirs.csv"), Other);
+    makeLink("../real/Made.csv", path("shared/Dangling.csv"), Other);
+    makeLink("../real/Mine.csv", path("shared/Mine.csv"), Nobody);
+    makeLink("../shared2/Next.csv", path("shared/Chain.csv"), Nobody);
+    makeLink("../real/Chain.csv", path("shared2/Next.csv"), Other);
+    makeLink("../real/Owners.csv", path("owned/Owners.csv"), FolderOwner);
+    makeLink("../real/Open.csv", path("open/Theirs.csv"), Other);
+    makeLink("../real/Closed.csv", path("closed/Theirs.csv"), Other);
+
+    const std::string old = OldContent.toStdString(), fresh = newContent().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectNobodysAnswers({
+        { "shared/Theirs.csv", otherUsersLinkText(path("shared/Theirs.csv")), old },
+        { "shared/Dangling.csv", otherUsersLinkText(path("shared/Dangling.csv")), "(unreadable)" },
+        { "shared/Chain.csv", otherUsersLinkText(path("shared2/Next.csv")), old },
+        { "shared/Mine.csv", QString(), fresh },
+        { "owned/Owners.csv", QString(), fresh },
+        { "open/Theirs.csv", QString(), fresh },
+        { "closed/Theirs.csv", QString(), fresh },
+    }));
+    // root too: another user's link to root's own private file
+    ASSERT_TRUE(QDir(dir.path()).mkdir("private"));
+    writeBytes(path("private/Secret.csv"), OldContent, 0600);
+    setMode(path("private"), 0700);
+    makeLink("../private/Secret.csv", path("shared/Secret.csv"), Other);
+    QString error;
+    EXPECT_EQ(platform::replaceFile(path("shared/Secret.csv"), newContent(), &error),
+        platform::ReplaceResult::NotWritten);
+    EXPECT_EQ(error.toStdString(), otherUsersLinkText(path("shared/Secret.csv")).toStdString());
+    EXPECT_EQ(readBytes(path("private/Secret.csv")), old);
+
+    EXPECT_EQ(filesIn(path("real")),
+        (QStringList {
+            "Chain.csv", "Closed.csv", "Mine.csv", "Open.csv", "Owners.csv", "Victim.csv" }));
+    for (const char *link : { "shared/Theirs.csv", "shared/Dangling.csv", "shared/Chain.csv",
+             "shared2/Next.csv", "shared/Mine.csv", "owned/Owners.csv", "open/Theirs.csv" })
+        EXPECT_TRUE(isLink(path(link))) << link;
+    EXPECT_EQ(modeOf(path("private/Secret.csv")), 0600u);
+}
+
+// Run as any user: in a sticky folder of their own that everyone may write
+// to, the user's own links are followed. A chain keeps every link, also
+// where its end is not there yet and is made; a loop of links is refused in
+// words and stays as it was.
+TEST_F(ReplaceFileTest, AChainOfLinksKeepsEveryLinkAndALoopIsRefused)
+{
+    setMode(dir.path(), 01777);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("middle"));
+    writeBytes(path("real/Sim1.csv"), OldContent, 0640);
+    makeLink("middle/Sim1.csv", path("Sim1.csv"));
+    makeLink(path("real/Sim1.csv"), path("middle/Sim1.csv"));
+    makeLink("middle/New.csv", path("New.csv"));
+    makeLink("../real/New.csv", path("middle/New.csv"));
+    makeLink("Loop2.csv", path("Loop1.csv"));
+    makeLink("Loop1.csv", path("Loop2.csv"));
+    makeLink("Self.csv", path("Self.csv"));
+
+    const auto loopText = [&](const QString &name) {
+        return path(name)
+            + "\r\nThis name is a symbolic link that leads round in a loop of links (or through "
+              "more links than the system follows), so nothing was written.\r\n"
+              "Choose another file name and try again.";
+    };
+    const struct
+    {
+        const char *name;
+        QString error;
+        const char *end; // the file at the chain's end
+        mode_t mode;
+    } cases[] = {
+        { "Sim1.csv", QString(), "real/Sim1.csv", 0640 },
+        { "New.csv", QString(), "real/New.csv", 0 },
+        { "Loop1.csv", loopText("Loop1.csv"), nullptr, 0 },
+        { "Self.csv", loopText("Self.csv"), nullptr, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const platform::ReplaceResult result
+            = platform::replaceFile(path(c.name), newContent(), &error);
+        EXPECT_EQ(error.toStdString(), c.error.toStdString());
+        EXPECT_EQ(result, c.error.isEmpty() ? Written : platform::ReplaceResult::NotWritten);
+        if (c.end) {
+            EXPECT_EQ(readBytes(path(c.end)), newContent().toStdString());
+            if (c.mode)
+                EXPECT_EQ(modeOf(path(c.end)), c.mode);
+        }
+    }
+    for (const char *link : { "Sim1.csv", "middle/Sim1.csv", "New.csv", "middle/New.csv",
+             "Loop1.csv", "Loop2.csv", "Self.csv" })
+        EXPECT_TRUE(isLink(path(link))) << link;
+    EXPECT_EQ(filesIn(path("real")), (QStringList { "New.csv", "Sim1.csv" }));
+}
+
+// A name longer than the file system takes, in bytes, whether or not it is
+// as long in characters, is told as too long, and nothing is written.
+TEST_F(ReplaceFileTest, ANameLongerThanTheFileSystemTakesIsToldTooLong)
+{
+    const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 14);
+    const QString names[] = { QString(longest + 1 - 4, 'S') + ".csv",
+        QString((longest + 1 - 4) / 2, QChar(0xe9)) + QString((longest + 1 - 4) % 2, 'S')
+            + ".csv" };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_EQ(QFile::encodeName(name).size(), longest + 1);
+        QString error;
+        EXPECT_EQ(platform::replaceFile(path(name), newContent(), &error),
+            platform::ReplaceResult::NotWritten);
+        EXPECT_EQ(error.toStdString(), "File name too long");
+    }
+    EXPECT_TRUE(filesIn(dir.path()).isEmpty());
+}
+
+// A file that takes the name after the look for an old file, or an old file
+// put aside for another meanwhile, is taken as the old file: the replacement
+// starts again and keeps its mode. A name that keeps changing is given up in
+// words, and the last file there stays.
+TEST_F(ReplaceFileTest, AFileThatTakesTheNameMeanwhileIsTakenAsTheOldFile)
+{
+    using platform::ReplaceStep;
+    const QByteArray theirs = "a file that came meanwhile\r\n";
+    const auto putThere = [&](const QString &name, mode_t mode) {
+        const QString aside = path("aside");
+        writeBytes(aside, theirs, mode);
+        ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path(name)).constData());
+    };
+    const struct
+    {
+        const char *name;
+        bool hasOld;
+        ReplaceStep step; // when the other file comes
+        int times; // how often; -1: at every try
+        const char *error;
+        mode_t mode;
+    } cases[] = {
+        { "Appeared.csv", false, ReplaceStep::PutIn, 1, "", 0604 },
+        { "Swapped.csv", true, ReplaceStep::Rename, 1, "", 0604 },
+        { "Changing.csv", true, ReplaceStep::Rename, -1,
+            "\r\nAnother file took this name again and again while the new one was made, so "
+            "nothing was written.\r\nTry again.",
+            0604 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hasOld)
+            writeBytes(path(c.name), OldContent, 0640);
+        int times = 0;
+        const ReplaceStepHook hook([&](ReplaceStep step) {
+            if (step == c.step && (c.times < 0 || times++ < c.times))
+                putThere(c.name, 0604);
+            return 0;
+        });
+        QString error;
+        const platform::ReplaceResult result
+            = platform::replaceFile(path(c.name), newContent(), &error);
+        const bool refused = *c.error;
+        EXPECT_EQ(result, refused ? platform::ReplaceResult::NotWritten : Written);
+        EXPECT_EQ(error.toStdString(), refused ? (path(c.name) + c.error).toStdString() : "");
+        EXPECT_EQ(
+            readBytes(path(c.name)), refused ? theirs.toStdString() : newContent().toStdString());
+        EXPECT_EQ(modeOf(path(c.name)), c.mode);
+    }
+    EXPECT_EQ(filesIn(dir.path()), (QStringList { "Appeared.csv", "Changing.csv", "Swapped.csv" }));
+}
+
+// Where the system fails the sync of the new file, the old one stays; where it
+// fails the folder's sync or the close once the new file has the name, the
+// file is told as written, but as one that may not survive a power cut.
+TEST_F(ReplaceFileTest, AFailedSyncAfterTheRenameIsToldAsWrittenButNotSafe)
+{
+    using platform::ReplaceStep;
+    const std::string notSafe = "The file is written, but the system did not confirm that it is "
+                                "on the disk (Input/output error), so it may not survive a "
+                                "power cut.";
+    const struct
+    {
+        ReplaceStep step;
+        platform::ReplaceResult result;
+        std::string error;
+        bool newContentThere;
+    } cases[] = {
+        { ReplaceStep::FileSync, platform::ReplaceResult::NotWritten, "Input/output error", false },
+        { ReplaceStep::FolderSync, platform::ReplaceResult::WrittenUnsynced, notSafe, true },
+        { ReplaceStep::Close, platform::ReplaceResult::WrittenUnsynced, notSafe, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        writeBytes(path("Sim1.csv"), OldContent);
+        const ReplaceStepHook hook([&](ReplaceStep step) { return step == c.step ? EIO : 0; });
+        QString error;
+        EXPECT_EQ(platform::replaceFile(path("Sim1.csv"), newContent(), &error), c.result);
+        EXPECT_EQ(error.toStdString(), c.error);
+        EXPECT_EQ(readBytes(path("Sim1.csv")),
+            c.newContentThere ? newContent().toStdString() : OldContent.toStdString());
+        EXPECT_EQ(filesIn(dir.path()), QStringList { "Sim1.csv" });
+    }
+}
+
+namespace {
+
+// Puts the file's times an hour back, as a file a stopped save left then.
+void makeOld(const QString &path)
+{
+    const timespec anHourAgo { ::time(nullptr) - 3600, 0 };
+    const timespec times[2] = { anHourAgo, anHourAgo };
+    ASSERT_EQ(
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
+
+}
+
+// A save stopped between the hidden link and the rename leaves the hidden
+// file beside the old one; the next save into the folder removes it once it
+// is old enough. Only a plain file of exactly our pattern goes, and none that
+// a save holds, or that is fresh: another save may be writing it.
+TEST_F(ReplaceFileTest, TheNextSaveRemovesWhatAStoppedSaveLeftAndNothingElse)
+{
+    writeBytes(path("Sim1.csv"), OldContent);
+    const ChildOutcome stopped = runInChild([&] {
+        const ReplaceStepHook hook([](platform::ReplaceStep step) {
+            if (step == platform::ReplaceStep::Rename)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        return replaceAnswer(path("Sim1.csv"));
+    });
+    ASSERT_EQ(stopped.signal, SIGKILL);
+    EXPECT_EQ(readBytes(path("Sim1.csv")), OldContent.toStdString());
+    QStringList left = filesIn(dir.path());
+    left.removeOne("Sim1.csv");
+    ASSERT_EQ(left.size(), 1);
+    const QString leftOver = left.first();
+    EXPECT_TRUE(leftOver.startsWith(".tarno-save-")) << leftOver.toStdString();
+    ASSERT_NO_FATAL_FAILURE(makeOld(path(leftOver)));
+
+    const QStringList kept = { ".tarno-save-abc", ".tarno-save-held", ".tarno-save-ABC",
+        ".tarno-save-12345678", ".tarno-save-x.csv", ".tarno-save-link", ".tarno-save-dir",
+        ".tarno-save-two", "tarno-save-abc" };
+    for (const QString &name : kept) {
+        if (name.endsWith("link"))
+            makeLink("Sim1.csv", path(name));
+        else if (name.endsWith("dir"))
+            ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        else
+            writeBytes(path(name), "another save's\r\n", 0600);
+        if (name != ".tarno-save-abc") // the fresh one
+            ASSERT_NO_FATAL_FAILURE(makeOld(path(name)));
+    }
+    ASSERT_EQ(::link(QFile::encodeName(path(".tarno-save-two")).constData(),
+                  QFile::encodeName(path("second name")).constData()),
+        0);
+    // a save under way holds its file locked
+    const int held = ::open(QFile::encodeName(path(".tarno-save-held")).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    QString error;
+    EXPECT_EQ(platform::replaceFile(path("Sim2.csv"), newContent(), &error), Written)
+        << error.toStdString();
+    ::close(held);
+    QStringList expected = kept + QStringList { "Sim1.csv", "Sim2.csv", "second name" };
+    expected.removeOne(".tarno-save-dir");
+    expected.sort();
+    QStringList after = filesIn(dir.path());
+    after.sort();
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(QFileInfo(path(".tarno-save-dir")).isDir());
+}
+
+namespace {
+
+// A FAT file system image mounted through FUSE in the test's folder, as a
+// memory stick is where no kernel driver serves it: it keeps no owner, mode
+// or access list, and has no unnamed files. Unmounted when it goes.
+class FatThroughFuse
+{
+public:
+    explicit FatThroughFuse(const QString &folder)
+        : m_image(folder + "/stick.img")
+        , m_mountPoint(folder + "/stick")
+    {
+        if (!QDir().mkdir(m_mountPoint))
+            return;
+        const QString mount = QString("truncate -s 8M '%1' && mkfs.vfat '%1' >/dev/null 2>&1 && "
+                                      "fusefat -o rw+ '%1' '%2' >/dev/null 2>&1")
+                                  .arg(m_image, m_mountPoint);
+        m_mounted = std::system(mount.toLocal8Bit().constData()) == 0 && isFuse();
+    }
+    ~FatThroughFuse()
+    {
+        if (m_mounted)
+            std::system(QString("fusermount -u '%1'").arg(m_mountPoint).toLocal8Bit().constData());
+    }
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_mountPoint; }
+
+private:
+    bool isFuse() const
+    {
+        struct statfs info = {};
+        return ::statfs(QFile::encodeName(m_mountPoint).constData(), &info) == 0
+            && info.f_type == 0x65735546; // FUSE_SUPER_MAGIC
+    }
+    QString m_image;
+    QString m_mountPoint;
+    bool m_mounted = false;
+};
+
+bool toolsForFuseFat()
+{
+    return ::access("/dev/fuse", R_OK | W_OK) == 0
+        && std::system("command -v fusefat mkfs.vfat fusermount >/dev/null 2>&1") == 0;
+}
+
+}
+
+// On a file system that keeps no mode (its fchmod is not implemented), an
+// old file is replaced without one, a new one is written, and no hidden file
+// stays.
+TEST_F(ReplaceFileTest, OnAFileSystemThatKeepsNoModeTheFileIsReplacedWithoutIt)
+{
+    if (!toolsForFuseFat())
+        GTEST_SKIP() << "no FUSE device or no fusefat, mkfs.vfat and fusermount here";
+    const FatThroughFuse stick(dir.path());
+    if (!stick.mounted())
+        GTEST_SKIP() << "the FAT image could not be mounted through FUSE here";
+    const QString old = stick.path() + "/SIM1.CSV";
+    QFile made(old); // no chmod: the file system has none
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write(OldContent);
+    made.close();
+    for (const QString &name : { old, stick.path() + "/SIM2.CSV" }) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_EQ(platform::replaceFile(name, newContent(), &error), Written)
+            << error.toStdString();
+        EXPECT_EQ(readBytes(name), newContent().toStdString());
+    }
+    EXPECT_EQ(filesIn(stick.path()), (QStringList { "SIM1.CSV", "SIM2.CSV" }));
 }

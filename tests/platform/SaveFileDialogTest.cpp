@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +49,47 @@ void makeEmptyFile(const QString &path)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+}
+
+// Save clicked on "Sim1.csv" of the folder, answered No and then Yes, and
+// with no prompt asked for.
+void expectAskedBeforeReplacing(const QTemporaryDir &dir)
+{
+    const struct
+    {
+        bool overwritePrompt;
+        std::vector<int> answers;
+        std::vector<bool> openAfter;
+    } cases[] = {
+        { true, { platform::AnswerNo, platform::AnswerYes }, { true, false } },
+        { false, {}, { false } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.overwritePrompt);
+        ScriptedMessages messages;
+        for (int answer : c.answers)
+            messages.answerNext(answer);
+        platform::SaveFileRequest request = simulationRequest(dir);
+        request.overwritePrompt = c.overwritePrompt;
+
+        std::vector<bool> openAfter;
+        const ModalDriver driver([&](QWidget &top) {
+            auto *dialog = qobject_cast<QFileDialog *>(&top);
+            if (dialog && openAfter.size() < c.openAfter.size())
+                openAfter.push_back(clickSave(*dialog));
+        });
+
+        const QString chosen = platform::saveFileDialog().askSaveFileName(request);
+
+        EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("Sim1.csv")).toStdString());
+        EXPECT_EQ(openAfter, c.openAfter);
+        ASSERT_EQ(messages.recorded().size(), c.answers.size());
+        for (const ScriptedMessages::Box &box : messages.recorded()) {
+            EXPECT_EQ(box.title, "Save Simulation Data");
+            EXPECT_EQ(box.text, "Sim1.csv already exists.\r\nDo you want to replace it?");
+            EXPECT_EQ(box.style, 52);
+        }
+    }
 }
 
 }
@@ -150,47 +192,26 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderOrUnderAFileIsRefusedAndTheDialogS
 
 // Before an existing file is replaced the dialog asks in the program's own
 // message box, with Qt's words: No keeps the dialog open, Yes takes the name.
+// A link that leads to no file, or round in a loop, is asked about as well.
 // Without the overwrite prompt nothing is asked.
 TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    makeEmptyFile(dir.filePath(QStringLiteral("Sim1.csv")));
-
-    const struct
-    {
-        bool overwritePrompt;
-        std::vector<int> answers;
-        std::vector<bool> openAfter;
-    } cases[] = {
-        { true, { platform::AnswerNo, platform::AnswerYes }, { true, false } },
-        { false, {}, { false } },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.overwritePrompt);
-        ScriptedMessages messages;
-        for (int answer : c.answers)
-            messages.answerNext(answer);
-        platform::SaveFileRequest request = simulationRequest(dir);
-        request.overwritePrompt = c.overwritePrompt;
-
-        std::vector<bool> openAfter;
-        const ModalDriver driver([&](QWidget &top) {
-            auto *dialog = qobject_cast<QFileDialog *>(&top);
-            if (dialog && openAfter.size() < c.openAfter.size())
-                openAfter.push_back(clickSave(*dialog));
-        });
-
-        const QString chosen = platform::saveFileDialog().askSaveFileName(request);
-
-        EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("Sim1.csv")).toStdString());
-        EXPECT_EQ(openAfter, c.openAfter);
-        ASSERT_EQ(messages.recorded().size(), c.answers.size());
-        for (const ScriptedMessages::Box &box : messages.recorded()) {
-            EXPECT_EQ(box.title, "Save Simulation Data");
-            EXPECT_EQ(box.text, "Sim1.csv already exists.\r\nDo you want to replace it?");
-            EXPECT_EQ(box.style, 52);
+    for (const char *kind : { "a file", "a chain of links to no file", "a loop of links" }) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("Sim1.csv"));
+        if (kind[2] == 'f') {
+            makeEmptyFile(name);
+        } else {
+            const QByteArray end = kind[2] == 'c' ? "Missing.csv" : "Sim1.csv";
+            ASSERT_EQ(::symlink("Middle.csv", QFile::encodeName(name).constData()), 0);
+            ASSERT_EQ(
+                ::symlink(end.constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("Middle.csv"))).constData()),
+                0);
         }
+        expectAskedBeforeReplacing(dir);
     }
 }
 
@@ -225,4 +246,48 @@ TEST(SaveFileDialogTest, EnterInTheQuestionBeforeAFileIsReplacedAnswersNo)
     EXPECT_EQ(asked,
         (std::vector<std::string> { "Sim1.csv already exists.\nDo you want to replace it?" }));
     EXPECT_EQ(openAfter, (std::vector<bool> { true }));
+}
+
+// A new name longer than the file system takes, in bytes: Qt greys Save for
+// it with no word where it is as long in characters; here the dialog takes
+// it, as it takes one as long in bytes but shorter in characters, and the
+// save says that the name is too long.
+TEST(SaveFileDialogTest, ANameTooLongIsTakenSoThatTheSaveCanSaySo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 14);
+    const QString names[] = { QString(longest + 1 - 4, 'S') + ".csv",
+        QString((longest + 1 - 4) / 2, QChar(0xe9)) + QString((longest + 1 - 4) % 2, 'S')
+            + ".csv" };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_EQ(QFile::encodeName(name).size(), longest + 1);
+        ScriptedMessages messages;
+        bool enabled = false;
+        int shows = 0;
+        const ModalDriver driver([&](QWidget &top) {
+            auto *dialog = qobject_cast<QFileDialog *>(&top);
+            if (!dialog || shows++ > 0) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->setText(name);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            ASSERT_NE(buttons, nullptr);
+            enabled = buttons->button(QDialogButtonBox::Save)->isEnabled();
+            if (clickSave(*dialog))
+                dialog->reject();
+        });
+
+        const QString chosen = platform::saveFileDialog().askSaveFileName(simulationRequest(dir));
+
+        EXPECT_TRUE(enabled);
+        EXPECT_EQ(chosen.toStdString(), dir.filePath(name).toStdString());
+        EXPECT_TRUE(messages.recorded().empty());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "ExportValues.h"
 #include "common/DatabaseFiles.h"
+#include "common/ReplaceSteps.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +22,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr platform::ReplaceResult Written = platform::ReplaceResult::Written;
+constexpr platform::ReplaceResult NotWritten = platform::ReplaceResult::NotWritten;
 
 std::string readBytes(const QString &path)
 {
@@ -79,14 +88,13 @@ protected:
         std::string value;
         std::string line;
     };
-    template <size_t N>
-    void expectTextCells(const TextCell (&cells)[N])
+    template <size_t N> void expectTextCells(const TextCell (&cells)[N])
     {
         for (const TextCell &c : cells) {
             SCOPED_TRACE(c.value);
             fillExportValues(1);
             ModelState.*c.member = c.value;
-            ASSERT_TRUE(SaveCSV(target()));
+            ASSERT_EQ(SaveCSV(target()), Written);
             const std::vector<std::string> lines = records(readBytes(target()));
             EXPECT_EQ(lines.size(), 227u);
             EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
@@ -119,7 +127,7 @@ TEST_F(SaveCSVTest, WritesTheGoldenFileOfEachChemicalType)
         // an older, longer file of the same name is replaced entirely
         writeBytes(target(), std::string(40000, 'x'));
         QString error;
-        ASSERT_TRUE(SaveCSV(target(), &error)) << error.toStdString();
+        ASSERT_EQ(SaveCSV(target(), &error), Written) << error.toStdString();
 
         const std::string actual = withDatePlaceholders(readBytes(target()));
         const std::string golden
@@ -166,7 +174,7 @@ TEST_F(SaveCSVTest, ResultsThatAreNotFiniteAreWrittenAsNotAvailable)
     ModelState.SubCooledVapourPressure = INFINITY;
     ModelState.Fugacities[1] = std::nanf("");
     ModelState.BulkZValues[1] = -HUGE_VAL;
-    ASSERT_TRUE(SaveCSV(target()));
+    ASSERT_EQ(SaveCSV(target()), Written);
     const std::vector<std::string> lines = records(readBytes(target()));
     const std::string expected[] = {
         "   Sub-cooled Liquid V.P., n/a ,Pa",
@@ -183,7 +191,9 @@ TEST_F(SaveCSVTest, WritesCharactersOutsideCodePage1252AsQuestionMarks)
     const TextCell cases[] = {
         { &ModelStateRecord::ChemicalName, "γ-HCH", "Chemical,?-HCH" },
         { &ModelStateRecord::LakeName, "Lac Ōkōchi", "Lake,Lac ?k?chi" },
-        { &ModelStateRecord::LakeName, "Łódź", "Lake,?\xF3" "d?" },
+        { &ModelStateRecord::LakeName, "Łódź",
+            "Lake,?\xF3"
+            "d?" },
         { &ModelStateRecord::SimulationID, "€ “wet” – 😀", "Simulation ID,\x80 \x93wet\x94 \x96 ?" },
         { &ModelStateRecord::SimulationComments, "α-, β-HCH", "Additional Comments,\"?-, ?-HCH\"" },
     };
@@ -221,7 +231,7 @@ TEST_F(SaveCSVTest, AMissingFolderFailsWithAReasonAndWritesNothing)
 {
     fillExportValues(1);
     QString error;
-    EXPECT_FALSE(SaveCSV(dir.filePath(QStringLiteral("missing/Sim1.csv")), &error));
+    EXPECT_EQ(SaveCSV(dir.filePath(QStringLiteral("missing/Sim1.csv")), &error), NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/Sim1.csv"))));
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
@@ -247,7 +257,7 @@ TEST_F(SaveCSVTest, AFolderAndFileThatCannotBeWrittenLeaveTheOldFileAsItWas)
     QFile::setPermissions(path, QFileDevice::ReadOwner);
 
     QString error;
-    EXPECT_FALSE(SaveCSV(path, &error));
+    EXPECT_EQ(SaveCSV(path, &error), NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(path), "the previous export\r\n");
     EXPECT_EQ(filesIn(folder), QStringList { QStringLiteral("Sim1.csv") });
@@ -267,14 +277,67 @@ TEST_F(SaveCSVTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    const bool savedOk = SaveCSV(target(), &error);
+    const platform::ReplaceResult savedOk = SaveCSV(target(), &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(savedOk, NotWritten);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(target()), "the previous export\r\n");
     EXPECT_EQ(filesIn(dir.path()), QStringList { QStringLiteral("Sim1.csv") });
+}
+
+// A window that counts its paints, for a thread that waits for one.
+class PaintCounter : public QWidget
+{
+public:
+    // Asks for a repaint and waits, within its own bound, until it has come.
+    bool repaintedWithin(std::chrono::seconds bound)
+    {
+        std::unique_lock lock(m_mutex);
+        const int before = m_paints;
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
+        return m_painted.wait_for(lock, bound, [&] { return m_paints > before; });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_paints;
+        m_painted.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_painted;
+    int m_paints = 0;
+};
+
+// A slow stick or network folder: while the folder's sync takes its time the
+// windows repaint, for the write and its syncs run off the GUI thread; the
+// sync here lasts until a repaint asked for meanwhile has come.
+TEST_F(SaveCSVTest, TheWindowsRepaintWhileTheFolderIsSynced)
+{
+    fillExportValues(1);
+    PaintCounter window;
+    window.resize(120, 60);
+    window.show();
+    bool onGuiThread = false, repainted = false;
+    const ReplaceStepHook hook([&](platform::ReplaceStep step) {
+        if (step != platform::ReplaceStep::FolderSync)
+            return 0;
+        onGuiThread = QThread::currentThread() == window.thread();
+        // on the GUI thread no repaint can come: no wait for it
+        repainted = !onGuiThread && window.repaintedWithin(std::chrono::seconds(30));
+        return 0;
+    });
+    QString error;
+    ASSERT_EQ(SaveCSV(target(), &error), Written) << error.toStdString();
+    EXPECT_FALSE(onGuiThread);
+    EXPECT_TRUE(repainted);
+    EXPECT_EQ(records(readBytes(target())).size(), 227u);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "common/WorkflowFixture.h"
 
 #include "common/ChildProcess.h"
+#include "common/ReplaceSteps.h"
 
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
@@ -144,4 +145,33 @@ TEST_F(SaveToFileTest, CounterStopsAtItsLimitAndTheSaveStillCounts)
     EXPECT_TRUE(QFile::exists(out.filePath("last.csv")));
     EXPECT_EQ(ModelState.SaveCount, 32767);
     EXPECT_EQ(focused(), main().About_TARNO);
+}
+
+// A file written whose folder's sync fails after the rename: told as saved,
+// but as one that may not survive a power cut, and counted, so the next
+// proposal is the next number.
+TEST_F(SaveToFileTest, AFileWrittenButNotSyncedIsToldAsSavedAndCounted)
+{
+    const ReplaceStepHook hook([](platform::ReplaceStep step) {
+        return step == platform::ReplaceStep::FolderSync ? EIO : 0;
+    });
+    const QString path = out.filePath("Sim1.csv");
+    saveDialog.answerNext(path);
+    main().Save_To_File->click();
+
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Save Simulation Data");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "The simulation was saved to the file\r\n" + path.toStdString()
+            + "\r\n\r\nThe file is written, but the system did not confirm that it is on the "
+              "disk (Input/output error), so it may not survive a power cut.");
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("TARNO MODEL\r\n"));
+    EXPECT_EQ(ModelState.SaveCount, 2);
+
+    main().Save_To_File->click();
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
+    EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim2");
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace platform {
+
+// Where a save under a name writes: the folder, held open so that every step
+// after is taken in the folder that was checked, and the file's name there,
+// once every symbolic link on the way has been followed as the kernel follows
+// it where fs.protected_symlinks is on.
+struct SaveTarget
+{
+    SaveTarget() = default;
+    ~SaveTarget();
+    SaveTarget(const SaveTarget &) = delete;
+    SaveTarget &operator=(const SaveTarget &) = delete;
+
+    int folder = -1; // opened with O_PATH
+    QString folderPath; // for the messages
+    QByteArray name;
+    bool hasOld = false;
+    struct stat old = {};
+};
+
+// Follows `path` to the file it names. In a folder with the sticky bit that
+// everyone may write to, a link is followed only where the saver or the
+// folder's owner owns it; each link of a chain is checked in its own folder.
+// A link that is refused, a loop of links, a folder on the way that is not
+// there: false, and `error` says why.
+bool findSaveTarget(const QString &path, SaveTarget &target, QString *error);
+
+}

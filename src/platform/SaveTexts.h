@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// What a save says where it wrote nothing, or wrote but cannot vouch for:
+// each text names the folder, the file or the link it is about.
+QString folderTakesNoNewFileText(const QString &folder);
+QString onlyTheOwnerMayReplaceText(const QString &folder);
+QString nameKeptChangingText(const QString &path);
+// The file is under its name, but `reason` (a system error number) kept it
+// from being confirmed on the disk.
+QString notOnTheDiskText(int reason);
+QString linkOfAnotherUserText(const QString &link);
+QString linkLoopText(const QString &path);
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace platform {
+
+// A name for a save's file before it takes the chosen name: ".tarno-save-"
+// and a random ending of 1 to 7 digits and small letters.
+QByteArray hiddenSaveName();
+
+// Whether `name` is one that hiddenSaveName() gives.
+bool isHiddenSaveName(const QByteArray &name);
+
+// Removes from the folder (a descriptor of it) the hidden files that saves
+// stopped before their rename left: only a plain file of one name whose
+// name is exactly one of ours, that has not been written for ten minutes and
+// that no save holds locked (each save locks its file before it has a name).
+// What cannot be removed stays; nothing is reported.
+void removeStoppedSaves(int folder);
+
+}
