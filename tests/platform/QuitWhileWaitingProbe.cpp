@@ -1,0 +1,37 @@
+// A program that ends while bounded work still runs inside libcups, for the
+// test that checks that the end waits for no such work (WaitOffGuiThreadTest).
+// Arguments: the print server's socket (one that never answers), then
+// "during" (the program ends from a timer during the wait) or "after" (it
+// returns from main once the wait has given up).
+#include "platform/WaitOffGuiThread.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cups/cups.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    if (argc != 3)
+        return 2;
+    QApplication app(argc, argv);
+    const QByteArray server = argv[1];
+    // libcups's own connection and timeout: the question waits 60 s
+    auto ask = [server] {
+        http_t *http = httpConnect2(
+            server.constData(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+        ippDelete(cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+        httpClose(http);
+    };
+    const bool during = std::strcmp(argv[2], "during") == 0;
+    if (during)
+        QTimer::singleShot(300, [] { std::exit(0); });
+    const bool inTime = platform::waitOffGuiThread(
+        platform::WaitClock::now() + std::chrono::milliseconds(during ? 30000 : 300), ask);
+    std::printf("%s\n", inTime ? "in time" : "given up");
+    return during ? 3 : 0;
+}
