@@ -8,6 +8,7 @@
 #include <cups/pwg.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -71,6 +72,9 @@ namespace {
         return pwgMediaForPPD(first.constData());
     }
 
+    // Sizes closer than a millimetre are the same paper.
+    constexpr int SameSize = 100;
+
     // The margins the printer gives a paper of that size, where it names it.
     std::optional<QMarginsF> marginsFor(ipp_t *response, int width, int length)
     {
@@ -78,7 +82,9 @@ namespace {
             = ippFindAttribute(response, "media-col-database", IPP_TAG_BEGIN_COLLECTION);
         for (int i = 0; database && i < ippGetCount(database); ++i) {
             const Media media = mediaOf(ippGetCollection(database, i));
-            if (media.width == width && media.length == length)
+            // a driver's sizes in points differ a little from the named ones
+            if (std::abs(media.width - width) <= SameSize
+                && std::abs(media.length - length) <= SameSize)
                 return media.margins;
         }
         return std::nullopt;
@@ -103,7 +109,9 @@ namespace {
             if (!named)
                 return std::nullopt;
         }
-        if (named && (named->width != paper.width || named->length != paper.length)) {
+        if (named
+            && (std::abs(named->width - paper.width) > SameSize
+                || std::abs(named->length - paper.length) > SameSize)) {
             paper.margins
                 = marginsFor(response, named->width, named->length).value_or(paper.margins);
             paper.width = named->width;

@@ -1,8 +1,9 @@
 // A program that ends while bounded work still runs inside libcups, for the
-// test that checks that the end waits for no such work (WaitOffGuiThreadTest).
+// test that checks that its end waits for no such work (WaitOffGuiThreadTest).
 // Arguments: the print server's socket (one that never answers), then
-// "during" (the program ends from a timer during the wait) or "after" (it
-// returns from main once the wait has given up).
+// "during" (the program is asked to quit during the wait, from inside its
+// event loop, as a session's end asks it) or "after" (it ends once the wait
+// has given up).
 #include "platform/WaitOffGuiThread.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <cups/cups.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char **argv)
@@ -20,18 +20,23 @@ int main(int argc, char **argv)
         return 2;
     QApplication app(argc, argv);
     const QByteArray server = argv[1];
-    // libcups's own connection and timeout: the question waits 60 s
+    const bool during = std::strcmp(argv[2], "during") == 0;
+    // libcups's own timeout: the question would hold its thread 60 s
     auto ask = [server] {
         http_t *http = httpConnect2(
             server.constData(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
         ippDelete(cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
         httpClose(http);
     };
-    const bool during = std::strcmp(argv[2], "during") == 0;
-    if (during)
-        QTimer::singleShot(300, [] { std::exit(0); });
-    const bool inTime = platform::waitOffGuiThread(
-        platform::WaitClock::now() + std::chrono::milliseconds(during ? 30000 : 300), ask);
-    std::printf("%s\n", inTime ? "in time" : "given up");
-    return during ? 3 : 0;
+    QTimer::singleShot(0, [&] {
+        if (during)
+            QTimer::singleShot(300, &app, &QCoreApplication::quit);
+        const bool inTime = platform::waitOffGuiThread(
+            platform::WaitClock::now() + std::chrono::milliseconds(during ? 30000 : 300), ask);
+        std::printf("%s\n", inTime ? "in time" : "given up");
+        std::fflush(stdout);
+        if (!during)
+            QCoreApplication::quit();
+    });
+    return app.exec();
 }
