@@ -8,6 +8,7 @@
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
 #include "platform/PrinterPainter.h"
+#include "platform/WaitCursor.h"
 #include "platform/WaitOffGuiThread.h"
 
 #include <QElapsedTimer>
@@ -405,12 +406,18 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     SilentServer stalled;
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     ConfiguredServer configured(dir.filePath("silent.sock"));
+    QElapsedTimer taken;
+    taken.start();
     const platform::PrinterList list = platform::cupsPrintSystem().listPrinters();
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
+    EXPECT_EQ(list.trouble, Trouble::Silent);
     EXPECT_FALSE(list.answered());
     EXPECT_TRUE(list.names.isEmpty());
     EXPECT_EQ(stalled.connectionsMade(), 1);
+    taken.start();
     EXPECT_EQ(
         platform::cupsPrintSystem().openPrinter("Lab").kind, platform::PrinterPaper::Kind::Trouble);
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
     EXPECT_EQ(stalled.connectionsMade(), 1) << "the printer's paper on a connection of our own";
 
     ScriptedSaveDialog saveDialog;
@@ -455,7 +462,10 @@ TEST_F(PrintSystemTest, AServerSilentAfterItsFirstAnswerIsGivenUp)
         FallsSilentServer server(c.firstAnswer);
         ASSERT_NO_FATAL_FAILURE(server.listen(dir.filePath("falls-silent.sock")));
         ConfiguredServer configured(dir.filePath("falls-silent.sock"));
+        QElapsedTimer taken;
+        taken.start();
         c.ask();
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds);
         EXPECT_TRUE(server.answered());
     }
 }
@@ -468,8 +478,11 @@ TEST_F(PrintSystemTest, AJobForASilentServerIsGivenUp)
     SilentServer stalled;
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     ConfiguredServer configured(dir.filePath("silent.sock"));
+    QElapsedTimer taken;
+    taken.start();
     const platform::JobAnswer answer
         = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
     EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Trouble);
     EXPECT_EQ(answer.trouble, platform::ServerTrouble::Silent);
     EXPECT_GE(stalled.connectionsMade(), 1);
@@ -519,8 +532,9 @@ struct OwnFake
         for (const Step &step : steps)
             server.reply(step.operation, step.reply, step.status);
         QString address = dir.filePath("fake.sock");
-        if (at == At::Socket)
+        if (at == At::Socket) {
             EXPECT_TRUE(server.listenAt(address));
+        }
         if (at == At::Loopback) {
             const quint16 port = server.listenOnLoopback();
             EXPECT_NE(port, 0);
@@ -558,9 +572,8 @@ bool endsWith(const std::string &text, const std::string &end)
 // program forbidden is a refusal (of the list as of a job, never an empty
 // list), a server gone is out of reach, and a job whose document got no
 // answer, or lost its connection, is no job: it is cancelled on the server's
-// printer (the instance's), and not taken as printed. A server asking for a
-// password is asked on a terminal that nobody types on: libcups's own way
-// would ask there and wait for ever.
+// printer (the instance's), on a connection of its own, and not taken as
+// printed.
 TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
 {
     platform::PrintSystem &system = platform::cupsPrintSystem();
@@ -792,3 +805,100 @@ TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
     }
     platform::installPrintSystem(nullptr);
 }
+
+namespace {
+
+// A way in which libcups would wait past the bound: its own waits are not
+// bounded by the program's clock.
+enum class LongWait { SlowNameServer, EncryptedSilentServer, ReconnectAfterUpgrade };
+
+// The print server configured for this process while it lives, one that
+// makes libcups wait in that way.
+class LongWaitServer
+{
+public:
+    explicit LongWaitServer(LongWait way)
+    {
+        if (way == LongWait::ReconnectAfterUpgrade) // and the reconnect hangs 30 s
+            m_server.reply(CupsGetDefault, Reply::UpgradeRequired);
+        const quint16 port = m_server.listenOnLoopback();
+        EXPECT_NE(port, 0);
+        QString host = "127.0.0.1";
+        if (way == LongWait::SlowNameServer) {
+            host = "print.slow.invalid"; // 30 s, then 127.0.0.1 (SlowResolver.cpp)
+            m_environment.emplace("TARNO_SLOW_RESOLVER_SECONDS", "30");
+        }
+        if (way == LongWait::EncryptedSilentServer) // the fake never answers a handshake
+            m_environment.emplace("CUPS_ENCRYPTION", "Always");
+        m_configured.emplace(QStringLiteral("%1:%2").arg(host).arg(port));
+    }
+
+private:
+    FakeIppServer m_server;
+    std::optional<ScopedEnvironment> m_environment;
+    std::optional<ConfiguredServer> m_configured;
+};
+
+class LongWaitTest : public PrintSystemTest, public testing::WithParamInterface<LongWait>
+{
+};
+
+}
+
+// Each question (the look-up, the paper, the job) ends by the program's
+// clock, whatever libcups waits for meanwhile: a slow name server (30 s), an
+// encrypted handshake with a server that says nothing, libcups's reconnect
+// after an answer that asks for encryption (30 s). The windows then take
+// input again, and the failure is told.
+TEST_P(LongWaitTest, EveryQuestionEndsByTheProgramsClock)
+{
+    platform::PrintSystem &cups = platform::cupsPrintSystem();
+    platform::installPrintSystem(nullptr);
+    QElapsedTimer taken;
+    {
+        LongWaitServer server(GetParam());
+        taken.start();
+        platform::lookUpPrinters();
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds) << "the look-up";
+        EXPECT_EQ(platform::printerNames(), QStringList({ "PDF file" }));
+    }
+    {
+        LongWaitServer server(GetParam());
+        taken.start();
+        const platform::PainterPrinter printer("Lab", &cups);
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds) << "the paper";
+        EXPECT_TRUE(printer.isUnreached());
+    }
+    std::optional<platform::PainterPrinter> printer;
+    {
+        const OwnFake answering({});
+        printer.emplace("Lab", &cups);
+        ASSERT_FALSE(printer->isGone());
+    }
+    printer->printLine({ { 0, "Lake Report" } });
+    {
+        LongWaitServer server(GetParam());
+        taken.start();
+        EXPECT_FALSE(printer->endDoc());
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds) << "the job";
+        EXPECT_EQ(printer->errorText().toStdString(),
+            "The print server did not answer within 5 seconds.");
+    }
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+    platform::installPrintSystem(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(LibcupsWaits, LongWaitTest,
+    testing::Values(
+        LongWait::SlowNameServer, LongWait::EncryptedSilentServer, LongWait::ReconnectAfterUpgrade),
+    [](const testing::TestParamInfo<LongWait> &info) {
+        switch (info.param) {
+        case LongWait::SlowNameServer:
+            return "SlowNameServer";
+        case LongWait::EncryptedSilentServer:
+            return "EncryptedSilentServer";
+        case LongWait::ReconnectAfterUpgrade:
+            return "ReconnectAfterUpgrade";
+        }
+        return "";
+    });
