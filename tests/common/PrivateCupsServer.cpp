@@ -215,10 +215,9 @@ bool PrivateCupsServer::start(const Setup &setup)
         m_port = freePort();
         server += "Listen 127.0.0.1:" + QByteArray::number(m_port) + "\n";
     }
-    server += setup.asksPassword
-        ? "<Location />\nAuthType Basic\nRequire user root " + QByteArray(cupsUser())
-            + "\nOrder allow,deny\nAllow all\n</Location>\n"
-        : "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
+    server += setup.asksPassword ? "<Location />\nAuthType Basic\nRequire user root "
+            + QByteArray(cupsUser()) + "\nOrder allow,deny\nAllow all\n</Location>\n"
+                                 : "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
     server += "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n";
     bool written = writeFile(root.filePath(QStringLiteral("cups-files.conf")), files)
         && writeFile(root.filePath(QStringLiteral("cupsd.conf")), server);
