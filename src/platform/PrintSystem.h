@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace platform {
@@ -58,11 +59,21 @@ struct JobAnswer
 
 // How long the print server may take to answer a look-up or to take a job.
 constexpr int PrintServerAnswerSeconds = 5;
+// How much longer the windows wait for a question's answer: the question
+// itself gives up after PrintServerAnswerSeconds, so that an answer that came
+// in time is not lost on the way.
+constexpr std::chrono::milliseconds PrintServerGrace { 500 };
+
+// When the windows stop waiting for a question to the print server asked
+// now, whatever libcups does meanwhile (a password asked, a slow name
+// look-up, an encrypted handshake, a reconnect): see waitOffGuiThread().
+std::chrono::steady_clock::time_point printServerDeadline();
 
 // What the program asks of the system's print server. Tests put a fake in
 // its place (installPrintSystem() in Printer.h). Each question runs off the
-// GUI thread (waitOffGuiThread()), on its own, bounded by
-// PrintServerAnswerSeconds.
+// GUI thread (waitOffGuiThread() up to printServerDeadline()), on its own,
+// bounded by PrintServerAnswerSeconds. A name with an instance
+// ("Lab/duplex") is the server's printer with the options the user set.
 class PrintSystem
 {
 public:

@@ -66,13 +66,15 @@ PrintSystem &server()
     return g_server ? *g_server : cupsPrintSystem();
 }
 
-// Off the GUI thread: a stalled server leaves the windows repainting.
+// Off the GUI thread: a stalled server leaves the windows repainting, and
+// the windows wait no longer than the bound. A refusal is passed on as it
+// came.
 void askServer()
 {
     PrintSystem &system = server();
-    PrinterList list;
-    waitOffGuiThread([&] { list = system.listPrinters(); });
-    g_installed = list;
+    g_installed = askOffGuiThread<PrinterList>(
+        printServerDeadline(), [&system] { return system.listPrinters(); })
+                      .value_or(PrinterList { {}, {}, {}, ServerTrouble::Silent });
 }
 
 const PrinterList &installed()

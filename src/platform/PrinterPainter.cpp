@@ -49,7 +49,10 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     PrinterPaper paper { PrinterPaper::Kind::Gone, std::nullopt };
     if (m_server) {
         PrintSystem &server = *m_server;
-        waitOffGuiThread([&] { paper = server.openPrinter(name); });
+        paper = askOffGuiThread<PrinterPaper>(printServerDeadline(), [&server, name] {
+            return server.openPrinter(name);
+        }).value_or(PrinterPaper { PrinterPaper::Kind::Trouble, std::nullopt,
+            ServerTrouble::Silent });
     }
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
@@ -253,10 +256,13 @@ JobEnd PainterPrinter::completeJob(QString &error)
         }
         return saved == ReplaceResult::Written ? JobEnd::Printed : JobEnd::Failed;
     }
-    JobAnswer answer;
     PrintSystem &server = *m_server;
     const QString title = documentName();
-    waitOffGuiThread([&] { answer = server.submitJob(m_name, pdf, title); });
+    // a job answered after the windows gave up is cancelled, not printed
+    const JobAnswer answer = askOffGuiThread<JobAnswer>(printServerDeadline(),
+        [&server, name = m_name, pdf, title] { return server.submitJob(name, pdf, title); })
+                                 .value_or(JobAnswer { JobAnswer::Kind::Trouble, QString(),
+                                     ServerTrouble::Silent });
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;

@@ -6,53 +6,139 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace platform {
 
 namespace {
 
-// The keys, clicks and window-manager closes that come while the program
-// waits are dropped, not held for later: a click on Print made again in
-// impatience would otherwise act once the wait is over, on whatever window
-// lies under the pointer by then.
-class DropInput : public QObject
-{
-public:
-    DropInput() { QCoreApplication::instance()->installEventFilter(this); }
-    ~DropInput() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // The keys, clicks and window-manager closes that come while the program
+    // waits are dropped, not held for later: a click on Print made again in
+    // impatience would otherwise act once the wait is over, on whatever window
+    // lies under the pointer by then.
+    class DropInput : public QObject
     {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove:
-            return true;
-        case QEvent::Close:
-            return event->spontaneous();
-        default:
-            return false;
-        }
-    }
-};
+    public:
+        DropInput() { QCoreApplication::instance()->installEventFilter(this); }
+        ~DropInput() override { QCoreApplication::instance()->removeEventFilter(this); }
 
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TabletPress:
+            case QEvent::TabletRelease:
+            case QEvent::TabletMove:
+                return true;
+            case QEvent::Close:
+                return event->spontaneous();
+            default:
+                return false;
+            }
+        }
+    };
+
+    // What bounded work and its caller share; each holds it, so that whichever
+    // ends last frees it.
+    struct BoundedWork
+    {
+        enum class Stage { Running, Claimed, Ended, GivenUp };
+
+        std::mutex mutex;
+        std::condition_variable returned;
+        Stage stage = Stage::Running;
+        QEventLoop *loop = nullptr; // while the caller waits in it
+        std::exception_ptr thrown;
+        std::function<void()> work;
+    };
+
+    thread_local BoundedWork *t_bounded = nullptr; // the work this thread runs
+
+    void runBounded(const std::shared_ptr<BoundedWork> &state)
+    {
+        t_bounded = state.get();
+        std::exception_ptr thrown;
+        try {
+            state->work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        state->work = nullptr; // what it held goes here, whoever waits or not
+        t_bounded = nullptr;
+        const std::lock_guard lock(state->mutex);
+        if (state->stage == BoundedWork::Stage::GivenUp)
+            return;
+        state->stage = BoundedWork::Stage::Ended;
+        state->thrown = thrown;
+        // queued: the loop may not be running yet, and quits once it is
+        if (state->loop)
+            QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
+        state->returned.notify_all();
+    }
+
+}
+
+bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work)
+{
+    const auto state = std::make_shared<BoundedWork>();
+    state->work = std::move(work);
+    WaitCursor wait;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    {
+        const std::lock_guard lock(state->mutex);
+        state->loop = &loop;
+    }
+    std::thread([state] { runBounded(state); }).detach();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - WaitClock::now());
+    if (left.count() > 0) {
+        timer.start(left);
+        const DropInput dropped;
+        loop.exec();
+    }
+    std::unique_lock lock(state->mutex);
+    state->loop = nullptr;
+    // claimed: the work is only returning its answer
+    state->returned.wait(lock, [&] { return state->stage != BoundedWork::Stage::Claimed; });
+    if (state->stage == BoundedWork::Stage::Running) {
+        state->stage = BoundedWork::Stage::GivenUp;
+        return false;
+    }
+    if (state->thrown)
+        std::rethrow_exception(state->thrown);
+    return true;
+}
+
+bool claimAnswerInTime()
+{
+    if (!t_bounded)
+        return true;
+    const std::lock_guard lock(t_bounded->mutex);
+    if (t_bounded->stage == BoundedWork::Stage::GivenUp)
+        return false;
+    t_bounded->stage = BoundedWork::Stage::Claimed;
+    return true;
 }
 
 void waitOffGuiThread(const std::function<void()> &work)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -10,5 +13,35 @@ namespace platform {
 // asked by the window manager, are dropped. `work` must touch no widget and
 // nothing else of the GUI thread's. What it throws is thrown here.
 void waitOffGuiThread(const std::function<void()> &work);
+
+using WaitClock = std::chrono::steady_clock;
+
+// As above, but the wait ends at `deadline` whatever the work does: true when
+// the work ended by then. At the deadline the windows take input again and
+// the work runs on alone, on a thread that nobody waits for (not even the
+// program's end), so it must own all it uses: copies and shared state, never
+// a reference to a window or to the caller's stack. What it throws in time is
+// thrown here; later, nothing is told.
+bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work);
+
+// Called by bounded work on its own thread just before it acts on an answer
+// that must not count unless the caller takes it (a job the server took):
+// true, and the caller will wait the moment it takes for the work to return;
+// false once the caller has given up, so that the work can undo what it did.
+// True outside bounded work.
+bool claimAnswerInTime();
+
+// The answer of `question`, asked off the GUI thread, when it came by
+// `deadline`.
+template <typename Answer>
+std::optional<Answer> askOffGuiThread(
+    WaitClock::time_point deadline, std::function<Answer()> question)
+{
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    if (!waitOffGuiThread(
+            deadline, [answer, question = std::move(question)] { *answer = question(); }))
+        return std::nullopt;
+    return std::move(*answer);
+}
 
 }

@@ -7,8 +7,12 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <arpa/inet.h>
 #include <cups/cups.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,7 +52,8 @@ bool writeFile(const QString &path, const QByteArray &text)
 }
 
 // A PDF printer whose one filter (PassThroughFilter) passes the job through
-// unchanged, so that its device file holds what the program sent.
+// unchanged, so that its device file holds what the program sent; %1 is its
+// default paper.
 const char *const FilePrinterPpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -67,19 +72,48 @@ const char *const FilePrinterPpd = R"ppd(*PPD-Adobe: "4.3"
 *cupsFilter: "application/pdf 0 gziptoany"
 *OpenUI *PageSize/Page Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: A4
+*DefaultPageSize: %1
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: A4
+*DefaultPageRegion: %1
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageRegion
-*DefaultImageableArea: A4
+*DefaultImageableArea: %1
 *ImageableArea A4/A4: "18 36 577 806"
-*DefaultPaperDimension: A4
+*ImageableArea A5/A5: "12 20 404 581"
+*ImageableArea Letter/Letter: "11 23 595 771"
+*DefaultPaperDimension: %1
 *PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
+*PaperDimension Letter/Letter: "612 792"
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*CloseUI: *Duplex
 )ppd";
+
+// A port on the loopback that nothing listens on now.
+quint16 freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound ? ntohs(address.sin_port) : 0;
+}
 
 http_t *connectTo(const QString &socket)
 {
@@ -107,18 +141,24 @@ ConfiguredServer::~ConfiguredServer()
     cupsSetServer(nullptr);
 }
 
-PrivateCupsServer::PrivateCupsServer()
+PrivateCupsServer::PrivateCupsServer(const Setup &setup)
     : m_folder(runFolderTemplate(QStringLiteral("print-server")))
 {
     if (!notInstalled().isEmpty())
         m_failure = notInstalled();
-    else if (!start())
+    else if (!start(setup))
         m_cupsd.kill();
 }
 
 PrivateCupsServer::~PrivateCupsServer()
 {
     m_configured.reset();
+    if (m_homeBefore) {
+        if (*m_homeBefore)
+            qputenv("HOME", **m_homeBefore);
+        else
+            qunsetenv("HOME");
+    }
     if (m_cupsd.state() != QProcess::NotRunning) {
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(10000)) {
@@ -145,7 +185,7 @@ QString PrivateCupsServer::cannotPrint()
     return QString();
 }
 
-bool PrivateCupsServer::start()
+bool PrivateCupsServer::start(const Setup &setup)
 {
     if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no folder for the server");
@@ -160,20 +200,33 @@ bool PrivateCupsServer::start()
             | QFile::ReadOther | QFile::ExeOther);
     m_socket = root.filePath(QStringLiteral("cups.sock"));
     const QByteArray dir = QFile::encodeName(root.path());
-    QByteArray files = "ServerRoot " + dir + "\nRequestRoot " + dir + "/spool\nCacheDir "
-        + dir + "/cache\nStateDir " + dir + "/state\nTempDir " + dir + "/tmp\nErrorLog " + dir
+    QByteArray files = "ServerRoot " + dir + "\nRequestRoot " + dir + "/spool\nCacheDir " + dir
+        + "/cache\nStateDir " + dir + "/state\nTempDir " + dir + "/tmp\nErrorLog " + dir
         + "/log/error_log\nAccessLog " + dir + "/log/access_log\nPageLog " + dir
         + "/log/page_log\nPrintcap " + dir + "/printcap\nFileDevice Yes\n";
     if (!serverBin().isEmpty())
         files += "ServerBin " + QFile::encodeName(serverBin()) + "\n";
-    // no authentication, no sharing, nothing but the socket
-    const QByteArray server = "Listen " + QFile::encodeName(m_socket)
-        + "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-          "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-          "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n";
-    if (!writeFile(root.filePath(QStringLiteral("cups-files.conf")), files)
-        || !writeFile(root.filePath(QStringLiteral("cupsd.conf")), server)
-        || !writeFile(root.filePath(QStringLiteral("file-printer.ppd")), FilePrinterPpd)) {
+    // no sharing, nothing but the socket (and the loopback where asked); a
+    // password only where asked, which root on the socket gives by its
+    // credentials
+    QByteArray server = "Listen " + QFile::encodeName(m_socket)
+        + "\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n";
+    if (setup.onLoopback) {
+        m_port = freePort();
+        server += "Listen 127.0.0.1:" + QByteArray::number(m_port) + "\n";
+    }
+    server += setup.asksPassword ? "<Location />\nAuthType Basic\nRequire user root "
+            + QByteArray(cupsUser()) + "\nOrder allow,deny\nAllow all\n</Location>\n"
+                                 : "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
+    server += "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n";
+    bool written = writeFile(root.filePath(QStringLiteral("cups-files.conf")), files)
+        && writeFile(root.filePath(QStringLiteral("cupsd.conf")), server);
+    for (const char *paper : { "A4", "A5", "Letter" }) {
+        written = written
+            && writeFile(root.filePath(QStringLiteral("file-printer-%1.ppd").arg(paper)),
+                QString::fromLatin1(FilePrinterPpd).arg(QLatin1String(paper)).toLatin1());
+    }
+    if (!written) {
         m_failure = QStringLiteral("the server's configuration could not be written");
         return false;
     }
@@ -213,7 +266,13 @@ QString PrivateCupsServer::deviceFile(const QString &name) const
     return m_folder.filePath(QStringLiteral("out/") + name + QStringLiteral(".prn"));
 }
 
-bool PrivateCupsServer::administer(int operation, const QString &name, bool withDevice)
+QString PrivateCupsServer::loopbackAddress() const
+{
+    return m_port ? QStringLiteral("127.0.0.1:%1").arg(m_port) : QString();
+}
+
+bool PrivateCupsServer::administer(
+    int operation, const QString &name, bool withDevice, const QString &paper)
 {
     http_t *http = connectTo(m_socket);
     if (!http) {
@@ -232,7 +291,8 @@ bool PrivateCupsServer::administer(int operation, const QString &name, bool with
             request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, device.constData());
         ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
         ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
-        ppd = QFile::encodeName(m_folder.filePath(QStringLiteral("file-printer.ppd")));
+        ppd = QFile::encodeName(
+            m_folder.filePath(QStringLiteral("file-printer-%1.ppd").arg(paper)));
     }
     ippDelete(
         cupsDoFileRequest(http, request, "/admin/", ppd.isEmpty() ? nullptr : ppd.constData()));
@@ -242,19 +302,19 @@ bool PrivateCupsServer::administer(int operation, const QString &name, bool with
     return done;
 }
 
-bool PrivateCupsServer::addPrinter(const QString &name)
+bool PrivateCupsServer::addPrinter(const QString &name, const QString &paper)
 {
-    return administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, true);
+    return administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, true, paper);
 }
 
 bool PrivateCupsServer::removePrinter(const QString &name)
 {
-    return administer(IPP_OP_CUPS_DELETE_PRINTER, name, false);
+    return administer(IPP_OP_CUPS_DELETE_PRINTER, name, false, QString());
 }
 
 bool PrivateCupsServer::rejectJobs(const QString &name)
 {
-    return administer(IPP_OP_CUPS_REJECT_JOBS, name, false);
+    return administer(IPP_OP_CUPS_REJECT_JOBS, name, false, QString());
 }
 
 QByteArray PrivateCupsServer::printed(const QString &name)
@@ -275,4 +335,62 @@ QByteArray PrivateCupsServer::printed(const QString &name)
     }
     QFile file(deviceFile(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::map<QString, QString> PrivateCupsServer::lastJob(const QString &name)
+{
+    printed(name); // its jobs finished
+    std::map<QString, QString> last;
+    http_t *http = connectTo(m_socket);
+    if (!http)
+        return last;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    const QByteArray uri = "ipp://localhost/printers/" + name.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    int lastId = 0;
+    std::map<QString, QString> job;
+    int id = 0;
+    auto keep = [&] {
+        if (id > lastId) {
+            lastId = id;
+            last = job;
+        }
+    };
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute;
+         attribute = ippNextAttribute(response)) {
+        if (!ippGetName(attribute)) { // between two jobs
+            keep();
+            job.clear();
+            id = 0;
+            continue;
+        }
+        if (ippGetGroupTag(attribute) != IPP_TAG_JOB)
+            continue;
+        char value[1024];
+        ippAttributeString(attribute, value, sizeof value);
+        const QString attributeName = QString::fromUtf8(ippGetName(attribute));
+        job[attributeName] = QString::fromUtf8(value);
+        if (attributeName == QLatin1String("job-id"))
+            id = ippGetInteger(attribute, 0);
+    }
+    keep();
+    ippDelete(response);
+    httpClose(http);
+    return last;
+}
+
+void PrivateCupsServer::setUserOptions(const QByteArray &lpoptions)
+{
+    const QDir home(m_folder.filePath(QStringLiteral("home")));
+    home.mkpath(QStringLiteral(".cups"));
+    writeFile(home.filePath(QStringLiteral(".cups/lpoptions")), lpoptions);
+    if (!m_homeBefore)
+        m_homeBefore.emplace(qEnvironmentVariableIsSet("HOME")
+                ? std::optional<QByteArray>(qgetenv("HOME"))
+                : std::nullopt);
+    qputenv("HOME", QFile::encodeName(home.path()));
 }

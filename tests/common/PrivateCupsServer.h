@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 
 // The print server this process is configured for, as CUPS_SERVER names it,
@@ -28,8 +29,17 @@ private:
 class PrivateCupsServer
 {
 public:
+    struct Setup
+    {
+        bool onLoopback = false; // also listens on 127.0.0.1, at a free port
+        bool asksPassword = false; // of all but root on its socket (an administrator)
+    };
     // Starts the server and waits until it answers.
-    PrivateCupsServer();
+    explicit PrivateCupsServer(const Setup &setup);
+    PrivateCupsServer()
+        : PrivateCupsServer(Setup {})
+    {
+    }
     ~PrivateCupsServer();
     PrivateCupsServer(const PrivateCupsServer &) = delete;
     PrivateCupsServer &operator=(const PrivateCupsServer &) = delete;
@@ -42,29 +52,44 @@ public:
     // Empty once the server answers, else why it does not.
     const QString &startFailure() const { return m_failure; }
     const QString &socketPath() const { return m_socket; }
+    // "127.0.0.1:port" where it listens on the loopback, else empty.
+    QString loopbackAddress() const;
 
     // The configured server for this process from now on, as CUPS_SERVER
     // names it; the one configured before comes back with the destructor.
     void configure();
     // What an administrator does: each returns false, with the reason in
     // lastError(), when the server refused.
-    bool addPrinter(const QString &name);
+    // A printer whose default paper is `paper` (A4, A5 or Letter), each
+    // with its own margins: A4 18, 36, 18, 36 points (left, top, right,
+    // bottom), A5 12, 14, 16, 20, Letter 11, 21, 17, 23.
+    bool addPrinter(const QString &name, const QString &paper = QStringLiteral("A4"));
     bool removePrinter(const QString &name);
     bool rejectJobs(const QString &name);
     const QString &lastError() const { return m_lastError; }
 
     // What the printer printed, once the server has finished its jobs.
     QByteArray printed(const QString &name);
+    // The attributes of the printer's last job (the first value of each, as
+    // text); empty when it has none.
+    std::map<QString, QString> lastJob(const QString &name);
+
+    // The user's own printer settings, an lpoptions file's text, as libcups
+    // reads them for this process while the server lives (from a home folder
+    // of the server's: the user's own file is never read nor touched).
+    void setUserOptions(const QByteArray &lpoptions);
 
 private:
-    bool start();
-    bool administer(int operation, const QString &name, bool withDevice);
+    bool start(const Setup &setup);
+    bool administer(int operation, const QString &name, bool withDevice, const QString &paper);
     QString deviceFile(const QString &name) const;
 
     QTemporaryDir m_folder;
     QString m_socket;
+    quint16 m_port = 0;
     QProcess m_cupsd;
     QString m_failure;
     QString m_lastError;
     std::optional<ConfiguredServer> m_configured;
+    std::optional<std::optional<QByteArray>> m_homeBefore; // set: HOME was changed
 };

@@ -1,20 +1,30 @@
 #include "platform/PrintSystem.h"
 
+#include "common/ChildProcess.h"
+#include "common/FakeIppServer.h"
 #include "common/FakePrintSystem.h"
 #include "common/PrivateCupsServer.h"
 #include "common/RunFolder.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
 #include "platform/PrinterPainter.h"
+#include "platform/WaitCursor.h"
+#include "platform/WaitOffGuiThread.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,6 +39,78 @@
 #include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
+using Reply = FakeIppServer::Reply;
+using Trouble = platform::ServerTrouble;
+
+// IPP operations, as the fake server sees them.
+constexpr int CreateJob = 0x0005;
+constexpr int SendDocument = 0x0006;
+constexpr int CancelJob = 0x0008;
+constexpr int GetPrinterAttributes = 0x000b;
+constexpr int CupsGetDefault = 0x4001;
+constexpr int CupsGetPrinters = 0x4002;
+
+// Generous, so that a loaded machine passes, yet libcups's own waits (60 s a
+// request, 30 s a reconnect, the 30 s of a slow name server) fail it.
+constexpr qint64 BoundMilliseconds = 20000;
+
+const char *troubleName(Trouble trouble)
+{
+    switch (trouble) {
+    case Trouble::None:
+        return "none";
+    case Trouble::Silent:
+        return "silent";
+    case Trouble::Unreachable:
+        return "unreachable";
+    case Trouble::Refused:
+        return "refused";
+    }
+    return "?";
+}
+
+// The environment variable set while it lives, as it was afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_before = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_before)
+            qputenv(m_name, *m_before);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_before;
+};
+
+// Runs `work` in a child process whose controlling terminal is a terminal
+// of its own that nobody types on, as a program started from a terminal
+// has: a prompt there waits for ever, and an alarm ends the child after 20 s.
+ChildOutcome withSilentTerminal(const std::function<std::string()> &work)
+{
+    return runInChild([&] {
+        ::setsid();
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            return std::string("no terminal");
+        if (::open(::ptsname(master), O_RDWR) < 0) // the session's terminal from now on
+            return std::string("no terminal");
+        ::alarm(20);
+        return work();
+    });
+}
 
 // A socket of the given type that listens at `path`.
 void listenAt(const QString &path, int type, int &listening)
@@ -324,12 +406,18 @@ TEST_F(PrintSystemTest, ASilentServerIsAskedOneQuestionALookUp)
     SilentServer stalled;
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     ConfiguredServer configured(dir.filePath("silent.sock"));
+    QElapsedTimer taken;
+    taken.start();
     const platform::PrinterList list = platform::cupsPrintSystem().listPrinters();
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
+    EXPECT_EQ(list.trouble, Trouble::Silent);
     EXPECT_FALSE(list.answered());
     EXPECT_TRUE(list.names.isEmpty());
     EXPECT_EQ(stalled.connectionsMade(), 1);
-    EXPECT_EQ(platform::cupsPrintSystem().openPrinter("Lab").kind,
-        platform::PrinterPaper::Kind::Trouble);
+    taken.start();
+    EXPECT_EQ(
+        platform::cupsPrintSystem().openPrinter("Lab").kind, platform::PrinterPaper::Kind::Trouble);
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
     EXPECT_EQ(stalled.connectionsMade(), 1) << "the printer's paper on a connection of our own";
 
     ScriptedSaveDialog saveDialog;
@@ -374,7 +462,10 @@ TEST_F(PrintSystemTest, AServerSilentAfterItsFirstAnswerIsGivenUp)
         FallsSilentServer server(c.firstAnswer);
         ASSERT_NO_FATAL_FAILURE(server.listen(dir.filePath("falls-silent.sock")));
         ConfiguredServer configured(dir.filePath("falls-silent.sock"));
+        QElapsedTimer taken;
+        taken.start();
         c.ask();
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds);
         EXPECT_TRUE(server.answered());
     }
 }
@@ -387,8 +478,11 @@ TEST_F(PrintSystemTest, AJobForASilentServerIsGivenUp)
     SilentServer stalled;
     ASSERT_NO_FATAL_FAILURE(stalled.listen(dir.filePath("silent.sock")));
     ConfiguredServer configured(dir.filePath("silent.sock"));
+    QElapsedTimer taken;
+    taken.start();
     const platform::JobAnswer answer
         = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
     EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Trouble);
     EXPECT_EQ(answer.trouble, platform::ServerTrouble::Silent);
     EXPECT_GE(stalled.connectionsMade(), 1);
@@ -415,3 +509,396 @@ TEST_F(OwnCupsServerTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
     EXPECT_TRUE(list.answered());
     EXPECT_EQ(list.names, QStringList({ "Lab" }));
 }
+
+namespace {
+
+struct Step
+{
+    int operation;
+    Reply reply;
+    int status = 0;
+};
+
+// A fake server on a socket of the test's own, answering as told.
+struct OwnFake
+{
+    QTemporaryDir dir { runFolderTemplate("fake-server") };
+    FakeIppServer server;
+    std::optional<ConfiguredServer> configured;
+
+    enum class At { Socket, Loopback, Nowhere };
+    explicit OwnFake(const std::vector<Step> &steps, At at = At::Socket)
+    {
+        for (const Step &step : steps)
+            server.reply(step.operation, step.reply, step.status);
+        QString address = dir.filePath("fake.sock");
+        if (at == At::Socket) {
+            EXPECT_TRUE(server.listenAt(address));
+        }
+        if (at == At::Loopback) {
+            const quint16 port = server.listenOnLoopback();
+            EXPECT_NE(port, 0);
+            address = QStringLiteral("127.0.0.1:%1").arg(port);
+        }
+        configured.emplace(address);
+    }
+    // The requests of an operation that came, in order.
+    std::vector<FakeIppServer::Request> seen(int operation) const
+    {
+        std::vector<FakeIppServer::Request> found;
+        for (const FakeIppServer::Request &request : server.requests()) {
+            if (request.operation == operation)
+                found.push_back(request);
+        }
+        return found;
+    }
+};
+
+std::string printerUri(const FakeIppServer::Request &request)
+{
+    const auto found = request.attributes.find("printer-uri");
+    return found == request.attributes.end() ? std::string() : found->second;
+}
+
+bool endsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size()
+        && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}
+
+// What the server answers is told as it came: a password asked for or a
+// program forbidden is a refusal (of the list as of a job, never an empty
+// list), a server gone is out of reach, and a job whose document got no
+// answer, or lost its connection, is no job: it is cancelled on the server's
+// printer (the instance's), on a connection of its own, and not taken as
+// printed.
+TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
+{
+    platform::PrintSystem &system = platform::cupsPrintSystem();
+    struct Case
+    {
+        const char *what;
+        std::vector<Step> steps;
+        bool job; // else the list
+        Trouble expected;
+        bool cancelled = false; // the job was created, then cancelled
+        OwnFake::At at = OwnFake::At::Socket;
+    };
+    const Reply Answer = Reply::Answer;
+    const std::vector<Case> cases = {
+        { "a list that asks for a password once it is read",
+            { { CupsGetDefault, Reply::Unauthorized } }, false, Trouble::Refused },
+        { "a job that asks for a password once it is read", { { CreateJob, Reply::Unauthorized } },
+            true, Trouble::Refused },
+        { "a forbidden list", { { CupsGetDefault, Reply::Forbidden } }, false, Trouble::Refused },
+        { "a list forbidden after the default",
+            { { CupsGetDefault, Answer, 0x0406 }, { CupsGetPrinters, Reply::Forbidden } }, false,
+            Trouble::Refused },
+        { "a forbidden job", { { CreateJob, Reply::Forbidden } }, true, Trouble::Refused },
+        { "no server", {}, false, Trouble::Unreachable, false, OwnFake::At::Nowhere },
+        { "no server for a job", {}, true, Trouble::Unreachable, false, OwnFake::At::Nowhere },
+        { "a server killed during the list", { { CupsGetDefault, Reply::Drop } }, false,
+            Trouble::Unreachable },
+        { "a document never answered", { { SendDocument, Reply::Silent } }, true, Trouble::Silent,
+            true },
+        { "a document whose server was killed", { { SendDocument, Reply::Drop } }, true,
+            Trouble::Unreachable, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnFake fake(c.steps, c.at);
+        auto ask = [&] {
+            if (!c.job)
+                return system.listPrinters().trouble;
+            const platform::JobAnswer answer
+                = system.submitJob("Lab/duplex", "%PDF-1.4 a job", "TARNO Report");
+            EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Trouble);
+            return answer.trouble;
+        };
+        QElapsedTimer taken;
+        taken.start();
+        EXPECT_EQ(troubleName(ask()), std::string(troubleName(c.expected)));
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds);
+        if (!c.cancelled)
+            continue;
+        ASSERT_TRUE(fake.server.waitFor(CancelJob, 20s)) << "the job was not cancelled";
+        const FakeIppServer::Request cancel = fake.seen(CancelJob).front();
+        EXPECT_EQ(cancel.attributes.at("job-id"), std::to_string(FakeIppServer::FakeJobId));
+        EXPECT_TRUE(endsWith(printerUri(cancel), "/printers/Lab")) << printerUri(cancel);
+        ASSERT_EQ(fake.seen(CreateJob).size(), 1u);
+        EXPECT_TRUE(endsWith(printerUri(fake.seen(CreateJob).front()), "/printers/Lab"));
+        EXPECT_GT(cancel.connection, fake.seen(CreateJob).front().connection)
+            << "on a connection of its own";
+    }
+}
+
+// A server that asks for a password is refused its question, the list's as a
+// job's, and nothing is asked on the terminal: libcups's own way asks there
+// (a program started from one) and waits for ever. The terminal is one of the
+// test's own that nobody types on.
+TEST_F(OwnCupsServerTest, AServerThatAsksForAPasswordIsToldAsRefusing)
+{
+    PrivateCupsServer cups({ true, true });
+    ASSERT_EQ(cups.startFailure(), "");
+    ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
+    ASSERT_FALSE(cups.loopbackAddress().isEmpty());
+    ConfiguredServer configured(cups.loopbackAddress()); // a password asked over TCP
+    platform::PrintSystem &system = platform::cupsPrintSystem();
+    QElapsedTimer taken;
+    taken.start();
+    const ChildOutcome outcome = withSilentTerminal([&] {
+        const Trouble list = system.listPrinters().trouble;
+        const platform::JobAnswer job = system.submitJob("Lab", "%PDF-1.4 a job", "T");
+        return std::string(troubleName(list)) + " "
+            + (job.kind == platform::JobAnswer::Kind::Trouble ? troubleName(job.trouble)
+                                                              : "not trouble");
+    });
+    EXPECT_EQ(outcome.signal, 0) << "it waited for a password on the terminal";
+    EXPECT_EQ(outcome.output, "refused refused");
+    EXPECT_LT(taken.elapsed(), BoundMilliseconds);
+}
+
+namespace {
+
+struct Word
+{
+    QString text;
+    double xMin, yMin, xMax, yMax; // in points, from the top left of the page
+};
+
+// The words of the PDF's first page with their boxes, as poppler reads them.
+std::vector<Word> wordsOf(const QString &pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", { "-bbox", "-f", "1", "-l", "1", pdf, "-" });
+    std::vector<Word> words;
+    if (!reader.waitForFinished(60000))
+        return words;
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    // <word xMin="11.0" yMin="21.3" xMax="48.2" yMax="32.4">Topleft</word>
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.push_back(
+            { found.captured(5), found.captured(1).toDouble(), found.captured(2).toDouble(),
+                found.captured(3).toDouble(), found.captured(4).toDouble() });
+    }
+    return words;
+}
+
+// The page box of the PDF's first page, as pdfinfo gives it.
+QString mediaBoxOf(const QString &pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", { "-box", "-f", "1", "-l", "1", pdf });
+    if (!info.waitForFinished(60000))
+        return QString();
+    static const QRegularExpression box(R"(MediaBox:\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+))");
+    const QRegularExpressionMatch found
+        = box.match(QString::fromUtf8(info.readAllStandardOutput()));
+    return found.hasMatch() ? QStringList(found.capturedTexts().mid(1)).join(' ') : QString();
+}
+
+QString savedAs(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
+}
+
+// The job that the server gets is laid out on the printer's own paper and
+// margins, not the default's (A4 with 18 and 36 points): Letter here, with
+// margins of 11 (left), 21 (top), 17 (right) and 23 (bottom) points. A text
+// at the top left, and one ending at the bottom right, of the printable area
+// show them.
+TEST_F(OwnCupsServerTest, AJobCarriesItsPrintersPaperAndMargins)
+{
+    if (!PrivateCupsServer::cannotPrint().isEmpty())
+        GTEST_SKIP() << PrivateCupsServer::cannotPrint().toStdString();
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()
+        || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
+    PrivateCupsServer cups;
+    ASSERT_EQ(cups.startFailure(), "");
+    ASSERT_TRUE(cups.addPrinter("Letters", "Letter")) << cups.lastError().toStdString();
+    cups.configure();
+    platform::installPrintSystem(nullptr);
+    platform::lookUpPrinters();
+    platform::setCurrentPrinterName("Letters");
+    ASSERT_TRUE(platform::startPrintRun(missingTexts()));
+    platform::Printer &device = platform::currentPrinter();
+    device.printLine({ { 0, "Topleft" } });
+    device.setCurrentY(device.pageHeight() - device.textHeight());
+    device.printLine({ { device.pageWidth() - device.textWidth("Bottomright"), "Bottomright" } });
+    ASSERT_TRUE(platform::endPrintJob(device, missingTexts()));
+
+    QTemporaryDir dir(runFolderTemplate("printed"));
+    const QString pdf = savedAs(dir, "letters.pdf", cups.printed("Letters"));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(mediaBoxOf(pdf), "0.00 0.00 612.00 792.00");
+    const std::vector<Word> words = wordsOf(pdf);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "Topleft");
+    EXPECT_NEAR(words[0].xMin, 11, 1.5);
+    EXPECT_NEAR(words[0].yMin, 21, 2.5); // the font's ascent, as poppler reads it
+    EXPECT_EQ(words[1].text, "Bottomright");
+    EXPECT_NEAR(words[1].xMax, 612 - 17, 1.5);
+    EXPECT_NEAR(words[1].yMax, 792 - 23, 2.5);
+    platform::installPrintSystem(nullptr);
+    platform::setCurrentPrinterName(QString());
+}
+
+// A printer setting of the user's own (an lpoptions instance) is listed,
+// may be the default, and prints: on its printer, with its options, as
+// `lp -d Lab/duplex` would, and on the paper it names.
+TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
+{
+    if (!PrivateCupsServer::cannotPrint().isEmpty())
+        GTEST_SKIP() << PrivateCupsServer::cannotPrint().toStdString();
+    PrivateCupsServer cups;
+    ASSERT_EQ(cups.startFailure(), "");
+    ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
+    ASSERT_TRUE(cups.addPrinter("Office")) << cups.lastError().toStdString();
+    cups.setUserOptions("Default Lab/duplex\n"
+                        "Dest Lab/duplex sides=two-sided-long-edge copies=2\n"
+                        "Dest Office/small media=A5\n");
+    cups.configure();
+    platform::installPrintSystem(nullptr);
+    platform::lookUpPrinters();
+    EXPECT_EQ(platform::printerNames(),
+        QStringList({ "Lab", "Lab/duplex", "Office", "Office/small", "PDF file" }));
+    EXPECT_EQ(platform::currentPrinterName(), "Lab/duplex");
+
+    const Run duplex = printOn("Lab/duplex");
+    EXPECT_TRUE(duplex.printed) << duplex.told;
+    const std::map<QString, QString> job = cups.lastJob("Lab");
+    EXPECT_EQ(job.count("sides") ? job.at("sides") : "", "two-sided-long-edge");
+    EXPECT_EQ(job.count("copies") ? job.at("copies") : "", "2");
+
+    // as the program asks, on a thread of its own: libcups reads the home
+    // folder once a thread
+    const platform::PrinterPaper paper
+        = platform::askOffGuiThread<platform::PrinterPaper>(platform::printServerDeadline(), [] {
+              return platform::cupsPrintSystem().openPrinter("Office/small");
+          }).value_or(platform::PrinterPaper {});
+    ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
+    ASSERT_TRUE(paper.setup);
+    EXPECT_EQ(paper.setup->layout.pageSize().id(), QPageSize::A5);
+    const QMarginsF margins = paper.setup->layout.margins(QPageLayout::Point);
+    EXPECT_NEAR(margins.left(), 12, 0.1);
+    EXPECT_NEAR(margins.top(), 14, 0.1);
+    EXPECT_NEAR(margins.right(), 16, 0.1);
+    EXPECT_NEAR(margins.bottom(), 20, 0.1);
+    const Run small = printOn("Office/small");
+    EXPECT_TRUE(small.printed) << small.told;
+    if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+        QTemporaryDir dir(runFolderTemplate("printed"));
+        EXPECT_EQ(mediaBoxOf(savedAs(dir, "small.pdf", cups.printed("Office"))),
+            "0.00 0.00 420.00 595.00");
+    }
+    platform::installPrintSystem(nullptr);
+}
+
+namespace {
+
+// A way in which libcups would wait past the bound: its own waits are not
+// bounded by the program's clock.
+enum class LongWait { SlowNameServer, EncryptedSilentServer, ReconnectAfterUpgrade };
+
+// The print server configured for this process while it lives, one that
+// makes libcups wait in that way.
+class LongWaitServer
+{
+public:
+    explicit LongWaitServer(LongWait way)
+    {
+        if (way == LongWait::ReconnectAfterUpgrade) // and the reconnect hangs 30 s
+            m_server.reply(CupsGetDefault, Reply::UpgradeRequired);
+        const quint16 port = m_server.listenOnLoopback();
+        EXPECT_NE(port, 0);
+        QString host = "127.0.0.1";
+        if (way == LongWait::SlowNameServer) {
+            host = "print.slow.invalid"; // 30 s, then 127.0.0.1 (SlowResolver.cpp)
+            m_environment.emplace("TARNO_SLOW_RESOLVER_SECONDS", "30");
+        }
+        if (way == LongWait::EncryptedSilentServer) // the fake never answers a handshake
+            m_environment.emplace("CUPS_ENCRYPTION", "Always");
+        m_configured.emplace(QStringLiteral("%1:%2").arg(host).arg(port));
+    }
+
+private:
+    FakeIppServer m_server;
+    std::optional<ScopedEnvironment> m_environment;
+    std::optional<ConfiguredServer> m_configured;
+};
+
+class LongWaitTest : public PrintSystemTest, public testing::WithParamInterface<LongWait>
+{
+};
+
+}
+
+// Each question (the look-up, the paper, the job) ends by the program's
+// clock, whatever libcups waits for meanwhile: a slow name server (30 s), an
+// encrypted handshake with a server that says nothing, libcups's reconnect
+// after an answer that asks for encryption (30 s). The windows then take
+// input again, and the failure is told.
+TEST_P(LongWaitTest, EveryQuestionEndsByTheProgramsClock)
+{
+    platform::PrintSystem &cups = platform::cupsPrintSystem();
+    platform::installPrintSystem(nullptr);
+    QElapsedTimer taken;
+    {
+        LongWaitServer server(GetParam());
+        taken.start();
+        platform::lookUpPrinters();
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds) << "the look-up";
+        EXPECT_EQ(platform::printerNames(), QStringList({ "PDF file" }));
+    }
+    {
+        LongWaitServer server(GetParam());
+        taken.start();
+        const platform::PainterPrinter printer("Lab", &cups);
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds) << "the paper";
+        EXPECT_TRUE(printer.isUnreached());
+    }
+    std::optional<platform::PainterPrinter> printer;
+    {
+        const OwnFake answering({});
+        printer.emplace("Lab", &cups);
+        ASSERT_FALSE(printer->isGone());
+    }
+    printer->printLine({ { 0, "Lake Report" } });
+    {
+        LongWaitServer server(GetParam());
+        taken.start();
+        EXPECT_FALSE(printer->endDoc());
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds) << "the job";
+        EXPECT_EQ(printer->errorText().toStdString(),
+            "The print server did not answer within 5 seconds.");
+    }
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+    platform::installPrintSystem(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(LibcupsWaits, LongWaitTest,
+    testing::Values(
+        LongWait::SlowNameServer, LongWait::EncryptedSilentServer, LongWait::ReconnectAfterUpgrade),
+    [](const testing::TestParamInfo<LongWait> &info) {
+        switch (info.param) {
+        case LongWait::SlowNameServer:
+            return "SlowNameServer";
+        case LongWait::EncryptedSilentServer:
+            return "EncryptedSilentServer";
+        case LongWait::ReconnectAfterUpgrade:
+            return "ReconnectAfterUpgrade";
+        }
+        return "";
+    });

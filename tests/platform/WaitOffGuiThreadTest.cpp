@@ -2,9 +2,16 @@
 
 #include "platform/WaitCursor.h"
 
+#include "common/FakeIppServer.h"
+#include "common/RunFolder.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -13,25 +20,31 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
+using namespace std::chrono_literals;
+using platform::WaitClock;
+
 // Qt offers the queueing of window-system events only among its platform
 // functions, whose headers are not installed: they are found by their names.
-template <typename Function>
-Function platformFunction(const char *mangledName)
+template <typename Function> Function platformFunction(const char *mangledName)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, mangledName));
 }
 
 // A key as the window system queues it, to be handed out by the event loop
 // that runs next: the way real keys and clicks arrive.
-using QueueKey = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &,
-    bool, ushort);
+using QueueKey
+    = bool (*)(QWindow *, QEvent::Type, int, Qt::KeyboardModifiers, const QString &, bool, ushort);
 constexpr const char *QueueKeyName
     = "_ZN22QWindowSystemInterface14handleKeyEventINS_20AsynchronousDeliveryEEEbP7QWindowN6QE"
       "vent4TypeEi6QFlagsIN2Qt16KeyboardModifierEERK7QStringbt";
@@ -130,8 +143,8 @@ TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
             paintsBefore = window.paints;
             window.update();
             QWindow *shown = window.windowHandle();
-            queueKey(shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"),
-                false, 1);
+            queueKey(
+                shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
             const QPointF onButton = window.button->geometry().center();
             const QPointF global = window.mapToGlobal(onButton);
             queueMouse(shown, 100, onButton, global, Qt::LeftButton, Qt::LeftButton,
@@ -168,4 +181,87 @@ TEST(WaitOffGuiThreadTest, WhatTheWorkThrowsIsThrownToTheCaller)
     EXPECT_THROW(platform::waitOffGuiThread([] { throw std::runtime_error("no answer"); }),
         std::runtime_error);
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+}
+
+// At its deadline the wait gives the windows back while the work runs on
+// alone with what it owns; an answer that the work would then act on is
+// refused to it, so that it can undo what it did.
+TEST(WaitOffGuiThreadTest, ABoundedWaitEndsAtItsDeadlineAndTheWorkRunsOnAlone)
+{
+    CountingWindow window;
+    window.show();
+    struct Shared
+    {
+        Gate gate;
+        std::atomic<int> claimed = -1;
+        std::atomic<bool> ended = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto started = WaitClock::now();
+    const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
+        shared->gate.pass(); // 30 s, unless opened
+        shared->claimed = platform::claimAnswerInTime() ? 1 : 0;
+        shared->ended = true;
+    });
+    EXPECT_FALSE(inTime);
+    EXPECT_LT(WaitClock::now() - started, 20s) << "it waited for the work";
+    EXPECT_FALSE(shared->ended);
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&window, &key);
+    EXPECT_EQ(window.keys, 1) << "the windows take input again";
+
+    shared->gate.open();
+    for (const auto until = WaitClock::now() + 20s; !shared->ended && WaitClock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(shared->ended);
+    EXPECT_EQ(shared->claimed, 0) << "the caller had given up";
+}
+
+// In time, the answer is the work's; one claimed before the deadline is
+// waited for even when the work returns it after the deadline.
+TEST(WaitOffGuiThreadTest, ABoundedWaitTakesTheAnswerThatCameInTime)
+{
+    const auto generous = WaitClock::now() + 20s;
+    EXPECT_EQ(platform::askOffGuiThread<int>(generous, [] { return 42; }), 42);
+    EXPECT_THROW(
+        platform::waitOffGuiThread(generous, [] { throw std::runtime_error("no answer"); }),
+        std::runtime_error);
+    EXPECT_TRUE(platform::claimAnswerInTime()) << "outside bounded work";
+
+    // claimed at once, returned a while after the deadline
+    const auto deadline = WaitClock::now() + 2s;
+    const std::optional<bool> claimed = platform::askOffGuiThread<bool>(deadline, [deadline] {
+        const bool claim = platform::claimAnswerInTime();
+        std::this_thread::sleep_until(deadline + 300ms);
+        return claim;
+    });
+    EXPECT_EQ(claimed, std::optional<bool>(true));
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+}
+
+// A program asked to quit during the wait, or ending after it gave up, ends
+// at once, its work still inside libcups (which would hold it 60 s), and
+// without a crash in what is torn down at the end.
+TEST(WaitOffGuiThreadTest, TheProgramEndsWithoutWaitingForWorkGivenUp)
+{
+    QTemporaryDir dir(runFolderTemplate("silent-server"));
+    FakeIppServer silent;
+    silent.reply(0x4001, FakeIppServer::Reply::Silent); // CUPS-Get-Default
+    ASSERT_TRUE(silent.listenAt(dir.filePath("silent.sock")));
+    for (const char *when : { "after", "during" }) {
+        SCOPED_TRACE(when);
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        probe.setProcessEnvironment(environment);
+        QElapsedTimer taken;
+        taken.start();
+        probe.start(TARNO_QUIT_PROBE, { dir.filePath("silent.sock"), when });
+        ASSERT_TRUE(probe.waitForFinished(90000)) << "still running after 90 s";
+        EXPECT_LT(taken.elapsed(), 20000) << "its end waited for the work";
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), 0);
+        EXPECT_EQ(probe.readAllStandardOutput().trimmed(), "given up");
+    }
 }
