@@ -53,7 +53,8 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     }
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
-    m_unreached = paper.kind == PrinterPaper::Kind::Trouble;
+    if (paper.kind == PrinterPaper::Kind::Trouble)
+        m_trouble = paper.trouble;
     if (paper.setup)
         m_setup = *paper.setup;
 }
