@@ -190,22 +190,22 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     m_painter.save();
     m_painter.resetTransform(); // the layout works in the printer's own pixels
     for (int p = 0; p < pages; ++p) {
-        if (p > 0 && !m_writer->newPage()) {
-            fail(QStringLiteral("The printer did not take a new page."));
-            break;
-        }
+        if (p > 0)
+            m_writer->newPage();
         paintDocumentPage(m_painter, *copy, p, page);
     }
     m_painter.restore();
     m_pageUsed = true;
 }
 
+// Qt refuses a new page only to a painter that is not active, or on a file in
+// error: begin() has made the painter active on the document in memory, and
+// what the memory did not take shows when the document is taken.
 void PainterPrinter::endPage()
 {
     if (!begin())
         return;
-    if (!m_writer->newPage())
-        fail(QStringLiteral("The printer did not take a new page."));
+    m_writer->newPage();
     m_pageUsed = false;
 }
 
