@@ -31,8 +31,10 @@ public:
     QString port() const override { return m_port; }
     void setPort(const QString &port) { m_port = port; }
     // The server did not have the named printer when this device was made,
-    // or gave no answer (serverTrouble() says why).
+    // or gave no answer that tells its paper (isUnreached(); serverTrouble()
+    // says why).
     bool isGone() const { return m_gone; }
+    bool isUnreached() const { return m_trouble != ServerTrouble::None; }
     ServerTrouble serverTrouble() const override { return m_trouble; }
     int pageWidth() const override;
     int pageHeight() const override;
