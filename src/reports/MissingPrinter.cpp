@@ -14,7 +14,7 @@ platform::MissingPrinterTexts missingPrinterTexts()
                                        "%1 cannot be used. Please try again later, or choose a "
                                        "printer in the Print Simulation dialog.");
     texts.refused = QStringLiteral("The print server asks for a password or refuses this "
-                                   "program, so the printer %1 cannot be used from TARNO. "
+                                   "program, so the printer %1 cannot be used from TARNO.\r\n"
                                    "Printing to a PDF file is still possible: choose PDF file "
                                    "in the Print Simulation dialog.");
     return texts;

@@ -596,8 +596,8 @@ TEST_F(PrintOnServerTest, AChosenPrinterOutOfReachIsNamedWithWhatTheServerDid)
             "try again later, or choose a printer in the Print Simulation dialog." },
         { platform::ServerTrouble::Refused,
             "The print server asks for a password or refuses this program, so the printer Lab "
-            "cannot be used from TARNO. Printing to a PDF file is still possible: choose PDF "
-            "file in the Print Simulation dialog." },
+            "cannot be used from TARNO.\r\nPrinting to a PDF file is still possible: choose "
+            "PDF file in the Print Simulation dialog." },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.told);
