@@ -1,10 +1,12 @@
 #include "platform/ClickThroughGuard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +21,8 @@ namespace {
 class PressHold : public QObject
 {
 public:
+    PressHold() { watchLoopTurns(); }
+
     // A prompt has ended; its window is hidden or gone.
     void promptEnded()
     {
@@ -119,14 +123,60 @@ private:
         }
         if (button == m_last.button && !m_clickEnding) {
             m_clickEnding = true;
-            // ends once the release has been handled and the event loop turns
-            QMetaObject::invokeMethod(this, [this] { m_clickEnding = false; }, Qt::QueuedConnection);
+            endClickOnceHandled();
         }
         return false;
     }
 
+    static int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+    // The release has been handled once the event loop it came from turns
+    // again. A handler that waits (for the print server) runs an event loop
+    // of its own inside: the click is still ending until that loop is over
+    // and the loop of the release turns.
+    void endClickOnceHandled()
+    {
+        const int level = loopLevel();
+        const int release = ++m_releases;
+        QMetaObject::invokeMethod(
+            this,
+            [this, level, release] {
+                if (loopLevel() <= level)
+                    endClick(release);
+                else
+                    m_endAtLevel = { release, level };
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Every turn of an event loop, at any level, starts with one of these.
+    void watchLoopTurns()
+    {
+        const auto turn = [this] {
+            if (m_endAtLevel && loopLevel() <= m_endAtLevel->level)
+                endClick(m_endAtLevel->release);
+        };
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, turn);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, turn);
+    }
+
+    void endClick(int release)
+    {
+        m_endAtLevel.reset();
+        if (release == m_releases)
+            m_clickEnding = false;
+    }
+
     Click m_last; // the last press that acted
     bool m_clickEnding = false; // its release is being handled
+    struct PendingEnd
+    {
+        int release = 0;
+        int level = 0; // of the event loop the release came from
+    };
+    int m_releases = 0; // counts the releases that began an ending
+    std::optional<PendingEnd> m_endAtLevel; // ends as that loop turns again
     std::optional<Click> m_closing;
     Qt::MouseButtons m_heldButtons;
 };

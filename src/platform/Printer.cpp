@@ -57,9 +57,10 @@ namespace {
 std::vector<Printer *> g_testPrinters;
 PrintSystem *g_server = nullptr; // a test's fake, else the system's own
 std::optional<PrinterList> g_installed; // as the server named them last
-bool g_lookUpSpent = true; // the last look-up has served a print run, or none
+unsigned long g_lookUps = 0; // the serial of the last look-up
 QString g_chosen;
-std::unique_ptr<PainterPrinter> g_device; // the device of the current name
+// The device of the current name; a print run keeps its own as long as it lasts.
+std::shared_ptr<PainterPrinter> g_device;
 
 PrintSystem &server()
 {
@@ -84,6 +85,11 @@ const PrinterList &installed()
     return *g_installed;
 }
 
+ServerTrouble lookUpTrouble()
+{
+    return g_installed ? g_installed->trouble : ServerTrouble::None;
+}
+
 QString defaultPrinterName()
 {
     if (!g_testPrinters.empty())
@@ -99,16 +105,61 @@ QString failureText(const QString &printer, const QString &reason)
     return QStringLiteral("Printing on %1 did not succeed.\r\n%2").arg(printer, reason);
 }
 
-QString missingText(const MissingPrinterTexts &texts, const QString &name)
+QString missingText(const MissingPrinterTexts &texts, const QString &name, ServerTrouble trouble)
 {
-    const bool serverSilent = (g_installed && !g_installed->answered())
-        || (g_device && g_device->deviceName() == name && g_device->isUnreached());
-    return (serverSilent ? texts.notReached : texts.notFound).arg(name);
+    switch (trouble) {
+    case ServerTrouble::None:
+        break;
+    case ServerTrouble::Silent:
+        return texts.silent.arg(name);
+    case ServerTrouble::Unreachable:
+        return texts.unreachable.arg(name);
+    case ServerTrouble::Refused:
+        return texts.refused.arg(name);
+    }
+    return texts.notFound.arg(name);
 }
 
 void showFailure(const QString &printer, const QString &reason)
 {
     showMessage("Print", failureText(printer, reason).toStdString(), ExclamationOkStyle);
+}
+
+// A test's recorder is the test's own: the run only points at it.
+std::shared_ptr<Printer> testPrinter(Printer *printer)
+{
+    return std::shared_ptr<Printer>(std::shared_ptr<Printer>(), printer);
+}
+
+std::shared_ptr<PainterPrinter> systemDevice(const QString &name)
+{
+    if (!g_device || g_device->deviceName() != name) {
+        const bool present = g_testPrinters.empty() && printerNames().contains(name);
+        // made whole before it is the current device: it asks the server its paper
+        auto made = std::make_shared<PainterPrinter>(name, present ? &server() : nullptr);
+        g_device = made;
+    }
+    std::shared_ptr<PainterPrinter> device = g_device;
+    if (g_testPrinters.empty())
+        device->setPort(installed().locations.value(name));
+    return device;
+}
+
+Printer *testPrinterNamed(const QString &name)
+{
+    for (Printer *printer : g_testPrinters) {
+        if (printer->deviceName() == name)
+            return printer;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Printer> currentDevice()
+{
+    const QString name = currentPrinterName();
+    if (Printer *printer = testPrinterNamed(name))
+        return testPrinter(printer);
+    return systemDevice(name);
 }
 }
 
@@ -117,18 +168,20 @@ QString pdfPrinterName()
     return QStringLiteral("PDF file");
 }
 
-void lookUpPrinters()
+PrinterLookUp lookUpPrinters()
 {
     g_device.reset(); // a fresh device for the printers as they are now
     g_installed.reset();
-    if (g_testPrinters.empty())
-        askServer();
-    g_lookUpSpent = false;
-}
-
-void expirePrinterLookUp()
-{
-    g_lookUpSpent = true;
+    // a look-up made meanwhile, while this one waits, leaves this one none to serve
+    const unsigned long serial = ++g_lookUps;
+    if (!g_testPrinters.empty())
+        return PrinterLookUp(serial);
+    askServer();
+    // the PDF file stands in for the server's printers: the user learns why
+    if (lookUpTrouble() == ServerTrouble::Refused && g_chosen.isEmpty())
+        showMessage("Print", serverTroubleText(ServerTrouble::Refused).toStdString(),
+            ExclamationOkStyle);
+    return PrinterLookUp(serial);
 }
 
 QStringList printerNames()
@@ -156,18 +209,7 @@ void setCurrentPrinterName(const QString &name)
 
 Printer &currentPrinter()
 {
-    const QString name = currentPrinterName();
-    for (Printer *printer : g_testPrinters) {
-        if (printer->deviceName() == name)
-            return *printer;
-    }
-    if (!g_device || g_device->deviceName() != name) {
-        const bool present = g_testPrinters.empty() && printerNames().contains(name);
-        g_device = std::make_unique<PainterPrinter>(name, present ? &server() : nullptr);
-    }
-    if (g_testPrinters.empty())
-        g_device->setPort(installed().locations.value(name));
-    return *g_device;
+    return *currentDevice();
 }
 
 bool checkCurrentPrinter(const MissingPrinterTexts &texts)
@@ -175,23 +217,27 @@ bool checkCurrentPrinter(const MissingPrinterTexts &texts)
     const QString name = currentPrinterName();
     if (printerNames().contains(name))
         return true;
-    showFailure(name, missingText(texts, name));
+    showFailure(name, missingText(texts, name, lookUpTrouble()));
     return false;
 }
 
-bool startPrintRun(const MissingPrinterTexts &texts)
+PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp)
 {
-    if (g_lookUpSpent)
+    // a look-up made for a list serves the run that follows it, and no later one
+    if (lookUp.m_serial == 0 || lookUp.m_serial != g_lookUps)
         lookUpPrinters();
-    g_lookUpSpent = true;
     if (!checkCurrentPrinter(texts))
-        return false;
-    // A printer of an earlier look-up may have gone since: its device says so.
-    currentPrinter();
-    if (!g_testPrinters.empty() || !g_device || !g_device->isGone())
-        return true;
-    showFailure(g_device->deviceName(), missingText(texts, g_device->deviceName()));
-    return false;
+        return {};
+    const QString name = currentPrinterName();
+    if (Printer *printer = testPrinterNamed(name))
+        return PrintRun(testPrinter(printer));
+    // A printer of the look-up may have gone since, or the server fallen
+    // silent before it told the paper: its device says so.
+    std::shared_ptr<PainterPrinter> device = systemDevice(name);
+    if (!device->isGone())
+        return PrintRun(std::move(device));
+    showFailure(name, missingText(texts, name, device->serverTrouble()));
+    return {};
 }
 
 void installTestPrinters(const std::vector<Printer *> &printers)
@@ -204,7 +250,7 @@ void installPrintSystem(PrintSystem *server)
 {
     g_server = server;
     g_installed.reset();
-    g_lookUpSpent = true;
+    ++g_lookUps; // no look-up of another server serves a run
     g_device.reset();
     g_chosen.clear();
 }
@@ -215,8 +261,15 @@ bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts)
         return true;
     if (printer.cancelled())
         return false;
-    showFailure(printer.deviceName(),
-        printer.printerMissing() ? missingText(texts, printer.deviceName()) : printer.errorText());
+    if (!printer.printerMissing()) {
+        showFailure(printer.deviceName(), printer.errorText());
+        return false;
+    }
+    // a printer the last look-up did not list is out of reach for the same reason
+    ServerTrouble trouble = printer.serverTrouble();
+    if (trouble == ServerTrouble::None && !printerNames().contains(printer.deviceName()))
+        trouble = lookUpTrouble();
+    showFailure(printer.deviceName(), missingText(texts, printer.deviceName(), trouble));
     return false;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/PrintSystem.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QTextDocument;
 class QWidget;
 
 namespace platform {
-
-class PrintSystem;
 
 // The font that the next text is printed in; sizes in points.
 struct PrintFont
@@ -50,6 +52,9 @@ public:
     // Where the device sends its pages, for the message that names it; empty
     // when the system gives no such place.
     virtual QString port() const = 0;
+    // Why the print server could not tell this printer's paper, where it
+    // could not: the printer then prints nothing.
+    virtual ServerTrouble serverTrouble() const { return ServerTrouble::None; }
 
     // The name of the job under way, from which a PDF file's name is
     // proposed; endDoc() puts back the default.
@@ -126,20 +131,69 @@ private:
 struct MissingPrinterTexts
 {
     QString notFound; // the print server does not have it
-    QString notReached; // the print server does not answer
+    QString silent; // the print server does not answer
+    QString unreachable = {}; // nothing takes the connection to the print server
+    QString refused = {}; // the print server asks for a password, or refuses this program
 };
 
 // The name under which a PDF file is offered as one more printer; where no
 // printer is installed it is the default, and the user names the file.
 QString pdfPrinterName();
 
+class PrintRun;
+
+// One look-up of the printers, kept by whoever made it for a list it shows:
+// the print run that takes it (startPrintRun()) asks the server no second
+// time. It serves one run at most, and none once a later look-up is made.
+class PrinterLookUp
+{
+public:
+    PrinterLookUp() = default; // none: the run asks the server afresh
+    PrinterLookUp(PrinterLookUp &&other) noexcept
+        : m_serial(std::exchange(other.m_serial, 0))
+    {
+    }
+    PrinterLookUp &operator=(PrinterLookUp &&other) noexcept
+    {
+        m_serial = std::exchange(other.m_serial, 0);
+        return *this;
+    }
+
+private:
+    friend PrinterLookUp lookUpPrinters();
+    friend PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp);
+    explicit PrinterLookUp(unsigned long serial)
+        : m_serial(serial)
+    {
+    }
+    unsigned long m_serial = 0; // 0: none, or taken
+};
+
+// A print run that may print: the printer it checked, kept for its jobs. A
+// look-up made meanwhile (from a timer, while a job waits for the server)
+// makes a new device for the current printer and leaves this one whole.
+class PrintRun
+{
+public:
+    PrintRun() = default; // stopped: nothing prints
+    explicit operator bool() const { return m_printer != nullptr; }
+    Printer &printer() const { return *m_printer; }
+
+private:
+    friend PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp);
+    explicit PrintRun(std::shared_ptr<Printer> printer)
+        : m_printer(std::move(printer))
+    {
+    }
+    std::shared_ptr<Printer> m_printer;
+};
+
 // Asks the print server for its printers, off the GUI thread (the windows
-// repaint meanwhile): every look-up below uses that answer until the next,
-// and the next print run takes it for its own (where the list is shown, the
-// print that follows costs no second wait).
-void lookUpPrinters();
-// The last look-up serves no print run from now on: the next one asks again.
-void expirePrinterLookUp();
+// repaint meanwhile): printerNames() and the current printer use that answer
+// until the next. A server that refuses the list is told of, where the PDF
+// file then takes the place of its printers (no printer of the user's
+// choice); a chosen printer is named at the print instead.
+PrinterLookUp lookUpPrinters();
 // The installed printers, then the PDF file.
 QStringList printerNames();
 // The program's current printer: the system's default printer until
@@ -152,10 +206,12 @@ Printer &currentPrinter();
 // True when the current printer is among the printers looked up last; else
 // one message box names it and says that nothing was printed.
 bool checkCurrentPrinter(const MissingPrinterTexts &texts);
-// The start of a print run: the look-up made for it (by lookUpPrinters()
-// since the last run), else a fresh one, then checkCurrentPrinter(); a chosen
-// printer that the server no longer has is named, as there.
-bool startPrintRun(const MissingPrinterTexts &texts);
+// The start of a print run: the look-up given, where no later one has been
+// made, else a fresh one, then checkCurrentPrinter(); a chosen printer that
+// the server no longer has, or whose paper it did not tell, is named as
+// there. The run prints on the printer it returns; a stopped one prints
+// nothing.
+PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp = {});
 
 // Tests put recorders in place of the installed printers: while any are
 // installed they are the only printers, the first one the default, and the

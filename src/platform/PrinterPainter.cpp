@@ -56,7 +56,8 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     }
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
-    m_unreached = paper.kind == PrinterPaper::Kind::Trouble;
+    if (paper.kind == PrinterPaper::Kind::Trouble)
+        m_trouble = paper.trouble;
     if (paper.setup)
         m_setup = *paper.setup;
 }
@@ -192,22 +193,22 @@ void PainterPrinter::printDocument(const QTextDocument &document)
     m_painter.save();
     m_painter.resetTransform(); // the layout works in the printer's own pixels
     for (int p = 0; p < pages; ++p) {
-        if (p > 0 && !m_writer->newPage()) {
-            fail(QStringLiteral("The printer did not take a new page."));
-            break;
-        }
+        if (p > 0)
+            m_writer->newPage();
         paintDocumentPage(m_painter, *copy, p, page);
     }
     m_painter.restore();
     m_pageUsed = true;
 }
 
+// Qt refuses a new page only to a painter that is not active, or on a file in
+// error: begin() has made the painter active on the document in memory, and
+// what the memory did not take shows when the document is taken.
 void PainterPrinter::endPage()
 {
     if (!begin())
         return;
-    if (!m_writer->newPage())
-        fail(QStringLiteral("The printer did not take a new page."));
+    m_writer->newPage();
     m_pageUsed = false;
 }
 

@@ -31,9 +31,11 @@ public:
     QString port() const override { return m_port; }
     void setPort(const QString &port) { m_port = port; }
     // The server did not have the named printer when this device was made,
-    // or did not answer (isUnreached()).
+    // or gave no answer that tells its paper (isUnreached(); serverTrouble()
+    // says why).
     bool isGone() const { return m_gone; }
-    bool isUnreached() const { return m_unreached; }
+    bool isUnreached() const { return m_trouble != ServerTrouble::None; }
+    ServerTrouble serverTrouble() const override { return m_trouble; }
     int pageWidth() const override;
     int pageHeight() const override;
     int textWidth(const QString &text) const override;
@@ -63,7 +65,7 @@ private:
     PdfInMemory m_document;
     QPdfWriter *m_writer = nullptr; // the document's, while a job is under way
     bool m_gone = false; // the named printer is not there: measures only
-    bool m_unreached = false;
+    ServerTrouble m_trouble = ServerTrouble::None;
     bool m_missing = false; // a job was tried on it
     QPainter m_painter;
     bool m_started = false;

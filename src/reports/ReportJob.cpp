@@ -10,9 +10,8 @@ using report::Cell;
 
 // The report is laid out once without printing, to count its sheets: a long
 // comment or name can carry page 1 onto more than one.
-void frmPrint::PrintSim()
+void frmPrint::PrintSim(platform::Printer &printer)
 {
-    platform::Printer &printer = platform::currentPrinter();
     platform::DryRunPrinter dryRun(printer);
     printReport(dryRun);
     printer.setPageCount(dryRun.pageNumber());

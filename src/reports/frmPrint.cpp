@@ -40,8 +40,8 @@ void frmPrint::showFromMain()
 {
     Form_Activate();
     platform::showModal(*this);
-    // the look-up of the first showing serves the prints of that showing
-    platform::expirePrinterLookUp();
+    // the list's look-up serves a print of the showing it was made for, no later one
+    m_lookUp = {};
 }
 
 // Main's Print Simulation only, never a show by the window system (a restore
@@ -75,7 +75,7 @@ void frmPrint::setNameLabels()
 // The look-up that fills the list serves the first print too: one wait a print.
 void frmPrint::fillPrinterList()
 {
-    platform::lookUpPrinters();
+    m_lookUp = platform::lookUpPrinters();
     cboPrinters->clear();
     for (const QString &name : platform::printerNames()) {
         if (name != HiddenPrinter)
@@ -96,7 +96,9 @@ void frmPrint::cmdOKPrint_Click()
     // the printer confirmed is the printer printed on, and a chosen printer
     // that has gone prints nothing
     chooseListedPrinter();
-    if (!platform::startPrintRun(report::missingPrinterTexts()) || !confirmPrinter())
+    const platform::PrintRun run
+        = platform::startPrintRun(report::missingPrinterTexts(), std::move(m_lookUp));
+    if (!run || !confirmPrinter(run.printer()))
         return;
     // The printouts read the texts from the model; a run that printed
     // nothing puts the model's own texts back.
@@ -104,14 +106,14 @@ void frmPrint::cmdOKPrint_Click()
     const std::string previousComments = ModelState.SimulationComments;
     ModelState.SimulationID = txtSimID->text().toStdString();
     ModelState.SimulationComments = txtComments->text().toStdString();
-    const PrintRun run = printChosenItems();
-    if (run.printedNothing()) {
+    const ItemsPrinted printed = printChosenItems(run.printer());
+    if (printed.printedNothing()) {
         ModelState.SimulationID = previousID;
         ModelState.SimulationComments = previousComments;
     }
     // A failed or cancelled job leaves the dialog open for another try; a
     // failure has told the user why.
-    if (!run.allPrinted)
+    if (!printed.allPrinted)
         return;
     hide();
 }
@@ -139,17 +141,16 @@ void frmPrint::chooseListedPrinter()
     platform::setCurrentPrinterName(cboPrinters->itemText(index));
 }
 
-bool frmPrint::confirmPrinter()
+bool frmPrint::confirmPrinter(const platform::Printer &printer)
 {
-    return platform::messages().show(QStringLiteral("Print"), printerConfirmationText(),
+    return platform::messages().show(QStringLiteral("Print"), printerConfirmationText(printer),
                OkCancelStyle)
         == platform::AnswerOk;
 }
 
 // The printer's place is named only where the system gives one.
-QString frmPrint::printerConfirmationText()
+QString frmPrint::printerConfirmationText(const platform::Printer &printer)
 {
-    const platform::Printer &printer = platform::currentPrinter();
     QString destination;
     if (printer.deviceName() == platform::pdfPrinterName())
         destination = QStringLiteral("a PDF file");
@@ -161,26 +162,25 @@ QString frmPrint::printerConfirmationText()
     return QStringLiteral("All printing for this application will be sent to ") + destination;
 }
 
-frmPrint::PrintRun frmPrint::printChosenItems()
+frmPrint::ItemsPrinted frmPrint::printChosenItems(platform::Printer &printer)
 {
-    platform::Printer &printer = platform::currentPrinter();
-    PrintRun run;
+    ItemsPrinted printed;
     // Each job has a name of its own, so a second PDF file is not proposed
     // over the first.
     if (chkPrint[0]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Report"));
-        PrintSim();
+        PrintSim(printer);
         if (!platform::endPrintJob(printer, report::missingPrinterTexts()))
-            return run;
-        ++run.jobsPrinted;
+            return printed;
+        ++printed.jobsPrinted;
     }
     if (chkPrint[1]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Diagram"));
         PrintDiagram(printer, chkDate->isChecked());
         if (!platform::endPrintJob(printer, report::missingPrinterTexts()))
-            return run;
-        ++run.jobsPrinted;
+            return printed;
+        ++printed.jobsPrinted;
     }
-    run.allPrinted = true;
-    return run;
+    printed.allPrinted = true;
+    return printed;
 }

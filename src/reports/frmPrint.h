@@ -2,6 +2,7 @@
 
 #include "platform/FittedLabel.h"
 #include "platform/Form.h"
+#include "platform/Printer.h"
 
 #include <array>
 
@@ -10,9 +11,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace platform {
-class Printer;
-}
 namespace report {
 class ReportWriter;
 }
@@ -46,15 +44,15 @@ public:
     void Command2_Click();
     void cmdPS_Help_Click();
 
-    // The five-page report on the current printer; the caller ends the document.
-    void PrintSim();
+    // The five-page report on the run's printer; the caller ends the document.
+    void PrintSim(platform::Printer &printer);
 
 private:
     void createControls();
     void connectHandlers();
     // How a print run went: the jobs that reached the printer, and whether
     // every chosen item did.
-    struct PrintRun
+    struct ItemsPrinted
     {
         int jobsPrinted = 0;
         bool allPrinted = false;
@@ -64,10 +62,13 @@ private:
     void proposeSimulationTexts();
     void setNameLabels();
     void fillPrinterList();
-    bool confirmPrinter();
-    static QString printerConfirmationText();
+    static bool confirmPrinter(const platform::Printer &printer);
+    static QString printerConfirmationText(const platform::Printer &printer);
     void chooseListedPrinter();
-    PrintRun printChosenItems();
+    ItemsPrinted printChosenItems(platform::Printer &printer);
     void printReport(platform::Printer &printer);
     void printHeading(report::ReportWriter &out);
+
+    // The look-up that filled the list, for the first print of the showing.
+    platform::PrinterLookUp m_lookUp;
 };

@@ -59,9 +59,10 @@ void Display_Calculations::Form_Load()
 void Display_Calculations::CalcPrint_Click()
 {
     platform::WaitCursor wait;
-    if (!platform::startPrintRun(report::missingPrinterTexts()))
+    const platform::PrintRun run = platform::startPrintRun(report::missingPrinterTexts());
+    if (!run)
         return;
-    platform::Printer &printer = platform::currentPrinter();
+    platform::Printer &printer = run.printer();
     const QTextCursor selected = RichTextBox1->textCursor();
     if (selected.hasSelection()) {
         // The selection as a document of its own, its formatting kept.

@@ -63,8 +63,8 @@ platform::PrinterList FakePrintSystem::listPrinters()
     waitIfHeld();
     ++m_lookUps;
     platform::PrinterList list;
-    if (!m_answering) {
-        list.trouble = platform::ServerTrouble::Silent;
+    if (m_trouble != platform::ServerTrouble::None) {
+        list.trouble = m_trouble;
         return list;
     }
     list.names = m_printers;
@@ -78,8 +78,8 @@ platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 {
     waitIfHeld();
     using Kind = platform::PrinterPaper::Kind;
-    if (!m_answering)
-        return { Kind::Trouble, std::nullopt, platform::ServerTrouble::Silent };
+    if (m_trouble != platform::ServerTrouble::None)
+        return { Kind::Trouble, std::nullopt, m_trouble };
     if (!m_printers.contains(name))
         return { Kind::Gone, std::nullopt };
     // Letter paper at 600 dots an inch, unlike a PDF file's
@@ -95,6 +95,8 @@ platform::JobAnswer FakePrintSystem::submitJob(
     waitIfHeld();
     ++m_handed;
     using Kind = platform::JobAnswer::Kind;
+    if (m_trouble != platform::ServerTrouble::None)
+        return { Kind::Trouble, QString(), m_trouble };
     // the answers of the system's print server
     if (!m_printers.contains(name))
         return { Kind::PrinterGone, QString() };

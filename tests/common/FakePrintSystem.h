@@ -26,8 +26,10 @@ public:
     void remove(const QString &printer);
     // As a printer set to reject jobs: every later job for it is refused.
     void rejectJobs(const QString &printer);
-    // What the next look-ups get: nothing, as from a server that does not answer.
-    void stopAnswering() { m_answering = false; }
+    // What every later question gets: no answer, for that reason (None: the
+    // server answers again).
+    void answerWith(platform::ServerTrouble trouble) { m_trouble = trouble; }
+    void stopAnswering() { answerWith(platform::ServerTrouble::Silent); }
     // Look-ups and jobs from now on wait until release(), each counted in
     // waiting() while it waits.
     void hold();
@@ -60,7 +62,7 @@ private:
     std::vector<Job> m_jobs;
     int m_lookUps = 0;
     int m_handed = 0;
-    bool m_answering = true;
+    platform::ServerTrouble m_trouble = platform::ServerTrouble::None;
     std::mutex m_mutex;
     std::condition_variable m_released;
     bool m_held = false;

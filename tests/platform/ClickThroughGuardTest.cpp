@@ -4,6 +4,7 @@
 #include "common/UserInput.h"
 #include "platform/Form.h"
 #include "platform/Modal.h"
+#include "platform/WaitOffGuiThread.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -302,4 +303,57 @@ TEST_F(ClickThroughGuardTest, AModalShowClosedByAClickHoldsTheRestOfIt)
     modals.on<OkForm>([&](OkForm &form) { at = clickAt(form.OK, time); });
     platform::showModal(platform::form<OkForm>());
     EXPECT_TRUE(pressBeneath(at, time + 150).isEmpty());
+}
+
+namespace {
+// A dialog whose OK asks a server first, as Print does: each wait runs an
+// event loop of its own inside the click's handler.
+class WaitingOkForm : public platform::Form
+{
+public:
+    WaitingOkForm()
+    {
+        resize(200, 120);
+        OK = new QPushButton("&OK", this);
+        OK->setGeometry(10, 10, 80, 30);
+        connect(OK, &QPushButton::clicked, this, [this] {
+            for (int i = 0; i < waits; ++i)
+                platform::waitOffGuiThread([] {});
+            if (closes)
+                hide();
+        });
+    }
+    QPushButton *OK = nullptr;
+    int waits = 1;
+    bool closes = true;
+};
+}
+
+TEST_F(ClickThroughGuardTest, AHandlerThatWaitsBeforeItClosesItsWindowHoldsTheRestOfTheClick)
+{
+    quint64 time = 30'000'000;
+    for (const int waits : { 1, 2 }) {
+        SCOPED_TRACE(testing::Message() << waits << " waits");
+        time += 10'000;
+        WaitingOkForm &form = platform::form<WaitingOkForm>();
+        form.waits = waits;
+        form.setWindowModality(Qt::ApplicationModal);
+        form.show();
+        const QPointF closedAt = clickAt(form.OK, time);
+        ASSERT_FALSE(form.isVisible());
+        EXPECT_TRUE(pressBeneath(closedAt, time + 150).isEmpty());
+        platform::unloadAllForms();
+    }
+
+    // The click has ended once its handler has returned and the event loop
+    // turns: a window that code closes after that holds nothing.
+    time += 10'000;
+    WaitingOkForm &form = platform::form<WaitingOkForm>();
+    form.closes = false;
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    const QPointF at = clickAt(form.OK, time);
+    QCoreApplication::processEvents();
+    form.hide();
+    EXPECT_EQ(pressBeneath(at, time + 150), ADoubleClick);
 }

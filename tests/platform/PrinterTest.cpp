@@ -159,7 +159,8 @@ namespace {
 // The words of the code above, distinct so that a swap shows.
 platform::MissingPrinterTexts missingTexts()
 {
-    return { "No printer %1 here; choose another.", "No answer, so %1 is out of reach." };
+    return { "No printer %1 here; choose another.", "No answer, so %1 is out of reach.",
+        "No server to reach %1 on.", "The server keeps %1 to itself." };
 }
 
 const std::string LabMissing = "Printing on Lab did not succeed.\r\nNo printer Lab here; choose "
@@ -280,48 +281,94 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
 TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
 {
     FakePrintSystem server({"Office", "Lab"});
-    platform::lookUpPrinters(); // as the print dialog's list: it serves the next run
+    platform::PrinterLookUp listed = platform::lookUpPrinters(); // as the print dialog's list
     EXPECT_EQ(platform::printerNames(), QStringList({"Office", "Lab", "PDF file"}));
     EXPECT_EQ(platform::currentPrinterName(), "Office");
     platform::setCurrentPrinterName("Lab");
-    EXPECT_TRUE(platform::startPrintRun(missingTexts()));
+    EXPECT_TRUE(platform::startPrintRun(missingTexts(), std::move(listed)));
     EXPECT_EQ(platform::currentPrinter().port(), "ipp://localhost/printers/Lab");
     EXPECT_TRUE(printOnCurrent());
     EXPECT_EQ(server.lookUps(), 1);
 
+    // A look-up serves one run, and none that a later look-up has overtaken
+    // or that nobody gave it to.
+    struct Case
+    {
+        const char *what;
+        std::function<platform::PrinterLookUp()> lookUpGiven;
+    };
+    const Case cases[] = {
+        { "taken by a run already", [&] { return std::move(listed); } },
+        { "overtaken",
+            [] {
+                platform::PrinterLookUp first = platform::lookUpPrinters();
+                platform::lookUpPrinters();
+                return first;
+            } },
+        { "none given",
+            [] {
+                platform::lookUpPrinters();
+                return platform::PrinterLookUp();
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::PrinterLookUp given = c.lookUpGiven();
+        const int before = server.lookUps();
+        EXPECT_TRUE(platform::startPrintRun(missingTexts(), std::move(given)));
+        EXPECT_EQ(server.lookUps(), before + 1);
+    }
+
     // A server that does not answer costs one look-up, and takes no job.
     server.stopAnswering();
     messages.clear();
+    const int before = server.lookUps();
     EXPECT_FALSE(platform::startPrintRun(missingTexts()));
     EXPECT_EQ(platform::printerNames(), QStringList({ "PDF file" }));
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].text,
         "Printing on Lab did not succeed.\r\nNo answer, so Lab is out of reach.");
     EXPECT_EQ(platform::currentPrinterName(), "Lab");
-    EXPECT_EQ(server.lookUps(), 2);
+    EXPECT_EQ(server.lookUps(), before + 1);
     EXPECT_EQ(server.jobs().size(), 1u);
-
-    // A look-up that no run took serves none once it has expired.
-    platform::lookUpPrinters();
-    platform::expirePrinterLookUp();
-    messages.clear();
-    EXPECT_FALSE(platform::startPrintRun(missingTexts()));
-    EXPECT_EQ(server.lookUps(), 4);
 }
 
-// The list came, and the server fell silent before it told the printer's paper.
-TEST_F(PrinterTest, APrinterWhosePaperIsNotToldIsOutOfReach)
+// A chosen printer that the server's trouble keeps out of reach is named
+// with the trouble: at the look-up, or at the question for its paper that
+// follows one that answered.
+TEST_F(PrinterTest, APrinterOutOfReachIsNamedWithTheServersTrouble)
 {
-    FakePrintSystem server({ "Office", "Lab" });
-    platform::setCurrentPrinterName("Lab");
-    platform::lookUpPrinters();
-    server.stopAnswering();
-    EXPECT_FALSE(platform::startPrintRun(missingTexts()));
-    ASSERT_EQ(messages.recorded().size(), 1u);
-    EXPECT_EQ(messages.recorded()[0].text,
-        "Printing on Lab did not succeed.\r\nNo answer, so Lab is out of reach.");
-    EXPECT_EQ(server.jobsHanded(), 0);
-    EXPECT_EQ(server.lookUps(), 1);
+    using platform::ServerTrouble;
+    struct Case
+    {
+        ServerTrouble trouble;
+        std::string told;
+    };
+    const Case cases[] = {
+        { ServerTrouble::Silent, "No answer, so Lab is out of reach." },
+        { ServerTrouble::Unreachable, "No server to reach Lab on." },
+        { ServerTrouble::Refused, "The server keeps Lab to itself." },
+    };
+    for (const bool listAnswered : { false, true }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << (listAnswered ? "paper" : "list") << ", trouble "
+                                            << int(c.trouble));
+            messages.clear();
+            FakePrintSystem server({ "Office", "Lab" });
+            platform::setCurrentPrinterName("Lab");
+            if (!listAnswered)
+                server.answerWith(c.trouble);
+            platform::PrinterLookUp lookUp = platform::lookUpPrinters();
+            server.answerWith(c.trouble);
+            EXPECT_FALSE(platform::startPrintRun(missingTexts(), std::move(lookUp)));
+            ASSERT_EQ(messages.recorded().size(), 1u);
+            EXPECT_EQ(messages.recorded()[0].title, "Print");
+            EXPECT_EQ(messages.recorded()[0].text, "Printing on Lab did not succeed.\r\n" + c.told);
+            EXPECT_EQ(messages.recorded()[0].style, 48);
+            EXPECT_EQ(server.jobsHanded(), 0);
+            EXPECT_EQ(server.lookUps(), 1);
+        }
+    }
 }
 
 // With no printer installed, what the user prints goes to a PDF file.
@@ -437,6 +484,34 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
+}
+
+// The PDF file takes the place of the printers of a server that refuses its
+// list: the user is told so once, as the list is looked up, and can print
+// to the file.
+TEST_F(PrinterTest, AServerThatRefusesItsListIsToldAndThePdfFileStaysPossible)
+{
+    FakePrintSystem server({ "Office", "Lab" });
+    server.answerWith(platform::ServerTrouble::Refused);
+    platform::PrinterLookUp lookUp = platform::lookUpPrinters();
+    EXPECT_EQ(platform::printerNames(), QStringList({ "PDF file" }));
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+        "The print server asks for a password or refuses this program, so its printers cannot "
+        "be used from TARNO. Printing to a PDF file is still possible.");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+
+    QTemporaryDir dir;
+    saveDialog.answerNext(dir.filePath("report.pdf"));
+    const platform::PrintRun run = platform::startPrintRun(missingTexts(), std::move(lookUp));
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run.printer().deviceName(), "PDF file");
+    run.printer().printLine({ { 0, "Lake Report" } });
+    EXPECT_TRUE(platform::endPrintJob(run.printer(), missingTexts()));
+    EXPECT_TRUE(readAll(dir.filePath("report.pdf")).startsWith("%PDF-"));
+    EXPECT_EQ(messages.recorded().size(), 1u); // told once for the look-up
+    EXPECT_EQ(server.lookUps(), 1);
 }
 
 // A document whose bytes did not all go where they were written is told, by
@@ -566,6 +641,49 @@ TEST_F(PrinterTest, TheWindowsRunWhileTheServerIsAsked)
         EXPECT_EQ(ticksWhileHeld, 3);
     }
     EXPECT_EQ(server.jobsTaken("Office"), 1);
+    EXPECT_TRUE(messages.recorded().empty());
+}
+
+// A look-up made while a job waits for the server (from a timer: the windows
+// take no input then) makes a new device for the current printer; the run
+// keeps its own, and prints its next job on it.
+TEST_F(PrinterTest, ALookUpWhileAJobWaitsLeavesTheRunItsPrinter)
+{
+    FakePrintSystem server({ "Office", "Lab" });
+    const platform::PrintRun run = platform::startPrintRun(missingTexts());
+    ASSERT_TRUE(run);
+    platform::Printer &printer = run.printer();
+    bool lookedUp = false;
+    QTimer lookUp;
+    QObject::connect(&lookUp, &QTimer::timeout, [&] {
+        if (server.waiting() == 1 && !lookedUp) { // the job
+            lookedUp = true;
+            platform::lookUpPrinters(); // waits in turn: a timer of its own lets both go
+        }
+    });
+    QTimer release;
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        if (server.waiting() == 2)
+            server.release();
+    });
+    server.hold();
+    lookUp.start(0);
+    release.start(0);
+    printer.printLine({ { 0, "Lake Report" } });
+    EXPECT_TRUE(platform::endPrintJob(printer, missingTexts()));
+    lookUp.stop();
+    release.stop();
+    ASSERT_TRUE(lookedUp);
+    EXPECT_NE(&platform::currentPrinter(), &printer);
+
+    printer.setDocumentName("Lake Diagram");
+    printer.printLine({ { 0, "Diagram" } });
+    EXPECT_TRUE(platform::endPrintJob(printer, missingTexts()));
+    ASSERT_EQ(server.jobs().size(), 2u);
+    EXPECT_EQ(server.jobs()[0].printer, "Office");
+    EXPECT_EQ(server.jobs()[1].printer, "Office");
+    EXPECT_EQ(server.jobs()[1].title, "Lake Diagram");
+    EXPECT_EQ(server.lookUps(), 2);
     EXPECT_TRUE(messages.recorded().empty());
 }
 

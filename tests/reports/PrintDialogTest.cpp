@@ -15,12 +15,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -518,4 +520,99 @@ TEST_F(PrintOnServerTest, TheServerIsAskedOnceAPrint)
     ASSERT_EQ(messages.recorded().size(), 2u);
     EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
     EXPECT_EQ(messages.recorded()[1].text, LabConfirmation);
+}
+
+// The print waits for the server (the paper, the job) before the dialog
+// hides: the rest of a double-click on Print still lands nowhere.
+TEST_F(PrintOnServerTest, TheRestOfADoubleClickOnPrintLandsNowhere)
+{
+    MouseLog beneath;
+    beneath.setWindowFlags(Qt::Window);
+    beneath.resize(300, 300);
+    beneath.show();
+    QPointF at;
+    showDialog([&at](frmPrint &f) {
+        chooseLab(f);
+        f.chkPrint[0]->setChecked(true);
+        at = middleOnScreen(f.cmdOKPrint);
+        clickMouse(f.cmdOKPrint);
+        EXPECT_FALSE(f.isVisible());
+    });
+    ASSERT_EQ(server->jobsTaken("Lab"), 1);
+    beneath.seen.clear();
+    clickAgainAt(&beneath, at);
+    EXPECT_TRUE(beneath.seen.isEmpty()) << beneath.seen.size() << " events reached beneath";
+}
+
+// A server that refuses this program its printers: the dialog says so as it
+// lists them, offers the PDF file, and prints to it.
+TEST_F(PrintOnServerTest, AServerThatRefusesItsListIsToldAndThePdfFilePrints)
+{
+    ScriptedSaveDialog saveDialog;
+    QTemporaryDir dir;
+    saveDialog.answerNext(dir.filePath("report.pdf"));
+    server->answerWith(platform::ServerTrouble::Refused);
+    showDialog([this](frmPrint &f) {
+        ASSERT_EQ(f.cboPrinters->count(), 1);
+        EXPECT_EQ(f.cboPrinters->itemText(0), "PDF file");
+        EXPECT_EQ(f.cboPrinters->currentText(), "PDF file");
+        print(f, true, false);
+        EXPECT_FALSE(f.isVisible());
+    });
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    EXPECT_EQ(messages.recorded()[0].title, "Print");
+    EXPECT_EQ(messages.recorded()[0].text,
+        "The print server asks for a password or refuses this program, so its printers cannot "
+        "be used from TARNO. Printing to a PDF file is still possible.");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(messages.recorded()[1].text,
+        "All printing for this application will be sent to a PDF file");
+    QFile file(dir.filePath("report.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_EQ(server->lookUps(), 1);
+}
+
+// The printer chosen at an earlier print, out of reach now: the message
+// names it and says what the server did.
+TEST_F(PrintOnServerTest, AChosenPrinterOutOfReachIsNamedWithWhatTheServerDid)
+{
+    showDialog([](frmPrint &f) {
+        chooseLab(f);
+        print(f, true, false);
+    });
+    ASSERT_EQ(server->jobsTaken("Lab"), 1);
+    struct Case
+    {
+        platform::ServerTrouble trouble;
+        const char *told;
+    };
+    const Case cases[] = {
+        { platform::ServerTrouble::Silent,
+            "The print server does not answer, so the printer Lab cannot be reached. Please try "
+            "again later, or choose a printer in the Print Simulation dialog." },
+        { platform::ServerTrouble::Unreachable,
+            "The print server could not be reached, so the printer Lab cannot be used. Please "
+            "try again later, or choose a printer in the Print Simulation dialog." },
+        { platform::ServerTrouble::Refused,
+            "The print server asks for a password or refuses this program, so the printer Lab "
+            "cannot be used from TARNO.\r\nPrinting to a PDF file is still possible: choose "
+            "PDF file in the Print Simulation dialog." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.told);
+        messages.clear();
+        server->answerWith(c.trouble);
+        showDialog([](frmPrint &f) {
+            print(f, true, false);
+            EXPECT_TRUE(f.isVisible());
+            f.Command2->click();
+        });
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].title, "Print");
+        EXPECT_EQ(messages.recorded()[0].text,
+            std::string("Printing on Lab did not succeed.\r\n") + c.told);
+        EXPECT_EQ(messages.recorded()[0].style, 48);
+    }
+    EXPECT_EQ(server->jobsHanded(), 1);
 }
