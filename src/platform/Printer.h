@@ -132,8 +132,8 @@ struct MissingPrinterTexts
 {
     QString notFound; // the print server does not have it
     QString silent; // the print server does not answer
-    QString unreachable = {}; // nothing takes the connection to the print server
-    QString refused = {}; // the print server asks for a password, or refuses this program
+    QString unreachable; // nothing takes the connection to the print server
+    QString refused; // the print server asks for a password, or refuses this program
 };
 
 // The name under which a PDF file is offered as one more printer; where no

@@ -261,7 +261,8 @@ protected:
     // The words of the code above, distinct so that a swap shows.
     static platform::MissingPrinterTexts missingTexts()
     {
-        return { "No printer %1 here; choose another.", "No answer, so %1 is out of reach." };
+        return { "No printer %1 here; choose another.", "No answer, so %1 is out of reach.",
+            "No server to reach %1 on.", "The server keeps %1 to itself." };
     }
 
     // What an administrator does to the server under test.
