@@ -257,8 +257,11 @@ void installPrintSystem(PrintSystem *server)
 
 bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts)
 {
-    if (printer.endDoc())
+    if (printer.endDoc()) {
+        if (!printer.printedNotice().isEmpty())
+            showMessage("Print", printer.printedNotice().toStdString(), ExclamationOkStyle);
         return true;
+    }
     if (printer.cancelled())
         return false;
     if (!printer.printerMissing()) {

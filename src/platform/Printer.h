@@ -94,11 +94,14 @@ public:
     int pageCount() const { return m_pageCount; }
     // Ends the job. False when nothing was printed: cancelled() when the user
     // chose not to print, printerMissing() when the printer was not there,
-    // else errorText() says why.
+    // else errorText() says why. A job printed with something the user must
+    // know of (a PDF file written that may not survive a power cut) says it
+    // in printedNotice().
     bool endDoc();
     bool cancelled() const { return m_end == JobEnd::Cancelled; }
     bool printerMissing() const { return m_end == JobEnd::PrinterMissing; }
-    QString errorText() const { return m_error; }
+    QString errorText() const { return m_end == JobEnd::Printed ? QString() : m_error; }
+    QString printedNotice() const { return m_end == JobEnd::Printed ? m_error : QString(); }
 
     // A picture at the given place and size, in twips.
     virtual void printImage(const QImage &image, const QRect &twipsRect) = 0;
@@ -111,7 +114,8 @@ public:
 protected:
     virtual void drawText(int x, int y, const QString &text) = 0;
     virtual void endPage() = 0;
-    // Finishes the job; gives the reason when it failed.
+    // Finishes the job; gives the reason when it failed, or what the user must
+    // know of a job that printed.
     virtual JobEnd finishJob(QString &error) = 0;
 
 private:

@@ -251,9 +251,10 @@ JobEnd PainterPrinter::completeJob(QString &error)
         ReplaceResult saved = ReplaceResult::NotWritten;
         waitOffGuiThread([&] { saved = replaceFile(m_file, pdf, &error); });
         if (saved == ReplaceResult::WrittenUnsynced) {
-            // written: said with its name, not as a file that could not be written
-            error = QDir::toNativeSeparators(m_file) + QStringLiteral("\r\n") + error;
-            m_file.clear();
+            // printed: told with the file's name, and as printed
+            error = QStringLiteral("The document was printed to the PDF file\r\n")
+                + QDir::toNativeSeparators(m_file) + QStringLiteral("\r\n\r\n") + error;
+            return JobEnd::Printed;
         }
         return saved == ReplaceResult::Written ? JobEnd::Printed : JobEnd::Failed;
     }

@@ -1,6 +1,7 @@
 #include "common/ChildProcess.h"
 #include "common/FakePrintSystem.h"
 #include "common/FullBuffer.h"
+#include "common/ReplaceSteps.h"
 #include "common/ScriptedServices.h"
 #include "platform/Printer.h"
 #include "platform/PrinterDryRun.h"
@@ -387,6 +388,37 @@ TEST_F(PrinterTest, WithNoPrinterInstalledThePdfFileIsTheDefault)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_TRUE(messages.recorded().empty());
+}
+
+// A PDF file already under its name when the folder's sync or the close
+// fails is printed: the job counts, and the message says so, naming the file,
+// never "did not succeed".
+TEST_F(PrinterTest, APdfFileWrittenButNotConfirmedOnTheDiskIsToldAsPrinted)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("out.pdf");
+    for (const platform::ReplaceStep failing :
+        { platform::ReplaceStep::FolderSync, platform::ReplaceStep::Close }) {
+        SCOPED_TRACE(int(failing));
+        QFile::remove(pdf);
+        messages.clear();
+        const ReplaceStepHook hook(
+            [failing](platform::ReplaceStep step) { return step == failing ? EIO : 0; });
+        saveDialog.answerNext(pdf);
+        platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
+        printer.printLine({ { 0, "Report" } });
+        EXPECT_TRUE(platform::endPrintJob(printer, missingTexts()));
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(5) == "%PDF-");
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].title, "Print");
+        EXPECT_EQ(messages.recorded()[0].text,
+            ("The document was printed to the PDF file\r\n" + pdf
+                + "\r\n\r\nThe file is written, but the system did not confirm that it is on "
+                  "the disk (Input/output error), so it may not survive a power cut.")
+                .toStdString());
+    }
 }
 
 TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
