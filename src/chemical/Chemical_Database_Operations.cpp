@@ -26,21 +26,12 @@ using chemical::storedText;
 
 namespace {
 
-Chemical_Properties_Form &properties()
-{
-    return platform::form<Chemical_Properties_Form>();
-}
+Chemical_Properties_Form &properties() { return platform::form<Chemical_Properties_Form>(); }
 
 // The table stores the number that a shown text denotes.
-QVariant numberOf(const QString &text)
-{
-    return platform::leadingNumber(text);
-}
+QVariant numberOf(const QString &text) { return platform::leadingNumber(text); }
 
-bool isType1(const QString &typeText)
-{
-    return platform::leadingNumber(typeText) == 1;
-}
+bool isType1(const QString &typeText) { return platform::leadingNumber(typeText) == 1; }
 
 // All or nothing: a failing step undoes the others and is reported once,
 // with the step's own reason where it gives one.
@@ -83,27 +74,33 @@ void Chemical_Database_Operations::FormSettings()
 {
     platform::WaitCursor wait;
     const std::string &mode = ModelState.ChemicalDatabaseOperation;
-    const QString checkEntries = QStringLiteral("Please check your entries, then select \"%1\" to proceed, or \"Cancel\".");
+    const QString checkEntries = QStringLiteral(
+        "Please check your entries, then select \"%1\" to proceed, or \"Cancel\".");
     if (mode == "ADD" || mode == "ADD_R") {
         lblTitle->setText(QStringLiteral("Chemical Database Addition"));
-        Label12->setText(QStringLiteral("The following addition will be made to the Chemical Database."));
+        Label12->setText(
+            QStringLiteral("The following addition will be made to the Chemical Database."));
         Label13->setText(checkEntries.arg(QStringLiteral("Add")));
         OK_Database->setText(QStringLiteral("&Add"));
     } else if (mode == "CHANGE") {
         lblTitle->setText(QStringLiteral("Chemical Database Change"));
-        Label12->setText(QStringLiteral("The following chemical is currently in the Chemical Database.  "
-                                        "Selection of the \"Change\" Button will cause the existing values to be replaced."));
-        Label13->setText(QStringLiteral("You may select \"Cancel\" to go back and change the Chemical name, "
-                                        "if desired, or select \"Change\" to proceed."));
+        Label12->setText(QStringLiteral(
+            "The following chemical is currently in the Chemical Database.  "
+            "Selection of the \"Change\" Button will cause the existing values to be replaced."));
+        Label13->setText(
+            QStringLiteral("You may select \"Cancel\" to go back and change the Chemical name, "
+                           "if desired, or select \"Change\" to proceed."));
         OK_Database->setText(QStringLiteral("Chan&ge"));
     } else if (mode == "DELETE_DB") {
         lblTitle->setText(QStringLiteral("Chemical Database Deletion"));
-        Label12->setText(QStringLiteral("The following chemical will be deleted from the Chemical Database."));
+        Label12->setText(
+            QStringLiteral("The following chemical will be deleted from the Chemical Database."));
         Label13->setText(checkEntries.arg(QStringLiteral("Delete")));
         OK_Database->setText(QStringLiteral("D&elete"));
     } else {
         lblTitle->setText(QStringLiteral("Simulation Deletion"));
-        Label12->setText(QStringLiteral("The following chemical will be deleted from the current simulation"));
+        Label12->setText(
+            QStringLiteral("The following chemical will be deleted from the current simulation"));
         Label13->setText(checkEntries.arg(QStringLiteral("Delete")));
         OK_Database->setText(QStringLiteral("D&elete"));
     }
@@ -140,8 +137,8 @@ void Chemical_Database_Operations::SetChemicalDatabaseLabels()
 
 void Chemical_Database_Operations::SearchChemicalDatabase()
 {
-    NameFound = chemical::walkForName(properties().ChemicalData, Label14->text(),
-                                      chemical::NameMatch::IgnoringCase);
+    NameFound = chemical::walkForName(
+        properties().ChemicalData, Label14->text(), chemical::NameMatch::IgnoringCase);
 }
 
 void Chemical_Database_Operations::OK_Database_Click()
@@ -260,7 +257,8 @@ void Chemical_Database_Operations::UpdateChemicalProperties()
     if (data.eof())
         return; // the list holds what the table holds; the values stay as they were
 
-    const auto field = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
+    const auto field
+        = [&data](const char *column) { return data.field(QString::fromLatin1(column)); };
     using chemical::halfLifeText;
     platform::setListText(p.ChemicalCombo, data.field(0).toString());
     p.followShownRecord();
@@ -293,6 +291,7 @@ void Chemical_Database_Operations::Cancel_Database_Click()
 
 void Chemical_Database_Operations::Help_Database_Click()
 {
-    ModelState.HelpTopic = ModelState.ChemicalDatabaseOperation == "DELETE_DB" ? "DBMessD" : "DBMessS";
+    ModelState.HelpTopic
+        = ModelState.ChemicalDatabaseOperation == "DELETE_DB" ? "DBMessD" : "DBMessS";
     platform::showHelp(platform::HelpViewer::NoScroll);
 }

@@ -26,15 +26,9 @@ using chemical::storedText;
 
 namespace {
 
-double numberIn(const QLineEdit *box)
-{
-    return platform::leadingNumber(box->text());
-}
+double numberIn(const QLineEdit *box) { return platform::leadingNumber(box->text()); }
 
-float singleIn(const QLineEdit *box)
-{
-    return static_cast<float>(numberIn(box));
-}
+float singleIn(const QLineEdit *box) { return static_cast<float>(numberIn(box)); }
 
 }
 
@@ -53,15 +47,16 @@ void Chemical_Properties_Form::Form_Load()
 
 void Chemical_Properties_Form::openChemicalData()
 {
-    const bool opened = ChemicalData.open(chemical::databaseFile(), chemical::TableName,
-                                          chemical::columns());
+    const bool opened
+        = ChemicalData.open(chemical::databaseFile(), chemical::TableName, chemical::columns());
     if (!opened || ChemicalData.recordCount() == 0) {
         // the user can still type a chemical of type 1 and commit it
         Type_Label->setText(QStringLiteral("1"));
         showTypeFrame(1);
         const std::string text = opened ? chemical::databaseEmptyText(ChemicalData)
                                         : chemical::databaseUnavailableText(ChemicalData);
-        ModelState.MessageAnswer = platform::showMessage(chemical::DatabaseTitle, text, ExclamationStyle);
+        ModelState.MessageAnswer
+            = platform::showMessage(chemical::DatabaseTitle, text, ExclamationStyle);
         return;
     }
     const QString firstName = ChemicalData.field(QStringLiteral("ChemName")).toString();
@@ -98,7 +93,8 @@ void Chemical_Properties_Form::LoadChemicalRecord()
 {
     if (ChemicalData.eof())
         return;
-    const auto field = [this](const char *column) { return ChemicalData.field(QString::fromLatin1(column)); };
+    const auto field
+        = [this](const char *column) { return ChemicalData.field(QString::fromLatin1(column)); };
     Type_Label->setText(storedText(field("Type")));
     platform::setBoxText(Temperature_TxtBox, storedText(field("Temperature")));
     platform::setBoxText(Molecular_Mass_TxtBox, storedText(field("MolecularMass")));
@@ -124,10 +120,7 @@ void Chemical_Properties_Form::LoadChemicalRecord()
     showTypeFrame(chemicalType);
 }
 
-int Chemical_Properties_Form::workingType() const
-{
-    return chemical::typeOf(Type_Label->text());
-}
+int Chemical_Properties_Form::workingType() const { return chemical::typeOf(Type_Label->text()); }
 
 void Chemical_Properties_Form::showTypeFrame(int chemicalType)
 {
@@ -158,16 +151,16 @@ void Chemical_Properties_Form::ChemicalCombo_Click()
         LoadChemicalRecord();
 }
 
-void Chemical_Properties_Form::negligibleClicked(QCheckBox *negligible, QLineEdit *box,
-                                                 double lastHalfLife)
+void Chemical_Properties_Form::negligibleClicked(
+    QCheckBox *negligible, QLineEdit *box, double lastHalfLife)
 {
     platform::setBoxText(box,
         negligible->isChecked() ? chemical::NegligibleHalfLifeText
                                 : platform::plainQText(lastHalfLife));
 }
 
-void Chemical_Properties_Form::halfLifeChanged(QLineEdit *box, QCheckBox *negligible,
-                                               double &lastHalfLife)
+void Chemical_Properties_Form::halfLifeChanged(
+    QLineEdit *box, QCheckBox *negligible, double &lastHalfLife)
 {
     platform::setWindowBackground(box);
     const double halfLife = platform::leadingNumber(box->text());
@@ -187,7 +180,8 @@ void Chemical_Properties_Form::DegHalfLifeWaterNeg_Click()
 
 void Chemical_Properties_Form::DegHalfLifeSedNeg_Click()
 {
-    negligibleClicked(DegHalfLifeSedNeg, Degradation_Sediment_TxtBox, ModelState.LastHalfLifeSediment);
+    negligibleClicked(
+        DegHalfLifeSedNeg, Degradation_Sediment_TxtBox, ModelState.LastHalfLifeSediment);
 }
 
 void Chemical_Properties_Form::Degradation_Water_TxtBox_Change()
@@ -197,7 +191,8 @@ void Chemical_Properties_Form::Degradation_Water_TxtBox_Change()
 
 void Chemical_Properties_Form::Degradation_Sediment_TxtBox_Change()
 {
-    halfLifeChanged(Degradation_Sediment_TxtBox, DegHalfLifeSedNeg, ModelState.LastHalfLifeSediment);
+    halfLifeChanged(
+        Degradation_Sediment_TxtBox, DegHalfLifeSedNeg, ModelState.LastHalfLifeSediment);
 }
 
 void Chemical_Properties_Form::CheckChemicalFields()
@@ -227,7 +222,8 @@ void Chemical_Properties_Form::SearchChemicalDatabase()
 {
     NameFound = false;
     m_foundRowId = -1;
-    if (!chemical::walkForName(ChemicalData, ChemicalCombo->currentText(), chemical::NameMatch::Exact))
+    if (!chemical::walkForName(
+            ChemicalData, ChemicalCombo->currentText(), chemical::NameMatch::Exact))
         return;
     NameFound = true;
     m_foundRowId = ChemicalData.currentRowId();
@@ -242,15 +238,19 @@ void Chemical_Properties_Form::CompareChemicalFields()
     };
     const double dialogType = platform::leadingNumber(Type_Label->text());
     if (ChemicalData.field(QStringLiteral("Type")).toDouble() != dialogType
-        || differs("MolecularMass", Molecular_Mass_TxtBox) || differs("Temperature", Temperature_TxtBox)
-        || differs("HLSediment", Degradation_Sediment_TxtBox) || differs("HLWater", Degradation_Water_TxtBox))
+        || differs("MolecularMass", Molecular_Mass_TxtBox)
+        || differs("Temperature", Temperature_TxtBox)
+        || differs("HLSediment", Degradation_Sediment_TxtBox)
+        || differs("HLWater", Degradation_Water_TxtBox))
         FieldsMatch = false;
     if (dialogType == 1
         && (differs("LKOW", Log_Octanol_TxtBox) || differs("VapourPressure", Vapour_Pressure_TxtBox)
-            || differs("MeltingPoint", Melting_Point_TxtBox) || differs("Solubility", Water_Solubility_TxtBox)))
+            || differs("MeltingPoint", Melting_Point_TxtBox)
+            || differs("Solubility", Water_Solubility_TxtBox)))
         FieldsMatch = false;
     if (dialogType == 2
-        && (differs("AirWaterKaw", AirWaterKaw_TxtBox) || differs("AerosolWaterKQW", AerosolWater_TxtBox)
+        && (differs("AirWaterKaw", AirWaterKaw_TxtBox)
+            || differs("AerosolWaterKQW", AerosolWater_TxtBox)
             || differs("SedimentWater", SedimentWater_TxtBox)
             || differs("SuspendedSedimentWater", SuspendedSedWater_TxtBox)
             || differs("Resuspended", Resuspended_TxtBox)))
@@ -261,8 +261,8 @@ bool Chemical_Properties_Form::refuseUnknownType()
 {
     if (chemical::isKnownType(workingType()))
         return false;
-    ModelState.MessageAnswer = platform::showMessage(chemical::UnknownTypeTitle,
-                                                     chemical::UnknownTypeText, ExclamationStyle);
+    ModelState.MessageAnswer = platform::showMessage(
+        chemical::UnknownTypeTitle, chemical::UnknownTypeText, ExclamationStyle);
     return true;
 }
 
@@ -349,8 +349,8 @@ void Chemical_Properties_Form::Save_Chemical_Click()
             CompareChemicalFields();
     }
     if (NameFound && FieldsMatch) {
-        ModelState.MessageAnswer =
-            platform::showMessage(CannotSaveChemicalTitle, ChemicalExistsText, ExclamationStyle);
+        ModelState.MessageAnswer
+            = platform::showMessage(CannotSaveChemicalTitle, ChemicalExistsText, ExclamationStyle);
         ModelState.ChemicalDatabaseOperation.clear();
         return;
     }

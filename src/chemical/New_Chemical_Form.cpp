@@ -130,7 +130,8 @@ void New_Chemical_Form::UpdateChemProp()
     // A typed half-life of 1e11 or more is negligible even when the box was
     // not ticked: unticking here would put back a half-life of another chemical.
     const auto negligible = [](const QCheckBox *tick, const QLineEdit *box) {
-        return tick->isChecked() || platform::leadingNumber(box->text()) >= chemical::NegligibleHalfLife;
+        return tick->isChecked()
+            || platform::leadingNumber(box->text()) >= chemical::NegligibleHalfLife;
     };
     p.DegHalfLifeWaterNeg->setChecked(negligible(DegHalfLifeWaterNeg, Degradation_Water_TxtBox));
     p.DegHalfLifeSedNeg->setChecked(negligible(DegHalfLifeSedNeg, Degradation_Sediment_TxtBox));
@@ -145,15 +146,12 @@ void New_Chemical_Form::OK_Chemical_Click()
         return;
     UpdateChemProp();
     unload();
-    ModelState.MessageAnswer =
-        platform::showMessage(SaveToDatabaseTitle, SaveChemicalHintText, ExclamationStyle);
+    ModelState.MessageAnswer
+        = platform::showMessage(SaveToDatabaseTitle, SaveChemicalHintText, ExclamationStyle);
     platform::form<Chemical_Properties_Form>().OK_Chemical->setFocus();
 }
 
-void New_Chemical_Form::Cancel_Chemical_Click()
-{
-    unload();
-}
+void New_Chemical_Form::Cancel_Chemical_Click() { unload(); }
 
 void New_Chemical_Form::Help_Chemical_Click()
 {

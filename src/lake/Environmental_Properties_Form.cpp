@@ -37,10 +37,7 @@ QString storedText(const QVariant &value)
     return platform::plainQText(value.toDouble());
 }
 
-double numberIn(const QLineEdit *box)
-{
-    return platform::leadingNumber(box->text());
-}
+double numberIn(const QLineEdit *box) { return platform::leadingNumber(box->text()); }
 
 }
 
@@ -53,43 +50,42 @@ Environmental_Properties_Form::Environmental_Properties_Form(QWidget *parent)
 
 std::array<QLineEdit *, 25> Environmental_Properties_Form::valueBoxes() const
 {
-    return {Water_Surface_TxtBox, Water_Volume_TxtBox, Sediment_TxtBox, Conc_Water_TxtBox,
-            Conc_Inflow_TxtBox, Conc_Aerosol_TxtBox, Volume_Fraction_TxtBox,
-            Density_Particles_Water_TxtBox, Density_Sediment_Particles_TxtBox,
-            Density_Aerosol_Particles_TxtBox, Fraction_OC_Water_TxtBox,
-            Fraction_OC_Sediment_TxtBox, Fraction_OC_Inflow_TxtBox,
-            Fraction_OC_Resuspended_TxtBox, River_Water_TxtBox, Water_Outflow_TxtBox,
-            Deposition_Rate_Solids_TxtBox, Burial_Rate_Solids_TxtBox,
-            Resuspension_Rate_Solids_TxtBox, Aerosol_Dry_Deposition_Velocity_TxtBox,
-            Scavenging_Ratio_TxtBox, Rain_Rate_TxtBox, Volatilization_Air_TxtBox,
-            Volatilization_Water_TxtBox, Sediment_Water_Diffusion_TxtBox};
+    return { Water_Surface_TxtBox, Water_Volume_TxtBox, Sediment_TxtBox, Conc_Water_TxtBox,
+        Conc_Inflow_TxtBox, Conc_Aerosol_TxtBox, Volume_Fraction_TxtBox,
+        Density_Particles_Water_TxtBox, Density_Sediment_Particles_TxtBox,
+        Density_Aerosol_Particles_TxtBox, Fraction_OC_Water_TxtBox, Fraction_OC_Sediment_TxtBox,
+        Fraction_OC_Inflow_TxtBox, Fraction_OC_Resuspended_TxtBox, River_Water_TxtBox,
+        Water_Outflow_TxtBox, Deposition_Rate_Solids_TxtBox, Burial_Rate_Solids_TxtBox,
+        Resuspension_Rate_Solids_TxtBox, Aerosol_Dry_Deposition_Velocity_TxtBox,
+        Scavenging_Ratio_TxtBox, Rain_Rate_TxtBox, Volatilization_Air_TxtBox,
+        Volatilization_Water_TxtBox, Sediment_Water_Diffusion_TxtBox };
 }
 
 void Environmental_Properties_Form::connectHandlers()
 {
     // activated, not currentIndexChanged: only a pick by the user loads a record
     connect(EnvironmentCombo, &QComboBox::activated, this,
-            &Environmental_Properties_Form::EnvironmentCombo_Click);
+        &Environmental_Properties_Form::EnvironmentCombo_Click);
     // editTextChanged fires for texts set from code too, as the handlers expect
     connect(EnvironmentCombo, &QComboBox::editTextChanged, this,
-            &Environmental_Properties_Form::EnvironmentCombo_Change);
+        &Environmental_Properties_Form::EnvironmentCombo_Change);
     EnvironmentCombo->installEventFilter(this);
     for (QLineEdit *box : valueBoxes()) {
         // textChanged, not textEdited: a text set from code clears the highlight too
         connect(box, &QLineEdit::textChanged, this, [box] { platform::setWindowBackground(box); });
     }
     connect(Environmental_OK, &QPushButton::clicked, this,
-            &Environmental_Properties_Form::Environmental_OK_Click);
+        &Environmental_Properties_Form::Environmental_OK_Click);
     connect(Environmental_Cancel, &QPushButton::clicked, this,
-            &Environmental_Properties_Form::Environmental_Cancel_Click);
+        &Environmental_Properties_Form::Environmental_Cancel_Click);
     connect(Environmental_Help, &QPushButton::clicked, this,
-            &Environmental_Properties_Form::Environmental_Help_Click);
+        &Environmental_Properties_Form::Environmental_Help_Click);
     connect(New_Environment_Button, &QPushButton::clicked, this,
-            &Environmental_Properties_Form::New_Environment_Button_Click);
+        &Environmental_Properties_Form::New_Environment_Button_Click);
     connect(Save_Environment, &QPushButton::clicked, this,
-            &Environmental_Properties_Form::Save_Environment_Click);
+        &Environmental_Properties_Form::Save_Environment_Click);
     connect(Delete_From_Environment_Database, &QPushButton::clicked, this,
-            &Environmental_Properties_Form::Delete_From_Environment_Database_Click);
+        &Environmental_Properties_Form::Delete_From_Environment_Database_Click);
 }
 
 bool Environmental_Properties_Form::eventFilter(QObject *watched, QEvent *event)
@@ -105,23 +101,23 @@ void Environmental_Properties_Form::Form_Load()
     SSTab1->setCurrentIndex(0);
     const QString cubed = QString::fromStdString(ModelState.SuperscriptThree);
     Volume_Fraction_Particles->setText(QStringLiteral("in Sediment (m") + cubed
-                                       + QStringLiteral("/m") + cubed + QStringLiteral(")"));
+        + QStringLiteral("/m") + cubed + QStringLiteral(")"));
     Environmental_OK->setFocus();
     openEnvironmentData();
 }
 
 void Environmental_Properties_Form::openEnvironmentData()
 {
-    const bool opened = EnvironmentData.open(platform::appFile(QStringLiteral("/databases/Environ.mdb")),
-                                             QStringLiteral("Table1"),
-                                             QStringList{NameColumn} + lake::valueColumns());
+    const bool opened
+        = EnvironmentData.open(platform::appFile(QStringLiteral("/databases/Environ.mdb")),
+            QStringLiteral("Table1"), QStringList { NameColumn } + lake::valueColumns());
     if (!opened || EnvironmentData.recordCount() == 0) {
         // the dialog opens empty: a lake can still be typed or made with New Lake
         applyBuiltInLakeRule();
         const std::string text = opened ? lake::databaseEmptyText(EnvironmentData)
                                         : lake::databaseUnreadableText(EnvironmentData);
-        ModelState.MessageAnswer =
-            platform::showMessage(lake::EnvironmentDatabaseTitle, text, ExclamationStyle);
+        ModelState.MessageAnswer
+            = platform::showMessage(lake::EnvironmentDatabaseTitle, text, ExclamationStyle);
         return;
     }
     const QString firstName = EnvironmentData.field(NameColumn).toString();
@@ -192,17 +188,14 @@ void Environmental_Properties_Form::EnvironmentCombo_Change()
     platform::setWindowBackground(EnvironmentCombo);
 }
 
-void Environmental_Properties_Form::EnvironmentCombo_LostFocus()
-{
-    applyBuiltInLakeRule();
-}
+void Environmental_Properties_Form::EnvironmentCombo_LostFocus() { applyBuiltInLakeRule(); }
 
 bool Environmental_Properties_Form::databaseReadable()
 {
     if (EnvironmentData.refresh())
         return true;
-    ModelState.MessageAnswer = platform::showMessage(
-        lake::EnvironmentDatabaseTitle, lake::databaseUnreadableText(EnvironmentData), ExclamationStyle);
+    ModelState.MessageAnswer = platform::showMessage(lake::EnvironmentDatabaseTitle,
+        lake::databaseUnreadableText(EnvironmentData), ExclamationStyle);
     return false;
 }
 
@@ -210,8 +203,8 @@ void Environmental_Properties_Form::CheckEnvironmentFields()
 {
     // a name of blanks is a name: only the empty text fails, and no page moves
     if (EnvironmentCombo->currentText().isEmpty()) {
-        ModelState.MessageAnswer = platform::reportFieldFailure(
-            EnvironmentCombo, false, {IncompleteFieldTitle, IncompleteFieldText}, ExclamationStyle);
+        ModelState.MessageAnswer = platform::reportFieldFailure(EnvironmentCombo, false,
+            { IncompleteFieldTitle, IncompleteFieldText }, ExclamationStyle);
         FieldError = true;
         return;
     }
@@ -262,17 +255,16 @@ void Environmental_Properties_Form::Environmental_OK_Click()
 
 void Environmental_Properties_Form::commitLake()
 {
-    float *const members[25] = {
-        &ModelState.Areas[1], &ModelState.Volumes[1], &ModelState.Depths[2],
-        &ModelState.SolidsConcentrations[1], &ModelState.SolidsConcentrations[3],
-        &ModelState.SolidsConcentrations[4], &ModelState.VolumeFractions[2],
-        &ModelState.Densities[1], &ModelState.Densities[2], &ModelState.Densities[4],
-        &ModelState.OCFractions[1], &ModelState.OCFractions[2], &ModelState.OCFractions[3],
-        &ModelState.OCFractions[5], &ModelState.GValues[15], &ModelState.GValues[10],
-        &ModelState.RateParameters[6], &ModelState.RateParameters[1], &ModelState.RateParameters[3],
-        &ModelState.RateParameters[14], &ModelState.ScavengingRatio, &ModelState.RateParameters[12],
-        &ModelState.VolatilizationMTCAir, &ModelState.VolatilizationMTCWater,
-        &ModelState.RateParameters[4]};
+    float *const members[25] = { &ModelState.Areas[1], &ModelState.Volumes[1],
+        &ModelState.Depths[2], &ModelState.SolidsConcentrations[1],
+        &ModelState.SolidsConcentrations[3], &ModelState.SolidsConcentrations[4],
+        &ModelState.VolumeFractions[2], &ModelState.Densities[1], &ModelState.Densities[2],
+        &ModelState.Densities[4], &ModelState.OCFractions[1], &ModelState.OCFractions[2],
+        &ModelState.OCFractions[3], &ModelState.OCFractions[5], &ModelState.GValues[15],
+        &ModelState.GValues[10], &ModelState.RateParameters[6], &ModelState.RateParameters[1],
+        &ModelState.RateParameters[3], &ModelState.RateParameters[14], &ModelState.ScavengingRatio,
+        &ModelState.RateParameters[12], &ModelState.VolatilizationMTCAir,
+        &ModelState.VolatilizationMTCWater, &ModelState.RateParameters[4] };
     ModelState.LakeName = EnvironmentCombo->currentText().toStdString();
     const auto boxes = valueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -314,8 +306,7 @@ bool Environmental_Properties_Form::refuseBuiltInRecord()
     if (!lake::isBuiltInLake(name))
         return false;
     applyBuiltInLakeRule();
-    ModelState.MessageAnswer = platform::showMessage(
-        lake::EnvironmentDatabaseTitle,
+    ModelState.MessageAnswer = platform::showMessage(lake::EnvironmentDatabaseTitle,
         "\"" + name.toStdString() + "\" is a built-in lake:\r\nit cannot be saved over or deleted.",
         ExclamationStyle);
     return true;
@@ -335,8 +326,8 @@ void Environmental_Properties_Form::Save_Environment_Click()
             CompareEnvironmentFields();
     }
     if (NameFound && FieldsMatch) {
-        ModelState.MessageAnswer =
-            platform::showMessage(CannotSaveEnvironmentTitle, EnvironmentExistsText, ExclamationStyle);
+        ModelState.MessageAnswer = platform::showMessage(
+            CannotSaveEnvironmentTitle, EnvironmentExistsText, ExclamationStyle);
         ModelState.EnvironmentDatabaseOperation.clear();
         return;
     }

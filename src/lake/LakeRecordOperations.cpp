@@ -33,8 +33,8 @@ std::string databaseEmptyText(const platform::Recordset &data)
     return platform::databaseEmptyText(DatabaseName, QStringLiteral("lakes"), data).toStdString();
 }
 
-std::string databaseNotChangedText(const platform::Recordset &data,
-                                   const platform::DatabaseFault &fault)
+std::string databaseNotChangedText(
+    const platform::Recordset &data, const platform::DatabaseFault &fault)
 {
     return platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault).toStdString();
 }
@@ -49,8 +49,8 @@ Environmental_Properties_Form &properties()
 }
 
 // One operation all or nothing; false, with why, when it failed.
-bool allOrNothing(platform::Recordset &data, const std::function<bool()> &step,
-                  platform::DatabaseFault &why)
+bool allOrNothing(
+    platform::Recordset &data, const std::function<bool()> &step, platform::DatabaseFault &why)
 {
     if (!data.beginTransaction()) {
         why = data.lastFault();
@@ -91,12 +91,15 @@ void Environment_Database_Operations::AddEnvironmentRecord()
 {
     platform::Recordset &data = properties().EnvironmentData;
     platform::DatabaseFault why;
-    const bool written = allOrNothing(data, [&] {
-        data.addNew();
-        data.setField(QStringLiteral("Name"), Label14->text());
-        writeShownValues();
-        return data.update();
-    }, why);
+    const bool written = allOrNothing(
+        data,
+        [&] {
+            data.addNew();
+            data.setField(QStringLiteral("Name"), Label14->text());
+            writeShownValues();
+            return data.update();
+        },
+        why);
     if (!written)
         reportNotChanged(why);
 }
@@ -108,12 +111,15 @@ void Environment_Database_Operations::ChangeEnvironmentRecord()
     if (!moveToConfirmedRecord(form))
         return;
     platform::DatabaseFault why;
-    const bool written = allOrNothing(data, [&] {
-        data.edit();
-        data.setField(QStringLiteral("Name"), Label14->text());
-        writeShownValues();
-        return data.update();
-    }, why);
+    const bool written = allOrNothing(
+        data,
+        [&] {
+            data.edit();
+            data.setField(QStringLiteral("Name"), Label14->text());
+            writeShownValues();
+            return data.update();
+        },
+        why);
     if (!written)
         reportNotChanged(why);
 }
@@ -125,7 +131,8 @@ void Environment_Database_Operations::DeleteEnvironmentRecord()
     if (!moveToConfirmedRecord(form))
         return;
     platform::DatabaseFault why;
-    if (!allOrNothing(data, [&] { return data.deleteCurrent(); }, why))
+    if (!allOrNothing(
+            data, [&] { return data.deleteCurrent(); }, why))
         reportNotChanged(why);
 }
 
@@ -156,7 +163,7 @@ bool Environment_Database_Operations::moveToConfirmedRecord(Environmental_Proper
         return false;
     }
     if (lake::isBuiltInLake(name)) {
-        reportNotChanged({QStringLiteral("\"%1\" is a built-in environment.").arg(name), {}});
+        reportNotChanged({ QStringLiteral("\"%1\" is a built-in environment.").arg(name), {} });
         return false;
     }
     return true;
@@ -166,8 +173,7 @@ bool Environment_Database_Operations::moveToConfirmedRecord(Environmental_Proper
 void Environment_Database_Operations::reportNotChanged(const platform::DatabaseFault &why)
 {
     m_notWritten = true;
-    ModelState.MessageAnswer = platform::showMessage(
-        lake::EnvironmentDatabaseTitle,
+    ModelState.MessageAnswer = platform::showMessage(lake::EnvironmentDatabaseTitle,
         lake::databaseNotChangedText(properties().EnvironmentData, why), ExclamationStyle);
 }
 

@@ -27,26 +27,28 @@ New_Environment_Form::New_Environment_Form(QWidget *parent)
 
 std::array<QLineEdit *, 25> New_Environment_Form::valueBoxes() const
 {
-    return {Water_Surface_TxtBox, Water_Volume_TxtBox, Sediment_TxtBox, Conc_Water_TxtBox,
-            Conc_Inflow_TxtBox, Conc_Aerosol_TxtBox, Volume_Fraction_TxtBox,
-            Density_Particles_Water_TxtBox, Density_Sediment_Particles_TxtBox,
-            Density_Aerosol_Particles_TxtBox, Fraction_OC_Water_TxtBox, Fraction_OC_Sediment_TxtBox,
-            Fraction_OC_Inflow_TxtBox, Fraction_OC_Resuspended_TxtBox, River_Water_TxtBox,
-            Water_Outflow_TxtBox, Deposition_Rate_Solids_TxtBox, Burial_Rate_Solids_TxtBox,
-            Resuspension_Rate_Solids_TxtBox, Aerosol_Dry_Deposition_Velocity_TxtBox,
-            Scavenging_Ratio_TxtBox, Rain_Rate_TxtBox, Volatilization_Air_TxtBox,
-            Volatilization_Water_TxtBox, Sediment_Water_Diffusion_TxtBox};
+    return { Water_Surface_TxtBox, Water_Volume_TxtBox, Sediment_TxtBox, Conc_Water_TxtBox,
+        Conc_Inflow_TxtBox, Conc_Aerosol_TxtBox, Volume_Fraction_TxtBox,
+        Density_Particles_Water_TxtBox, Density_Sediment_Particles_TxtBox,
+        Density_Aerosol_Particles_TxtBox, Fraction_OC_Water_TxtBox, Fraction_OC_Sediment_TxtBox,
+        Fraction_OC_Inflow_TxtBox, Fraction_OC_Resuspended_TxtBox, River_Water_TxtBox,
+        Water_Outflow_TxtBox, Deposition_Rate_Solids_TxtBox, Burial_Rate_Solids_TxtBox,
+        Resuspension_Rate_Solids_TxtBox, Aerosol_Dry_Deposition_Velocity_TxtBox,
+        Scavenging_Ratio_TxtBox, Rain_Rate_TxtBox, Volatilization_Air_TxtBox,
+        Volatilization_Water_TxtBox, Sediment_Water_Diffusion_TxtBox };
 }
 
 void New_Environment_Form::connectHandlers()
 {
-    connect(Environmental_OK, &QPushButton::clicked, this, &New_Environment_Form::Environmental_OK_Click);
+    connect(Environmental_OK, &QPushButton::clicked, this,
+        &New_Environment_Form::Environmental_OK_Click);
     connect(Environmental_Cancel, &QPushButton::clicked, this,
-            &New_Environment_Form::Environmental_Cancel_Click);
-    connect(Environmental_Help, &QPushButton::clicked, this, &New_Environment_Form::Environmental_Help_Click);
+        &New_Environment_Form::Environmental_Cancel_Click);
+    connect(Environmental_Help, &QPushButton::clicked, this,
+        &New_Environment_Form::Environmental_Help_Click);
     // textChanged, not textEdited: the check clears a failing box before it
     // highlights it, and the highlight must stay until the user types.
-    std::vector<QLineEdit *> boxes{NewEnvironmentNameTxtBox};
+    std::vector<QLineEdit *> boxes { NewEnvironmentNameTxtBox };
     for (QLineEdit *box : valueBoxes())
         boxes.push_back(box);
     for (QLineEdit *box : boxes)
@@ -71,10 +73,7 @@ void New_Environment_Form::Environmental_OK_Click()
     handBackToPropertiesDialog();
 }
 
-void New_Environment_Form::Environmental_Cancel_Click()
-{
-    unload();
-}
+void New_Environment_Form::Environmental_Cancel_Click() { unload(); }
 
 void New_Environment_Form::Environmental_Help_Click()
 {
@@ -86,9 +85,8 @@ void New_Environment_Form::CheckEnvironmentFields()
 {
     // A name of blanks is a name: only the empty text fails.
     if (NewEnvironmentNameTxtBox->text().isEmpty()) {
-        ModelState.MessageAnswer = platform::reportFieldFailure(
-            NewEnvironmentNameTxtBox, false, {IncompleteFieldTitle, IncompleteFieldText},
-            ExclamationStyle);
+        ModelState.MessageAnswer = platform::reportFieldFailure(NewEnvironmentNameTxtBox, false,
+            { IncompleteFieldTitle, IncompleteFieldText }, ExclamationStyle);
         FieldError = true;
         return;
     }
@@ -109,8 +107,8 @@ void New_Environment_Form::UpdateEnvironmentProp()
 
 void New_Environment_Form::handBackToPropertiesDialog()
 {
-    ModelState.MessageAnswer =
-        platform::showMessage(SaveToDatabaseTitle, SaveEnvironmentHintText, ExclamationStyle);
+    ModelState.MessageAnswer
+        = platform::showMessage(SaveToDatabaseTitle, SaveEnvironmentHintText, ExclamationStyle);
     Environmental_Properties_Form &properties = platform::form<Environmental_Properties_Form>();
     properties.SSTab1->setCurrentIndex(0);
     properties.Environmental_OK->setFocus();

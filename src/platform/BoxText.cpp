@@ -123,10 +123,7 @@ private:
     bool m_programText = false;
 };
 
-void markProgramText(QLineEdit *box)
-{
-    SelectOnFocus::of(box).programSetText();
-}
+void markProgramText(QLineEdit *box) { SelectOnFocus::of(box).programSetText(); }
 
 void showListFromStart(QComboBox *list)
 {

@@ -99,8 +99,8 @@ private:
     {
         const Qt::MouseButton button = press.button();
         // The double-click that Qt makes of a press follows it at the same window, held or not.
-        const bool held = (press.type() == QEvent::MouseButtonDblClick
-                           && m_heldButtons.testFlag(button))
+        const bool held
+            = (press.type() == QEvent::MouseButtonDblClick && m_heldButtons.testFlag(button))
             || isRestOfClosingClick(press);
         if (held) {
             m_heldButtons |= button;
@@ -194,14 +194,8 @@ PressHold *installedHold()
 
 }
 
-ClickThroughGuard::ClickThroughGuard()
-{
-    installedHold();
-}
+ClickThroughGuard::ClickThroughGuard() { installedHold(); }
 
-ClickThroughGuard::~ClickThroughGuard()
-{
-    installedHold()->promptEnded();
-}
+ClickThroughGuard::~ClickThroughGuard() { installedHold()->promptEnded(); }
 
 }

@@ -19,35 +19,35 @@ namespace platform {
 
 namespace {
 
-    // A closed list lets the wheel pass to the window: a pointer merely passing
-    // over it neither picks an entry nor takes the focus. An open list scrolls in
-    // its own popup, which this does not touch.
-    class WheelBlindList : public QComboBox
+// A closed list lets the wheel pass to the window: a pointer merely passing
+// over it neither picks an entry nor takes the focus. An open list scrolls in
+// its own popup, which this does not touch.
+class WheelBlindList : public QComboBox
+{
+public:
+    explicit WheelBlindList(QWidget *parent)
+        : QComboBox(parent)
     {
-    public:
-        explicit WheelBlindList(QWidget *parent)
-            : QComboBox(parent)
-        {
-            setFocusPolicy(Qt::StrongFocus);
-        }
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
-    protected:
-        void wheelEvent(QWheelEvent *event) override { event->ignore(); }
-    };
+protected:
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+};
 
 }
 
 namespace {
-    // A label in the dialog font, placed in twips.
-    template <class Label>
-    Label *placedLabel(
-        Label *l, int left, int top, int width, int height, bool bold, Qt::Alignment alignment)
-    {
-        l->setFont(dialogFont(8.25, bold));
-        l->setAlignment(alignment);
-        placeTwips(l, left, top, width, height);
-        return l;
-    }
+// A label in the dialog font, placed in twips.
+template <class Label>
+Label *placedLabel(
+    Label *l, int left, int top, int width, int height, bool bold, Qt::Alignment alignment)
+{
+    l->setFont(dialogFont(8.25, bold));
+    l->setAlignment(alignment);
+    placeTwips(l, left, top, width, height);
+    return l;
+}
 }
 
 QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height,

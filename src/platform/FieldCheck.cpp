@@ -16,17 +16,17 @@ namespace platform {
 CommonTestResult commonFieldTests(const QString &text)
 {
     if (text.isEmpty())
-        return {CommonFault::Empty, 0};
+        return { CommonFault::Empty, 0 };
     if (!isNumeric(text))
-        return {CommonFault::NonNumeric, 0};
+        return { CommonFault::NonNumeric, 0 };
     const double read = leadingNumber(text);
     if (!std::isfinite(read) || std::fabs(read) > FLT_MAX)
-        return {CommonFault::OutOfRange, 0};
+        return { CommonFault::OutOfRange, 0 };
     const float value = static_cast<float>(read);
     // a value that vanishes in single precision is too small, not zero
     if (!inAcceptedRange(value) || (value == 0 && !namesZero(text)))
-        return {CommonFault::OutOfRange, 0};
-    return {CommonFault::None, value == 0 ? 0.0f : value};
+        return { CommonFault::OutOfRange, 0 };
+    return { CommonFault::None, value == 0 ? 0.0f : value };
 }
 
 bool inAcceptedRange(float value)
@@ -38,9 +38,12 @@ bool inAcceptedRange(float value)
 const FieldMessage &messageFor(const CommonFieldMessages &messages, CommonFault fault)
 {
     switch (fault) {
-    case CommonFault::Empty: return messages.empty;
-    case CommonFault::NonNumeric: return messages.nonNumeric;
-    default: return messages.outOfRange;
+    case CommonFault::Empty:
+        return messages.empty;
+    case CommonFault::NonNumeric:
+        return messages.nonNumeric;
+    default:
+        return messages.outOfRange;
     }
 }
 
@@ -61,8 +64,8 @@ void setFieldText(QWidget *field, const QString &text)
         setListText(combo, text);
 }
 
-std::string reportFieldFailure(QWidget *field, bool clearText, const FieldMessage &message,
-                               const std::string &style)
+std::string reportFieldFailure(
+    QWidget *field, bool clearText, const FieldMessage &message, const std::string &style)
 {
     if (clearText)
         setFieldText(field, QString());
@@ -73,7 +76,7 @@ std::string reportFieldFailure(QWidget *field, bool clearText, const FieldMessag
 }
 
 bool passesCommonTests(QWidget *field, const CommonFieldMessages &messages,
-                       const std::string &style, float &value, std::string &answer)
+    const std::string &style, float &value, std::string &answer)
 {
     const CommonTestResult result = commonFieldTests(fieldText(field));
     if (result.fault == CommonFault::None) {

@@ -16,28 +16,28 @@ namespace platform {
 
 namespace {
 
-    struct Span
-    {
-        int left = 0;
-        int right = -1;
-        bool empty() const { return right < left; }
-    };
+struct Span
+{
+    int left = 0;
+    int right = -1;
+    bool empty() const { return right < left; }
+};
 
-    // What a control takes of its row, across its parent: a QLabel only where
-    // its text is drawn, since a caption's label may run on under its value.
-    Span takenSpan(const QWidget *control)
-    {
-        const QRect placed = control->geometry();
-        const auto *label = qobject_cast<const QLabel *>(control);
-        if (!label || !label->pixmap().isNull())
-            return { placed.left(), placed.right() };
-        const QString text = shownLineBreaks(label->text());
-        if (text.isEmpty())
-            return {};
-        const QRect drawn
-            = label->fontMetrics().boundingRect(textRoomOf(*label), textFlagsOf(*label), text);
-        return { placed.left() + drawn.left(), placed.left() + drawn.right() };
-    }
+// What a control takes of its row, across its parent: a QLabel only where
+// its text is drawn, since a caption's label may run on under its value.
+Span takenSpan(const QWidget *control)
+{
+    const QRect placed = control->geometry();
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label || !label->pixmap().isNull())
+        return { placed.left(), placed.right() };
+    const QString text = shownLineBreaks(label->text());
+    if (text.isEmpty())
+        return {};
+    const QRect drawn
+        = label->fontMetrics().boundingRect(textRoomOf(*label), textFlagsOf(*label), text);
+    return { placed.left() + drawn.left(), placed.left() + drawn.right() };
+}
 
 }
 

@@ -34,10 +34,7 @@ Form *findForm(std::type_index type)
     return it == registry().end() ? nullptr : it->second;
 }
 
-void registerForm(std::type_index type, Form *form)
-{
-    registry()[type] = form;
-}
+void registerForm(std::type_index type, Form *form) { registry()[type] = form; }
 
 void forgetForm(Form *form)
 {
@@ -96,10 +93,7 @@ void Form::removeTitleBar()
     applyClientSize();
 }
 
-QWidget *Form::clientArea() const
-{
-    return m_client ? m_client : const_cast<Form *>(this);
-}
+QWidget *Form::clientArea() const { return m_client ? m_client : const_cast<Form *>(this); }
 
 void Form::setClientHeight(int pixels)
 {

@@ -20,20 +20,20 @@ namespace platform {
 
 namespace {
 
-    // The window manager's caption is drawn in its own font, most often bold;
-    // the title-bar font that Qt knows, made bold, is never narrower.
-    QFont titleFont()
-    {
-        QFont font = QApplication::font("QMdiSubWindowTitleBar");
-        font.setBold(true);
-        return font;
-    }
+// The window manager's caption is drawn in its own font, most often bold;
+// the title-bar font that Qt knows, made bold, is never narrower.
+QFont titleFont()
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return font;
+}
 
-    int titleBarHeight(const QStyle &style)
-    {
-        return std::max(
-            QFontMetrics(titleFont()).height(), style.pixelMetric(QStyle::PM_TitleBarHeight));
-    }
+int titleBarHeight(const QStyle &style)
+{
+    return std::max(
+        QFontMetrics(titleFont()).height(), style.pixelMetric(QStyle::PM_TitleBarHeight));
+}
 
 }
 

@@ -3,8 +3,8 @@
 #include "platform/KeepOnScreen.h"
 #include "platform/LineBreaks.h"
 #include "platform/MessageBox.h"
-#include "platform/PromptScope.h"
 #include "platform/NumberText.h"
+#include "platform/PromptScope.h"
 #include "platform/WindowOwner.h"
 
 namespace platform {
@@ -21,11 +21,20 @@ public:
         box.setWindowTitle(title);
         box.setText(shownLineBreaks(text));
         switch (style & 0x70) {
-        case 16: box.setIcon(QMessageBox::Critical); break;
-        case 32: box.setIcon(QMessageBox::Question); break;
-        case 48: box.setIcon(QMessageBox::Warning); break;
-        case 64: box.setIcon(QMessageBox::Information); break;
-        default: break;
+        case 16:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case 32:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case 48:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case 64:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
         }
         switch (style & 0x7) {
         case 1:
@@ -52,10 +61,14 @@ private:
     static int answerOf(int button)
     {
         switch (button) {
-        case QMessageBox::Cancel: return AnswerCancel;
-        case QMessageBox::Yes: return AnswerYes;
-        case QMessageBox::No: return AnswerNo;
-        default: return AnswerOk;
+        case QMessageBox::Cancel:
+            return AnswerCancel;
+        case QMessageBox::Yes:
+            return AnswerYes;
+        case QMessageBox::No:
+            return AnswerNo;
+        default:
+            return AnswerOk;
         }
     }
 };
@@ -80,10 +93,7 @@ public:
 };
 }
 
-void setMessageService(MessageService *service)
-{
-    g_service = service;
-}
+void setMessageService(MessageService *service) { g_service = service; }
 
 MessageService &messages()
 {
@@ -93,12 +103,12 @@ MessageService &messages()
 
 std::string showMessage(const std::string &title, const std::string &text, int style)
 {
-    const int answer = messages().show(QString::fromStdString(title), QString::fromStdString(text), style);
+    const int answer
+        = messages().show(QString::fromStdString(title), QString::fromStdString(text), style);
     return std::to_string(answer);
 }
 
-std::string showMessage(const std::string &title, const std::string &text,
-                        const std::string &style)
+std::string showMessage(const std::string &title, const std::string &text, const std::string &style)
 {
     return showMessage(title, text, static_cast<int>(leadingNumber(style)));
 }

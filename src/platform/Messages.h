@@ -36,7 +36,7 @@ MessageService &messages();
 // the answer as the text that they store in MessageAnswer ("1" or "2") out. The style may be
 // given as its decimal text ("48").
 std::string showMessage(const std::string &title, const std::string &text, int style);
-std::string showMessage(const std::string &title, const std::string &text,
-                        const std::string &style);
+std::string showMessage(
+    const std::string &title, const std::string &text, const std::string &style);
 
 }

@@ -18,45 +18,45 @@ int wholeLineWidth(const QFontMetrics &metrics, const QString &line)
 
 namespace {
 
-    const QString Mark = QStringLiteral("\u2026");
+const QString Mark = QStringLiteral("\u2026");
 
-    // The longest cut of the digits, marked, that fits between the sign and
-    // the exponent and keeps at least `shortest` digits; none where none fits.
-    QString cutDigits(const QString &sign, const QString &digits, const QString &exponent,
-        qsizetype shortest, const QFontMetrics &metrics, int width)
-    {
-        static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
-        for (qsizetype keep = digits.size() - 1; keep > 0 && keep >= shortest; --keep) {
-            QString kept = digits.left(keep);
-            if (kept.endsWith(QLatin1Char('.')))
-                kept.chop(1);
-            // "0…" of 0.000123 would read as nought
-            if (kept.isEmpty() || (!kept.contains(nonZero) && digits.contains(nonZero)))
-                continue;
-            const QString cut = sign + kept + Mark + exponent;
-            if (metrics.horizontalAdvance(cut) <= width)
-                return cut;
-        }
-        return QString();
+// The longest cut of the digits, marked, that fits between the sign and
+// the exponent and keeps at least `shortest` digits; none where none fits.
+QString cutDigits(const QString &sign, const QString &digits, const QString &exponent,
+    qsizetype shortest, const QFontMetrics &metrics, int width)
+{
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
+    for (qsizetype keep = digits.size() - 1; keep > 0 && keep >= shortest; --keep) {
+        QString kept = digits.left(keep);
+        if (kept.endsWith(QLatin1Char('.')))
+            kept.chop(1);
+        // "0…" of 0.000123 would read as nought
+        if (kept.isEmpty() || (!kept.contains(nonZero) && digits.contains(nonZero)))
+            continue;
+        const QString cut = sign + kept + Mark + exponent;
+        if (metrics.horizontalAdvance(cut) <= width)
+            return cut;
     }
+    return QString();
+}
 
-    // The same value with one digit before the full stop and the exponent
-    // that keeps its magnitude: "12100000000000000000" is "1.2100000000000000000"
-    // and "E+19".
-    std::pair<QString, QString> inExponentForm(const QString &digits, const QString &exponent)
-    {
-        QString whole = digits.section(QLatin1Char('.'), 0, 0);
-        while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
-            whole.remove(0, 1);
-        const qsizetype given = exponent.isEmpty() ? 0 : exponent.mid(1).toLongLong();
-        const qsizetype power = given + whole.size() - 1;
-        const QString mantissa
-            = whole.left(1) + QLatin1Char('.') + whole.mid(1) + digits.section(QLatin1Char('.'), 1);
-        return { mantissa,
-            QStringLiteral("E%1%2")
-                .arg(QLatin1Char(power < 0 ? '-' : '+'))
-                .arg(qAbs(power), 2, 10, QLatin1Char('0')) };
-    }
+// The same value with one digit before the full stop and the exponent
+// that keeps its magnitude: "12100000000000000000" is "1.2100000000000000000"
+// and "E+19".
+std::pair<QString, QString> inExponentForm(const QString &digits, const QString &exponent)
+{
+    QString whole = digits.section(QLatin1Char('.'), 0, 0);
+    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        whole.remove(0, 1);
+    const qsizetype given = exponent.isEmpty() ? 0 : exponent.mid(1).toLongLong();
+    const qsizetype power = given + whole.size() - 1;
+    const QString mantissa
+        = whole.left(1) + QLatin1Char('.') + whole.mid(1) + digits.section(QLatin1Char('.'), 1);
+    return { mantissa,
+        QStringLiteral("E%1%2")
+            .arg(QLatin1Char(power < 0 ? '-' : '+'))
+            .arg(qAbs(power), 2, 10, QLatin1Char('0')) };
+}
 
 }
 

@@ -9,110 +9,109 @@ namespace platform {
 
 namespace {
 
-    using namespace cupsquestions;
+using namespace cupsquestions;
 
-    constexpr std::chrono::seconds AnswerTime { PrintServerAnswerSeconds };
+constexpr std::chrono::seconds AnswerTime { PrintServerAnswerSeconds };
 
-    // The answer to a job that did not go through, read on the thread that asked.
-    JobAnswer refusal(const BoundedConnection &connection, const QByteArray &printer)
-    {
-        if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
-            return { JobAnswer::Kind::Trouble, QString(), trouble };
-        const ipp_status_t status = cupsLastError();
-        JobAnswer answer { JobAnswer::Kind::Refused, QString() };
-        if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
-            answer.reason = QString::fromUtf8(cupsLastErrorString());
-        // For a printer removed since, the words may be only a system error.
-        if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
-            const PrinterPaper paper = askPrinter(connection, printer, DestinationOptions());
-            switch (paper.kind) {
-            case PrinterPaper::Kind::Gone:
-                return { JobAnswer::Kind::PrinterGone, QString() };
-            case PrinterPaper::Kind::Trouble:
-                return { JobAnswer::Kind::Trouble, QString(), paper.trouble };
-            case PrinterPaper::Kind::Found:
-                break;
-            }
+// The answer to a job that did not go through, read on the thread that asked.
+JobAnswer refusal(const BoundedConnection &connection, const QByteArray &printer)
+{
+    if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
+        return { JobAnswer::Kind::Trouble, QString(), trouble };
+    const ipp_status_t status = cupsLastError();
+    JobAnswer answer { JobAnswer::Kind::Refused, QString() };
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+        answer.reason = QString::fromUtf8(cupsLastErrorString());
+    // For a printer removed since, the words may be only a system error.
+    if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
+        const PrinterPaper paper = askPrinter(connection, printer, DestinationOptions());
+        switch (paper.kind) {
+        case PrinterPaper::Kind::Gone:
+            return { JobAnswer::Kind::PrinterGone, QString() };
+        case PrinterPaper::Kind::Trouble:
+            return { JobAnswer::Kind::Trouble, QString(), paper.trouble };
+        case PrinterPaper::Kind::Found:
+            break;
         }
-        return answer;
     }
+    return answer;
+}
 
-    // libcups only, on the thread that asks: it keeps its state for each thread.
-    class CupsPrintSystem : public PrintSystem
+// libcups only, on the thread that asks: it keeps its state for each thread.
+class CupsPrintSystem : public PrintSystem
+{
+public:
+    PrinterList listPrinters() override
     {
-    public:
-        PrinterList listPrinters() override
-        {
-            askNoPassword();
-            PrinterList list;
-            const BoundedConnection connection(AnswerTime);
-            if (!connection.http() || !serverAnswers(connection)
-                || connection.trouble() != ServerTrouble::None) {
-                list.trouble = connection.trouble();
-                if (list.trouble == ServerTrouble::None)
-                    list.trouble = ServerTrouble::Silent;
-                return list;
-            }
-            cups_dest_t *dests = nullptr;
-            const int count = cupsGetDests2(connection.http(), &dests);
-            for (int i = 0; i < count; ++i) {
-                const cups_dest_t &dest = dests[i];
-                QString name = QString::fromUtf8(dest.name);
-                if (dest.instance)
-                    name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
-                list.names.append(name);
-                list.locations.insert(name,
-                    QString::fromUtf8(
-                        cupsGetOption("printer-location", dest.num_options, dest.options)));
-                if (dest.is_default)
-                    list.defaultName = name;
-            }
-            cupsFreeDests(count, dests);
-            // a list cut short, or refused, is no answer
-            if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
-                list = { {}, {}, {}, trouble };
+        askNoPassword();
+        PrinterList list;
+        const BoundedConnection connection(AnswerTime);
+        if (!connection.http() || !serverAnswers(connection)
+            || connection.trouble() != ServerTrouble::None) {
+            list.trouble = connection.trouble();
+            if (list.trouble == ServerTrouble::None)
+                list.trouble = ServerTrouble::Silent;
             return list;
         }
-
-        PrinterPaper openPrinter(const QString &name) override
-        {
-            askNoPassword();
-            const Destination destination = Destination::named(name);
-            const BoundedConnection connection(AnswerTime);
-            DestinationOptions options;
-            if (!connection.http() || !serverAnswers(connection)
-                || !options.read(connection, destination))
-                return { PrinterPaper::Kind::Trouble, std::nullopt, connection.trouble() };
-            return askPrinter(connection, destination.printer, options);
+        cups_dest_t *dests = nullptr;
+        const int count = cupsGetDests2(connection.http(), &dests);
+        for (int i = 0; i < count; ++i) {
+            const cups_dest_t &dest = dests[i];
+            QString name = QString::fromUtf8(dest.name);
+            if (dest.instance)
+                name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
+            list.names.append(name);
+            list.locations.insert(name,
+                QString::fromUtf8(
+                    cupsGetOption("printer-location", dest.num_options, dest.options)));
+            if (dest.is_default)
+                list.defaultName = name;
         }
+        cupsFreeDests(count, dests);
+        // a list cut short, or refused, is no answer
+        if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
+            list = { {}, {}, {}, trouble };
+        return list;
+    }
 
-        // The job goes to the server's printer with the options of the
-        // destination, as `lp -d Lab/duplex` sends it.
-        JobAnswer submitJob(
-            const QString &name, const QByteArray &pdf, const QString &title) override
-        {
-            askNoPassword();
-            const Destination destination = Destination::named(name);
-            const QByteArray jobTitle = title.toUtf8();
-            const BoundedConnection connection(AnswerTime);
-            DestinationOptions options;
-            if (!connection.http() || !serverAnswers(connection)
-                || !options.read(connection, destination))
-                return { JobAnswer::Kind::Trouble, QString(), connection.trouble() };
-            const int job = createJob(connection, destination.printer, jobTitle, options);
-            if (job > 0 && sendDocument(connection, destination.printer, job, jobTitle, pdf)) {
-                if (claimAnswerInTime())
-                    return {};
-                // the program has told the user that the job did not print
-                cancelLater(destination.printer, job);
-                return { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent };
-            }
-            const JobAnswer answer = refusal(connection, destination.printer);
-            if (job > 0)
-                cancelLater(destination.printer, job);
-            return answer;
+    PrinterPaper openPrinter(const QString &name) override
+    {
+        askNoPassword();
+        const Destination destination = Destination::named(name);
+        const BoundedConnection connection(AnswerTime);
+        DestinationOptions options;
+        if (!connection.http() || !serverAnswers(connection)
+            || !options.read(connection, destination))
+            return { PrinterPaper::Kind::Trouble, std::nullopt, connection.trouble() };
+        return askPrinter(connection, destination.printer, options);
+    }
+
+    // The job goes to the server's printer with the options of the
+    // destination, as `lp -d Lab/duplex` sends it.
+    JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title) override
+    {
+        askNoPassword();
+        const Destination destination = Destination::named(name);
+        const QByteArray jobTitle = title.toUtf8();
+        const BoundedConnection connection(AnswerTime);
+        DestinationOptions options;
+        if (!connection.http() || !serverAnswers(connection)
+            || !options.read(connection, destination))
+            return { JobAnswer::Kind::Trouble, QString(), connection.trouble() };
+        const int job = createJob(connection, destination.printer, jobTitle, options);
+        if (job > 0 && sendDocument(connection, destination.printer, job, jobTitle, pdf)) {
+            if (claimAnswerInTime())
+                return {};
+            // the program has told the user that the job did not print
+            cancelLater(destination.printer, job);
+            return { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent };
         }
-    };
+        const JobAnswer answer = refusal(connection, destination.printer);
+        if (job > 0)
+            cancelLater(destination.printer, job);
+        return answer;
+    }
+};
 
 }
 

@@ -62,10 +62,7 @@ QString g_chosen;
 // The device of the current name; a print run keeps its own as long as it lasts.
 std::shared_ptr<PainterPrinter> g_device;
 
-PrintSystem &server()
-{
-    return g_server ? *g_server : cupsPrintSystem();
-}
+PrintSystem &server() { return g_server ? *g_server : cupsPrintSystem(); }
 
 // Off the GUI thread: a stalled server leaves the windows repainting, and
 // the windows wait no longer than the bound. A refusal is passed on as it
@@ -73,9 +70,9 @@ PrintSystem &server()
 void askServer()
 {
     PrintSystem &system = server();
-    g_installed = askOffGuiThread<PrinterList>(
-        printServerDeadline(), [&system] { return system.listPrinters(); })
-                      .value_or(PrinterList { {}, {}, {}, ServerTrouble::Silent });
+    g_installed = askOffGuiThread<PrinterList>(printServerDeadline(), [&system] {
+        return system.listPrinters();
+    }).value_or(PrinterList { {}, {}, {}, ServerTrouble::Silent });
 }
 
 const PrinterList &installed()
@@ -85,10 +82,7 @@ const PrinterList &installed()
     return *g_installed;
 }
 
-ServerTrouble lookUpTrouble()
-{
-    return g_installed ? g_installed->trouble : ServerTrouble::None;
-}
+ServerTrouble lookUpTrouble() { return g_installed ? g_installed->trouble : ServerTrouble::None; }
 
 QString defaultPrinterName()
 {
@@ -163,10 +157,7 @@ std::shared_ptr<Printer> currentDevice()
 }
 }
 
-QString pdfPrinterName()
-{
-    return QStringLiteral("PDF file");
-}
+QString pdfPrinterName() { return QStringLiteral("PDF file"); }
 
 PrinterLookUp lookUpPrinters()
 {
@@ -179,8 +170,8 @@ PrinterLookUp lookUpPrinters()
     askServer();
     // the PDF file stands in for the server's printers: the user learns why
     if (lookUpTrouble() == ServerTrouble::Refused && g_chosen.isEmpty())
-        showMessage("Print", serverTroubleText(ServerTrouble::Refused).toStdString(),
-            ExclamationOkStyle);
+        showMessage(
+            "Print", serverTroubleText(ServerTrouble::Refused).toStdString(), ExclamationOkStyle);
     return PrinterLookUp(serial);
 }
 
@@ -197,20 +188,11 @@ QStringList printerNames()
     return names;
 }
 
-QString currentPrinterName()
-{
-    return g_chosen.isEmpty() ? defaultPrinterName() : g_chosen;
-}
+QString currentPrinterName() { return g_chosen.isEmpty() ? defaultPrinterName() : g_chosen; }
 
-void setCurrentPrinterName(const QString &name)
-{
-    g_chosen = name;
-}
+void setCurrentPrinterName(const QString &name) { g_chosen = name; }
 
-Printer &currentPrinter()
-{
-    return *currentDevice();
-}
+Printer &currentPrinter() { return *currentDevice(); }
 
 bool checkCurrentPrinter(const MissingPrinterTexts &texts)
 {

@@ -17,20 +17,14 @@ namespace platform {
 namespace {
 constexpr double TwipsPerPoint = 20.0;
 
-int toTwips(double points)
-{
-    return static_cast<int>(std::lround(points * TwipsPerPoint));
-}
+int toTwips(double points) { return static_cast<int>(std::lround(points * TwipsPerPoint)); }
 
 QString fileNotWrittenText(const QString &file)
 {
     return QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(file));
 }
 
-QString incompleteText()
-{
-    return QStringLiteral("The pages could not all be written.");
-}
+QString incompleteText() { return QStringLiteral("The pages could not all be written."); }
 
 PageSetup pdfWriterSetup()
 {
@@ -49,10 +43,10 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     PrinterPaper paper { PrinterPaper::Kind::Gone, std::nullopt };
     if (m_server) {
         PrintSystem &server = *m_server;
-        paper = askOffGuiThread<PrinterPaper>(printServerDeadline(), [&server, name] {
-            return server.openPrinter(name);
-        }).value_or(PrinterPaper { PrinterPaper::Kind::Trouble, std::nullopt,
-            ServerTrouble::Silent });
+        paper = askOffGuiThread<PrinterPaper>(
+            printServerDeadline(), [&server, name] { return server.openPrinter(name); })
+                    .value_or(PrinterPaper {
+                        PrinterPaper::Kind::Trouble, std::nullopt, ServerTrouble::Silent });
     }
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
@@ -261,10 +255,10 @@ JobEnd PainterPrinter::completeJob(QString &error)
     PrintSystem &server = *m_server;
     const QString title = documentName();
     // a job answered after the windows gave up is cancelled, not printed
-    const JobAnswer answer = askOffGuiThread<JobAnswer>(printServerDeadline(),
-        [&server, name = m_name, pdf, title] { return server.submitJob(name, pdf, title); })
-                                 .value_or(JobAnswer { JobAnswer::Kind::Trouble, QString(),
-                                     ServerTrouble::Silent });
+    const JobAnswer answer
+        = askOffGuiThread<JobAnswer>(printServerDeadline(), [&server, name = m_name, pdf, title] {
+              return server.submitJob(name, pdf, title);
+          }).value_or(JobAnswer { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent });
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;

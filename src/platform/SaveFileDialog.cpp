@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStringList>
@@ -35,16 +35,14 @@ public:
     }
 
     QIcon icon(IconType type) const override { return type == File ? m_file : m_folder; }
-    QIcon icon(const QFileInfo &info) const override
-    {
-        return info.isDir() ? m_folder : m_file;
-    }
+    QIcon icon(const QFileInfo &info) const override { return info.isDir() ? m_folder : m_file; }
     QString type(const QFileInfo &info) const override
     {
         if (info.isDir())
             return QStringLiteral("Folder");
         const QString suffix = info.suffix();
-        return suffix.isEmpty() ? QStringLiteral("File") : suffix.toUpper() + QStringLiteral(" File");
+        return suffix.isEmpty() ? QStringLiteral("File")
+                                : suffix.toUpper() + QStringLiteral(" File");
     }
 
 private:
@@ -61,7 +59,7 @@ class ExistingPathFileDialog : public QFileDialog
 {
 public:
     ExistingPathFileDialog(const QString &title, const QString &folder, const QString &filter,
-                           bool pathMustExist, bool confirmOverwrite)
+        bool pathMustExist, bool confirmOverwrite)
         : QFileDialog(nullptr, title, folder, filter)
         , m_pathMustExist(pathMustExist)
         , m_confirmOverwrite(confirmOverwrite)
@@ -182,10 +180,7 @@ public:
 };
 }
 
-void setSaveFileDialogService(SaveFileDialogService *service)
-{
-    g_service = service;
-}
+void setSaveFileDialogService(SaveFileDialogService *service) { g_service = service; }
 
 SaveFileDialogService &saveFileDialog()
 {
@@ -198,9 +193,9 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     // Qt's own dialog, whose listing is in our hands, and no file opened
     // before the user accepts.
     static NameOnlyIconProvider icons;
-    std::unique_ptr<QFileDialog> dialog = std::make_unique<ExistingPathFileDialog>(request.title,
-        request.initialFolder, qtNameFilter(request.filter), request.pathMustExist,
-        request.overwritePrompt);
+    std::unique_ptr<QFileDialog> dialog
+        = std::make_unique<ExistingPathFileDialog>(request.title, request.initialFolder,
+            qtNameFilter(request.filter), request.pathMustExist, request.overwritePrompt);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontResolveSymlinks);
     dialog->setIconProvider(&icons);

@@ -101,44 +101,43 @@ private:
     QList<QPointer<QWindow>> m_shown;
 };
 
+// What bounded work and its caller share; each holds it, so that whichever
+// ends last frees it.
+struct BoundedWork
+{
+    enum class Stage { Running, Claimed, Ended, GivenUp };
 
-    // What bounded work and its caller share; each holds it, so that whichever
-    // ends last frees it.
-    struct BoundedWork
-    {
-        enum class Stage { Running, Claimed, Ended, GivenUp };
+    std::mutex mutex;
+    std::condition_variable returned;
+    Stage stage = Stage::Running;
+    QEventLoop *loop = nullptr; // while the caller waits in it
+    std::exception_ptr thrown;
+    std::function<void()> work;
+};
 
-        std::mutex mutex;
-        std::condition_variable returned;
-        Stage stage = Stage::Running;
-        QEventLoop *loop = nullptr; // while the caller waits in it
-        std::exception_ptr thrown;
-        std::function<void()> work;
-    };
+thread_local BoundedWork *t_bounded = nullptr; // the work this thread runs
 
-    thread_local BoundedWork *t_bounded = nullptr; // the work this thread runs
-
-    void runBounded(const std::shared_ptr<BoundedWork> &state)
-    {
-        t_bounded = state.get();
-        std::exception_ptr thrown;
-        try {
-            state->work();
-        } catch (...) {
-            thrown = std::current_exception();
-        }
-        state->work = nullptr; // what it held goes here, whoever waits or not
-        t_bounded = nullptr;
-        const std::lock_guard lock(state->mutex);
-        if (state->stage == BoundedWork::Stage::GivenUp)
-            return;
-        state->stage = BoundedWork::Stage::Ended;
-        state->thrown = thrown;
-        // queued: the loop may not be running yet, and quits once it is
-        if (state->loop)
-            QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
-        state->returned.notify_all();
+void runBounded(const std::shared_ptr<BoundedWork> &state)
+{
+    t_bounded = state.get();
+    std::exception_ptr thrown;
+    try {
+        state->work();
+    } catch (...) {
+        thrown = std::current_exception();
     }
+    state->work = nullptr; // what it held goes here, whoever waits or not
+    t_bounded = nullptr;
+    const std::lock_guard lock(state->mutex);
+    if (state->stage == BoundedWork::Stage::GivenUp)
+        return;
+    state->stage = BoundedWork::Stage::Ended;
+    state->thrown = thrown;
+    // queued: the loop may not be running yet, and quits once it is
+    if (state->loop)
+        QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
+    state->returned.notify_all();
+}
 
 }
 

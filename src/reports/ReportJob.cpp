@@ -39,22 +39,26 @@ void frmPrint::printReport(platform::Printer &printer)
 void frmPrint::printHeading(report::ReportWriter &out)
 {
     const auto text = [](const std::string &model) { return QString::fromStdString(model); };
-    out.row({{0, QStringLiteral("TARNO MODEL")}});
+    out.row({ { 0, QStringLiteral("TARNO MODEL") } });
     out.setSize(report::SectionSize);
-    out.row({{0, text(ModelState.VersionText)}});
+    out.row({ { 0, text(ModelState.VersionText) } });
     out.setSize(report::BodySize);
-    out.row({{0, QStringLiteral("Input values are in italics.")}});
+    out.row({ { 0, QStringLiteral("Input values are in italics.") } });
     out.blankLine();
-    out.wrappedRow({{0, QStringLiteral("Simulation ID")}, {30, text(ModelState.SimulationID), true}});
-    out.wrappedRow({{0, QStringLiteral("Additional Comments")},
-                    {30, text(ModelState.SimulationComments), true}});
+    out.wrappedRow(
+        { { 0, QStringLiteral("Simulation ID") }, { 30, text(ModelState.SimulationID), true } });
+    out.wrappedRow({ { 0, QStringLiteral("Additional Comments") },
+        { 30, text(ModelState.SimulationComments), true } });
     if (chkDate->isChecked()) {
-        out.row({{0, QStringLiteral("Date: ") + report::dateText() + QStringLiteral("      Time: ")
-                         + report::timeText()}});
+        out.row({ { 0,
+            QStringLiteral("Date: ") + report::dateText() + QStringLiteral("      Time: ")
+                + report::timeText() } });
     }
     out.blankLine();
     out.setSize(report::SectionSize);
-    out.wrappedRow({{0, QStringLiteral("Chemical:    ")}, {0, text(ModelState.ChemicalName), true}});
-    out.wrappedRow({{0, QStringLiteral("Lake:        ")}, {0, text(ModelState.LakeName), true}});
+    out.wrappedRow(
+        { { 0, QStringLiteral("Chemical:    ") }, { 0, text(ModelState.ChemicalName), true } });
+    out.wrappedRow(
+        { { 0, QStringLiteral("Lake:        ") }, { 0, text(ModelState.LakeName), true } });
     out.blankLine();
 }

@@ -63,7 +63,7 @@ void frmPrint::proposeSimulationTexts()
     platform::setBoxText(txtSimID, QString::fromStdString(ModelState.SimulationID));
     platform::setBoxText(txtComments, QString::fromStdString(ModelState.SimulationComments));
     chkDate->setText(QStringLiteral("Print Date and Time Stamp   (") + report::dateText()
-                     + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
+        + QStringLiteral("; ") + report::timeText() + QStringLiteral(")"));
 }
 
 void frmPrint::setNameLabels()
@@ -118,10 +118,7 @@ void frmPrint::cmdOKPrint_Click()
     hide();
 }
 
-void frmPrint::Command2_Click()
-{
-    hide();
-}
+void frmPrint::Command2_Click() { hide(); }
 
 void frmPrint::cmdPS_Help_Click()
 {
@@ -143,8 +140,8 @@ void frmPrint::chooseListedPrinter()
 
 bool frmPrint::confirmPrinter(const platform::Printer &printer)
 {
-    return platform::messages().show(QStringLiteral("Print"), printerConfirmationText(printer),
-               OkCancelStyle)
+    return platform::messages().show(
+               QStringLiteral("Print"), printerConfirmationText(printer), OkCancelStyle)
         == platform::AnswerOk;
 }
 

@@ -76,7 +76,4 @@ void Display_Calculations::CalcPrint_Click()
     platform::endPrintJob(printer, report::missingPrinterTexts());
 }
 
-void Display_Calculations::Command1_Click()
-{
-    unload();
-}
+void Display_Calculations::Command1_Click() { unload(); }

@@ -66,36 +66,27 @@ void Emissions_and_Inflows_Form::connectHandlers()
     // textChanged, not textEdited: clearing a box from code resets its colour too
     connect(txtEmiss, &QLineEdit::textChanged, this, &Emissions_and_Inflows_Form::txtEmiss_Change);
     connect(txtInflowConc, &QLineEdit::textChanged, this,
-            &Emissions_and_Inflows_Form::txtInflowConc_Change);
-    connect(txtAirConc, &QLineEdit::textChanged, this,
-            &Emissions_and_Inflows_Form::txtAirConc_Change);
-    connect(Emissions_OK, &QPushButton::clicked, this,
-            &Emissions_and_Inflows_Form::Emissions_OK_Click);
+        &Emissions_and_Inflows_Form::txtInflowConc_Change);
+    connect(
+        txtAirConc, &QLineEdit::textChanged, this, &Emissions_and_Inflows_Form::txtAirConc_Change);
+    connect(
+        Emissions_OK, &QPushButton::clicked, this, &Emissions_and_Inflows_Form::Emissions_OK_Click);
     connect(Emissions_Cancel, &QPushButton::clicked, this,
-            &Emissions_and_Inflows_Form::Emissions_Cancel_Click);
+        &Emissions_and_Inflows_Form::Emissions_Cancel_Click);
     connect(Emissions_Help, &QPushButton::clicked, this,
-            &Emissions_and_Inflows_Form::Emissions_Help_Click);
+        &Emissions_and_Inflows_Form::Emissions_Help_Click);
 }
 
-void Emissions_and_Inflows_Form::Form_Load()
-{
-    centreOnScreen();
-}
+void Emissions_and_Inflows_Form::Form_Load() { centreOnScreen(); }
 
-void Emissions_and_Inflows_Form::txtEmiss_Change()
-{
-    platform::setWindowBackground(txtEmiss);
-}
+void Emissions_and_Inflows_Form::txtEmiss_Change() { platform::setWindowBackground(txtEmiss); }
 
 void Emissions_and_Inflows_Form::txtInflowConc_Change()
 {
     platform::setWindowBackground(txtInflowConc);
 }
 
-void Emissions_and_Inflows_Form::txtAirConc_Change()
-{
-    platform::setWindowBackground(txtAirConc);
-}
+void Emissions_and_Inflows_Form::txtAirConc_Change() { platform::setWindowBackground(txtAirConc); }
 
 void Emissions_and_Inflows_Form::Emissions_OK_Click()
 {
@@ -104,17 +95,15 @@ void Emissions_and_Inflows_Form::Emissions_OK_Click()
     if (FieldError)
         return;
     // each value rounded once to single precision as it is stored
-    ModelState.BulkConcentrationsNg[4] = static_cast<float>(platform::leadingNumber(txtAirConc->text()));
-    ModelState.BulkConcentrationsNg[3] =
-        static_cast<float>(platform::leadingNumber(txtInflowConc->text()));
+    ModelState.BulkConcentrationsNg[4]
+        = static_cast<float>(platform::leadingNumber(txtAirConc->text()));
+    ModelState.BulkConcentrationsNg[3]
+        = static_cast<float>(platform::leadingNumber(txtInflowConc->text()));
     ModelState.EmissionKg = static_cast<float>(platform::leadingNumber(txtEmiss->text()));
     hide();
 }
 
-void Emissions_and_Inflows_Form::Emissions_Cancel_Click()
-{
-    unload();
-}
+void Emissions_and_Inflows_Form::Emissions_Cancel_Click() { unload(); }
 
 void Emissions_and_Inflows_Form::Emissions_Help_Click()
 {
@@ -124,7 +113,7 @@ void Emissions_and_Inflows_Form::Emissions_Help_Click()
 
 void Emissions_and_Inflows_Form::CheckFields()
 {
-    for (QLineEdit *box : {txtEmiss, txtInflowConc, txtAirConc}) {
+    for (QLineEdit *box : { txtEmiss, txtInflowConc, txtAirConc }) {
         if (!passesFieldTests(box)) {
             FieldError = true;
             return;
@@ -136,16 +125,15 @@ void Emissions_and_Inflows_Form::CheckFields()
 
 bool Emissions_and_Inflows_Form::passesFieldTests(QLineEdit *box)
 {
-    const platform::CommonFieldMessages common = {{IncompleteFieldTitle, IncompleteFieldText},
-                                                  {NonNumericTitle, NonNumericText},
-                                                  {OutsideBoundsTitle, OutsideBoundsText}};
-    if (!platform::passesCommonTests(box, common, ExclamationStyle, CheckValue,
-                                     ModelState.MessageAnswer))
+    const platform::CommonFieldMessages common = { { IncompleteFieldTitle, IncompleteFieldText },
+        { NonNumericTitle, NonNumericText }, { OutsideBoundsTitle, OutsideBoundsText } };
+    if (!platform::passesCommonTests(
+            box, common, ExclamationStyle, CheckValue, ModelState.MessageAnswer))
         return false;
     if (CheckValue >= 0)
         return true;
     ModelState.MessageAnswer = platform::reportFieldFailure(
-        box, true, {NegativeValueTitle, NegativeValueText}, ExclamationStyle);
+        box, true, { NegativeValueTitle, NegativeValueText }, ExclamationStyle);
     return false;
 }
 
@@ -155,8 +143,8 @@ bool Emissions_and_Inflows_Form::atLeastOnePositive()
         + platform::leadingNumber(txtEmiss->text()) + platform::leadingNumber(txtAirConc->text());
     if (sum > 0)
         return true;
-    ModelState.MessageAnswer =
-        platform::showMessage(OutsideBoundsTitle, AtLeastOnePositiveText, ExclamationStyle);
+    ModelState.MessageAnswer
+        = platform::showMessage(OutsideBoundsTitle, AtLeastOnePositiveText, ExclamationStyle);
     txtEmiss->setFocus();
     return false;
 }

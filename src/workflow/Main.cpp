@@ -63,15 +63,14 @@ void Main::connectHandlers()
 {
     connect(ID_Button, &QPushButton::clicked, this, &Main::ID_Button_Click);
     connect(Chemical_Properties_Button, &QPushButton::clicked, this,
-            &Main::Chemical_Properties_Button_Click);
+        &Main::Chemical_Properties_Button_Click);
     connect(Environmental_Properties_Button, &QPushButton::clicked, this,
-            &Main::Environmental_Properties_Button_Click);
+        &Main::Environmental_Properties_Button_Click);
     connect(Emissions_Inflows_Button, &QPushButton::clicked, this,
-            &Main::Emissions_Inflows_Button_Click);
+        &Main::Emissions_Inflows_Button_Click);
     connect(Compute_Button, &QPushButton::clicked, this, &Main::Compute_Button_Click);
     connect(Chemical_Parameters, &QPushButton::clicked, this, &Main::Chemical_Parameters_Click);
-    connect(Simulation_Parameters, &QPushButton::clicked, this,
-            &Main::Simulation_Parameters_Click);
+    connect(Simulation_Parameters, &QPushButton::clicked, this, &Main::Simulation_Parameters_Click);
     connect(Results, &QPushButton::clicked, this, &Main::Results_Click);
     connect(Diagram, &QPushButton::clicked, this, &Main::Diagram_Click);
     connect(Print_Simulation, &QPushButton::clicked, this, &Main::Print_Simulation_Click);
@@ -95,39 +94,35 @@ void Main::setStartState()
 {
     Model_Input_Frame->setEnabled(true);
     ID_Button->setEnabled(true);
-    for (QWidget *control : {static_cast<QWidget *>(Chemical_Properties_Button),
-                             static_cast<QWidget *>(Environmental_Properties_Button),
-                             static_cast<QWidget *>(Emissions_Inflows_Button),
-                             static_cast<QWidget *>(Model_Output_Frame),
-                             static_cast<QWidget *>(Chemical_Parameters),
-                             static_cast<QWidget *>(Simulation_Parameters),
-                             static_cast<QWidget *>(Results), static_cast<QWidget *>(Diagram)})
+    for (QWidget *control :
+        { static_cast<QWidget *>(Chemical_Properties_Button),
+            static_cast<QWidget *>(Environmental_Properties_Button),
+            static_cast<QWidget *>(Emissions_Inflows_Button),
+            static_cast<QWidget *>(Model_Output_Frame), static_cast<QWidget *>(Chemical_Parameters),
+            static_cast<QWidget *>(Simulation_Parameters), static_cast<QWidget *>(Results),
+            static_cast<QWidget *>(Diagram) })
         control->setEnabled(false);
 }
 
 void Main::disableOutputs()
 {
-    for (QWidget *control : {static_cast<QWidget *>(Model_Output_Frame),
-                             static_cast<QWidget *>(Chemical_Parameters),
-                             static_cast<QWidget *>(Simulation_Parameters),
-                             static_cast<QWidget *>(Results), static_cast<QWidget *>(Diagram),
-                             static_cast<QWidget *>(Simulation_Tools),
-                             static_cast<QWidget *>(New_Simulation),
-                             static_cast<QWidget *>(Save_To_File),
-                             static_cast<QWidget *>(Print_Simulation)})
+    for (QWidget *control :
+        { static_cast<QWidget *>(Model_Output_Frame), static_cast<QWidget *>(Chemical_Parameters),
+            static_cast<QWidget *>(Simulation_Parameters), static_cast<QWidget *>(Results),
+            static_cast<QWidget *>(Diagram), static_cast<QWidget *>(Simulation_Tools),
+            static_cast<QWidget *>(New_Simulation), static_cast<QWidget *>(Save_To_File),
+            static_cast<QWidget *>(Print_Simulation) })
         control->setEnabled(false);
 }
 
 void Main::enableOutputs()
 {
-    for (QWidget *control : {static_cast<QWidget *>(Model_Output_Frame),
-                             static_cast<QWidget *>(Chemical_Parameters),
-                             static_cast<QWidget *>(Simulation_Parameters),
-                             static_cast<QWidget *>(Diagram), static_cast<QWidget *>(Results),
-                             static_cast<QWidget *>(Simulation_Tools),
-                             static_cast<QWidget *>(New_Simulation),
-                             static_cast<QWidget *>(Save_To_File),
-                             static_cast<QWidget *>(Print_Simulation)})
+    for (QWidget *control :
+        { static_cast<QWidget *>(Model_Output_Frame), static_cast<QWidget *>(Chemical_Parameters),
+            static_cast<QWidget *>(Simulation_Parameters), static_cast<QWidget *>(Diagram),
+            static_cast<QWidget *>(Results), static_cast<QWidget *>(Simulation_Tools),
+            static_cast<QWidget *>(New_Simulation), static_cast<QWidget *>(Save_To_File),
+            static_cast<QWidget *>(Print_Simulation) })
         control->setEnabled(true);
 }
 
@@ -143,9 +138,14 @@ void Main::InputStepAccepted(int step)
         if (!allGiven)
             ChemicalPropertiesCheck->show();
         break;
-    case 3: EnvironmentalPropertiesCheck->show(); break;
-    case 4: EmissionsCheck->show(); break;
-    default: return;
+    case 3:
+        EnvironmentalPropertiesCheck->show();
+        break;
+    case 4:
+        EmissionsCheck->show();
+        break;
+    default:
+        return;
     }
     if (step == 4) {
         Compute_Button->setEnabled(true);
@@ -154,8 +154,8 @@ void Main::InputStepAccepted(int step)
     }
     if (allGiven)
         return; // a step taken again after all four: the focus stays
-    QPushButton *next[] = {Chemical_Properties_Button, Environmental_Properties_Button,
-                           Emissions_Inflows_Button};
+    QPushButton *next[]
+        = { Chemical_Properties_Button, Environmental_Properties_Button, Emissions_Inflows_Button };
     next[step - 1]->setEnabled(true);
     next[step - 1]->setFocus();
 }
@@ -197,8 +197,8 @@ void Main::Compute_Button_Click()
 {
     const std::string meaningless = MeaninglessInputMessage();
     if (!meaningless.empty()) {
-        ModelState.MessageAnswer = platform::showMessage("Cannot Compute", meaningless,
-                                                         platform::ExclamationOkStyle);
+        ModelState.MessageAnswer
+            = platform::showMessage("Cannot Compute", meaningless, platform::ExclamationOkStyle);
         return;
     }
     enableOutputs();
@@ -206,8 +206,8 @@ void Main::Compute_Button_Click()
     // the outputs stay open: what is finite is still worth reading
     const std::string notFinite = NonFiniteResultsMessage();
     if (!notFinite.empty())
-        ModelState.MessageAnswer = platform::showMessage("Results Cannot Be Shown", notFinite,
-                                                         platform::ExclamationOkStyle);
+        ModelState.MessageAnswer = platform::showMessage(
+            "Results Cannot Be Shown", notFinite, platform::ExclamationOkStyle);
     Chemical_Parameters->setFocus();
 }
 
@@ -286,8 +286,8 @@ void Main::New_Simulation_Click()
                              "forms resetting to their default values\r\n"
                              "in order to begin a New Simulation\r\n"
                              "Select \"OK\" to Proceed.";
-    ModelState.MessageAnswer =
-        platform::showMessage(" New Simulation ", text, platform::QuestionOkCancelStyle);
+    ModelState.MessageAnswer
+        = platform::showMessage(" New Simulation ", text, platform::QuestionOkCancelStyle);
     if (!answeredOk(ModelState.MessageAnswer)) {
         Print_Simulation->setFocus();
         return;
@@ -299,19 +299,18 @@ void Main::New_Simulation_Click()
 void Main::resetWorkflow()
 {
     ID_Button->setEnabled(true);
-    for (QWidget *control :
-         {static_cast<QWidget *>(Chemical_Properties_Button),
-          static_cast<QWidget *>(Environmental_Properties_Button),
-          static_cast<QWidget *>(Emissions_Inflows_Button),
-          static_cast<QWidget *>(Chemical_Parameters),
-          static_cast<QWidget *>(Simulation_Parameters), static_cast<QWidget *>(Results),
-          static_cast<QWidget *>(Diagram), static_cast<QWidget *>(Compute_Button),
-          static_cast<QWidget *>(Simulation_Tools), static_cast<QWidget *>(New_Simulation),
-          static_cast<QWidget *>(Save_To_File), static_cast<QWidget *>(Print_Simulation)})
+    for (QWidget *control : { static_cast<QWidget *>(Chemical_Properties_Button),
+             static_cast<QWidget *>(Environmental_Properties_Button),
+             static_cast<QWidget *>(Emissions_Inflows_Button),
+             static_cast<QWidget *>(Chemical_Parameters),
+             static_cast<QWidget *>(Simulation_Parameters), static_cast<QWidget *>(Results),
+             static_cast<QWidget *>(Diagram), static_cast<QWidget *>(Compute_Button),
+             static_cast<QWidget *>(Simulation_Tools), static_cast<QWidget *>(New_Simulation),
+             static_cast<QWidget *>(Save_To_File), static_cast<QWidget *>(Print_Simulation) })
         control->setEnabled(false);
     SimulationIDPointer->show();
-    for (QLabel *image : {SimulationIDCheck, ChemicalPropertiesCheck,
-                          EnvironmentalPropertiesCheck, EmissionsCheck})
+    for (QLabel *image : { SimulationIDCheck, ChemicalPropertiesCheck, EnvironmentalPropertiesCheck,
+             EmissionsCheck })
         image->hide();
     platform::unload<Simulation_ID_Form>();
     ModelState.SimulationID.clear();
@@ -322,15 +321,9 @@ void Main::resetWorkflow()
     ID_Button->setFocus();
 }
 
-void Main::Display_Click()
-{
-    platform::showModal(platform::form<Display_Calculations>());
-}
+void Main::Display_Click() { platform::showModal(platform::form<Display_Calculations>()); }
 
-void Main::About_TARNO_Click()
-{
-    platform::showModal(platform::form<About>());
-}
+void Main::About_TARNO_Click() { platform::showModal(platform::form<About>()); }
 
 void Main::Help_Click()
 {
@@ -345,9 +338,8 @@ void Main::Help_Click()
 
 void Main::Quit_Click()
 {
-    ModelState.MessageAnswer = platform::showMessage(
-        " Program Exit ", " Do you wish to exit the TARNO Program? ",
-        platform::QuestionOkCancelStyle);
+    ModelState.MessageAnswer = platform::showMessage(" Program Exit ",
+        " Do you wish to exit the TARNO Program? ", platform::QuestionOkCancelStyle);
     if (answeredOk(ModelState.MessageAnswer))
         endProgram();
 }

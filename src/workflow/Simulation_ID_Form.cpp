@@ -53,10 +53,10 @@ void Simulation_ID_Form::createControls()
 
 void Simulation_ID_Form::connectHandlers()
 {
-    connect(Simulation_ID_OK, &QPushButton::clicked, this,
-            &Simulation_ID_Form::Simulation_ID_OK_Click);
+    connect(
+        Simulation_ID_OK, &QPushButton::clicked, this, &Simulation_ID_Form::Simulation_ID_OK_Click);
     connect(Simulation_ID_Help, &QPushButton::clicked, this,
-            &Simulation_ID_Form::Simulation_ID_Help_Click);
+        &Simulation_ID_Form::Simulation_ID_Help_Click);
 }
 
 void Simulation_ID_Form::Form_Load()

@@ -29,19 +29,19 @@ TEST_F(ChemicalTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothin
         bool overOK;
     };
     const Case cases[] = {
-        {"Delete in the confirmation dialog",
-         [&f] {
-             pick(f, "Toluene");
-             f.Delete_From_Chemical_Database->click();
-         },
-         "Benzene", true},
-        {"Cancel in the conflict dialog",
-         [&f] {
-             pick(f, "Pyrene");
-             f.Temperature_TxtBox->setText("20");
-             f.Save_Chemical->click();
-         },
-         "Pyrene", true},
+        { "Delete in the confirmation dialog",
+            [&f] {
+                pick(f, "Toluene");
+                f.Delete_From_Chemical_Database->click();
+            },
+            "Benzene", true },
+        { "Cancel in the conflict dialog",
+            [&f] {
+                pick(f, "Pyrene");
+                f.Temperature_TxtBox->setText("20");
+                f.Save_Chemical->click();
+            },
+            "Pyrene", true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

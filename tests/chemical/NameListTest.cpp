@@ -30,20 +30,20 @@ TEST_F(ChemicalTest, DownMovesOnFromTheRecordShownAfterALoadOrAReload)
         const char *nextMolarMass;
     };
     const Case cases[] = {
-        {"load", [] {}, "Benzene", "Toluene", "92.14"},
-        {"reload after a change",
-         [&f] {
-             pick(f, "Pyrene");
-             f.Temperature_TxtBox->setText("20");
-             f.Save_Chemical->click();
-         },
-         "Pyrene", "Benzo[a]pyrene", "252.31"},
-        {"reload after a deletion",
-         [&f] {
-             pick(f, "Lindane");
-             f.Delete_From_Chemical_Database->click();
-         },
-         "Benzene", "Toluene", "92.14"},
+        { "load", [] {}, "Benzene", "Toluene", "92.14" },
+        { "reload after a change",
+            [&f] {
+                pick(f, "Pyrene");
+                f.Temperature_TxtBox->setText("20");
+                f.Save_Chemical->click();
+            },
+            "Pyrene", "Benzo[a]pyrene", "252.31" },
+        { "reload after a deletion",
+            [&f] {
+                pick(f, "Lindane");
+                f.Delete_From_Chemical_Database->click();
+            },
+            "Benzene", "Toluene", "92.14" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,22 +74,22 @@ TEST_F(ChemicalTest, WheelOverTheListKeepsANewChemical)
         n.OK_Chemical->click();
     });
     f.New_Chemical_Button->click();
-    for (const int delta : {-120, 120, -120, -120}) {
+    for (const int delta : { -120, 120, -120, -120 }) {
         turnWheel(f.ChemicalCombo, delta);
         turnWheel(f.ChemicalCombo->lineEdit(), delta);
     }
     const std::pair<QString, QString> shown[] = {
-        {f.ChemicalCombo->currentText(), "Copper"},
-        {f.Type_Label->text(), "2"},
-        {f.Molecular_Mass_TxtBox->text(), "63.5"},
-        {f.Temperature_TxtBox->text(), "12"},
-        {f.Degradation_Water_TxtBox->text(), "300"},
-        {f.Degradation_Sediment_TxtBox->text(), "400"},
-        {f.AirWaterKaw_TxtBox->text(), "0.001"},
-        {f.AerosolWater_TxtBox->text(), "2000"},
-        {f.SedimentWater_TxtBox->text(), "35"},
-        {f.SuspendedSedWater_TxtBox->text(), "46"},
-        {f.Resuspended_TxtBox->text(), "57"},
+        { f.ChemicalCombo->currentText(), "Copper" },
+        { f.Type_Label->text(), "2" },
+        { f.Molecular_Mass_TxtBox->text(), "63.5" },
+        { f.Temperature_TxtBox->text(), "12" },
+        { f.Degradation_Water_TxtBox->text(), "300" },
+        { f.Degradation_Sediment_TxtBox->text(), "400" },
+        { f.AirWaterKaw_TxtBox->text(), "0.001" },
+        { f.AerosolWater_TxtBox->text(), "2000" },
+        { f.SedimentWater_TxtBox->text(), "35" },
+        { f.SuspendedSedWater_TxtBox->text(), "46" },
+        { f.Resuspended_TxtBox->text(), "57" },
     };
     for (const auto &[actual, expected] : shown)
         EXPECT_EQ(actual, expected);
@@ -107,7 +107,8 @@ TEST_F(ChemicalTest, ALetterTypedAfterAPickReplacesThePickedName)
     {
         const char *how;
         const char *name;
-    } cases[] = {{"click", "Hexachlorobenzene"}, {"keys", "Dieldrin"}, {"double-click", "Pyrene"}};
+    } cases[] = { { "click", "Hexachlorobenzene" }, { "keys", "Dieldrin" },
+        { "double-click", "Pyrene" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.how);
         const int entry = f.ChemicalCombo->findText(c.name);

@@ -19,10 +19,7 @@
 
 namespace {
 
-QPointF middleOf(const QWidget *widget)
-{
-    return QRectF(widget->rect()).center();
-}
+QPointF middleOf(const QWidget *widget) { return QRectF(widget->rect()).center(); }
 
 quint64 g_lastClickPress = 0;
 
@@ -51,16 +48,13 @@ void sendMouse(
     QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, static_cast<int>(time));
 }
 
-QPointF middleOnScreen(const QWidget *widget)
-{
-    return widget->mapToGlobal(middleOf(widget));
-}
+QPointF middleOnScreen(const QWidget *widget) { return widget->mapToGlobal(middleOf(widget)); }
 
 void turnWheel(QWidget *widget, int delta)
 {
     const QPointF at = middleOf(widget);
     QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(widget, &wheel);
 }
 
@@ -80,10 +74,7 @@ void typeKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, cons
         QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
 }
 
-void clickMouse(QWidget *widget)
-{
-    clickMouseAt(widget, middleOnScreen(widget));
-}
+void clickMouse(QWidget *widget) { clickMouseAt(widget, middleOnScreen(widget)); }
 
 void clickMouseAt(QWidget *widget, QPointF onScreen)
 {

@@ -16,7 +16,7 @@ void pressKey(QWidget *widget, Qt::Key key);
 // shortcuts first, as the system delivers it, then the widget. The text is
 // what the key types, where the key alone does not say (AltGr).
 void typeKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-             const QString &text = QString());
+    const QString &text = QString());
 
 // Mouse input goes as the windowing system delivers it: to the window the
 // widget lies in, which hands it on to the widget under the pointer. Its time

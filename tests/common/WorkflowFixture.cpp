@@ -37,10 +37,7 @@ Main &WorkflowTest::main()
     return window;
 }
 
-QWidget *WorkflowTest::focused()
-{
-    return main().focusWidget();
-}
+QWidget *WorkflowTest::focused() { return main().focusWidget(); }
 
 void WorkflowTest::giveAllInputs()
 {

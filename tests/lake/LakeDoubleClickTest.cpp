@@ -27,19 +27,19 @@ TEST_F(LakeDbTest, TheRestOfADoubleClickThatClosedADatabaseDialogCommitsNothing)
         bool overOK;
     };
     const Case cases[] = {
-        {"Delete in the confirmation dialog",
-         [&f] {
-             pick(f, "Test Pond");
-             f.Delete_From_Environment_Database->click();
-         },
-         "Lake Superior", true},
-        {"Cancel in the conflict dialog",
-         [&f] {
-             pick(f, "lake erie");
-             f.Rain_Rate_TxtBox->setText("0.25");
-             f.Save_Environment->click();
-         },
-         "lake erie", false},
+        { "Delete in the confirmation dialog",
+            [&f] {
+                pick(f, "Test Pond");
+                f.Delete_From_Environment_Database->click();
+            },
+            "Lake Superior", true },
+        { "Cancel in the conflict dialog",
+            [&f] {
+                pick(f, "lake erie");
+                f.Rain_Rate_TxtBox->setText("0.25");
+                f.Save_Environment->click();
+            },
+            "lake erie", false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,7 +11,7 @@
 TEST_F(LakeDbTest, DownMovesOnFromTheLakeShownAfterALoadOrAReload)
 {
     copyLake("Lake Superior", "Test Pond");
-    sql({"UPDATE Table1 SET Rain_Rate = 1.75 WHERE \"Name\" = 'Test Pond'"});
+    sql({ "UPDATE Table1 SET Rain_Rate = 1.75 WHERE \"Name\" = 'Test Pond'" });
     Environmental_Properties_Form &f = openDialog();
     modals.on<Environment_Database_Messages>(
         [](Environment_Database_Messages &m) { m.cmdDBMess1->click(); }); // Change
@@ -26,20 +26,20 @@ TEST_F(LakeDbTest, DownMovesOnFromTheLakeShownAfterALoadOrAReload)
         const char *nextWaterVolume;
     };
     const Case cases[] = {
-        {"load", [] {}, "Lake Superior", "Lake Michigan", "4920000000000"},
-        {"reload after a change",
-         [&f] {
-             pick(f, "lake erie");
-             f.Rain_Rate_TxtBox->setText("0.5");
-             f.Save_Environment->click();
-         },
-         "lake erie", "Test Pond", "12100000000000"},
-        {"reload after a deletion",
-         [&f] {
-             pick(f, "Test Pond");
-             f.Delete_From_Environment_Database->click();
-         },
-         "Lake Superior", "Lake Michigan", "4920000000000"},
+        { "load", [] {}, "Lake Superior", "Lake Michigan", "4920000000000" },
+        { "reload after a change",
+            [&f] {
+                pick(f, "lake erie");
+                f.Rain_Rate_TxtBox->setText("0.5");
+                f.Save_Environment->click();
+            },
+            "lake erie", "Test Pond", "12100000000000" },
+        { "reload after a deletion",
+            [&f] {
+                pick(f, "Test Pond");
+                f.Delete_From_Environment_Database->click();
+            },
+            "Lake Superior", "Lake Michigan", "4920000000000" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,16 +58,15 @@ TEST_F(LakeDbTest, WheelOverTheListKeepsANewLake)
     Environmental_Properties_Form &f = openDialog();
     planNewLake("Test Lake");
     f.New_Environment_Button->click();
-    for (const int delta : {-120, 120, -120, -120}) {
+    for (const int delta : { -120, 120, -120, -120 }) {
         turnWheel(f.EnvironmentCombo, delta);
         turnWheel(f.EnvironmentCombo->lineEdit(), delta);
     }
     EXPECT_EQ(f.EnvironmentCombo->currentText(), "Test Lake");
     // the 25 values as New Lake handed them over, in plain form
-    const char *const shown[25] = {
-        "25700000000", "484000000000", "0.03", "5", "10", "25", "0.1", "2400", "2500",
-        "1500", "0.15", "0.025", "0.04", "0.035", "2000000", "2200000", "1", "0.5",
-        "0.6", "12", "200000", "0.8", "6", "0.05", "0.0001"};
+    const char *const shown[25] = { "25700000000", "484000000000", "0.03", "5", "10", "25", "0.1",
+        "2400", "2500", "1500", "0.15", "0.025", "0.04", "0.035", "2000000", "2200000", "1", "0.5",
+        "0.6", "12", "200000", "0.8", "6", "0.05", "0.0001" };
     const auto boxes = f.valueBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         EXPECT_EQ(boxes[i]->text(), shown[i]) << "box " << i;
@@ -81,7 +80,7 @@ TEST_F(LakeDbTest, AKeyTypedAfterAPickReplacesThePickedName)
     f.activateWindow();
     QApplication::setActiveWindow(&f);
     f.EnvironmentCombo->setFocus();
-    const char *ways[] = {"click", "keys", "double-click"};
+    const char *ways[] = { "click", "keys", "double-click" };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(ways[i]);
         const int entry = (i + 1) % f.EnvironmentCombo->count();

@@ -238,9 +238,7 @@ TEST(BoxTextTest, TheProgramsTextIsSelectedAsTheFocusComesByKeyOrAsTheWindowOpen
         static_cast<ActiveWindow *>(window)->showActive();
     };
     const auto byCode = [](QWidget *, QWidget *box, QWidget *) { box->setFocus(); };
-    const auto byTab = [](QWidget *, QWidget *, QWidget *before) {
-        typeKey(before, Qt::Key_Tab);
-    };
+    const auto byTab = [](QWidget *, QWidget *, QWidget *before) { typeKey(before, Qt::Key_Tab); };
     const auto byClick = [](QWidget *, QWidget *box, QWidget *) { clickMouse(box); };
     const Case cases[] = {
         { "a box as its window opens", false, false, asTheWindowOpens, true },

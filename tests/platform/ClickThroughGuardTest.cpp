@@ -99,7 +99,9 @@ class ClickThroughGuardTest : public testing::Test
 protected:
     void SetUp() override
     {
-        { platform::ClickThroughGuard installed; }
+        {
+            platform::ClickThroughGuard installed;
+        }
         beneath.setWindowFlags(Qt::Window);
         beneath.resize(300, 300);
         beneath.show();
@@ -189,7 +191,7 @@ TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease
     sendMouse(&beneath, QEvent::MouseButtonPress, elsewhere, time + 2000);
     sendMouse(&beneath, QEvent::MouseButtonRelease, elsewhere, time + 2060);
     EXPECT_EQ(beneath.seen,
-              (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+        (QList<QEvent::Type> { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }));
 }
 
 // The held press, a small move of it and its release reach no control
@@ -243,46 +245,46 @@ TEST_F(ClickThroughGuardTest, AWindowClosedOtherwiseThanByAClickHoldsNothing)
         std::function<QPointF(quint64)> clickAndClose;
     };
     const Case cases[] = {
-        {"Enter after a click on the check box",
-         [](quint64 time) {
-             OkForm &form = showModalNow();
-             const QPointF at = clickAt(form.Tables, time);
-             pressKey(form.Tables, Qt::Key_Return);
-             return at;
-         }},
-        {"an access key after a click on the check box",
-         [](quint64 time) {
-             OkForm &form = showModalNow();
-             const QPointF at = clickAt(form.Tables, time);
-             QCoreApplication::processEvents(); // the key comes after the click's end
-             typeKey(form.Tables, Qt::Key_O, Qt::AltModifier);
-             return at;
-         }},
-        {"code, after a click on the check box",
-         [](quint64 time) {
-             OkForm &form = showModalNow();
-             const QPointF at = clickAt(form.Tables, time);
-             QCoreApplication::processEvents();
-             form.hide();
-             return at;
-         }},
-        {"a click on OK of a modeless window",
-         [](quint64 time) {
-             OkForm &form = platform::form<OkForm>();
-             form.show();
-             return clickAt(form.OK, time);
-         }},
-        {"a modal show whose script closes it by code",
-         [this](quint64 time) {
-             QPointF at;
-             modals.on<OkForm>([&](OkForm &form) {
-                 at = clickAt(form.Tables, time);
-                 QCoreApplication::processEvents();
-                 form.OK->click();
-             });
-             platform::showModal(platform::form<OkForm>());
-             return at;
-         }},
+        { "Enter after a click on the check box",
+            [](quint64 time) {
+                OkForm &form = showModalNow();
+                const QPointF at = clickAt(form.Tables, time);
+                pressKey(form.Tables, Qt::Key_Return);
+                return at;
+            } },
+        { "an access key after a click on the check box",
+            [](quint64 time) {
+                OkForm &form = showModalNow();
+                const QPointF at = clickAt(form.Tables, time);
+                QCoreApplication::processEvents(); // the key comes after the click's end
+                typeKey(form.Tables, Qt::Key_O, Qt::AltModifier);
+                return at;
+            } },
+        { "code, after a click on the check box",
+            [](quint64 time) {
+                OkForm &form = showModalNow();
+                const QPointF at = clickAt(form.Tables, time);
+                QCoreApplication::processEvents();
+                form.hide();
+                return at;
+            } },
+        { "a click on OK of a modeless window",
+            [](quint64 time) {
+                OkForm &form = platform::form<OkForm>();
+                form.show();
+                return clickAt(form.OK, time);
+            } },
+        { "a modal show whose script closes it by code",
+            [this](quint64 time) {
+                QPointF at;
+                modals.on<OkForm>([&](OkForm &form) {
+                    at = clickAt(form.Tables, time);
+                    QCoreApplication::processEvents();
+                    form.OK->click();
+                });
+                platform::showModal(platform::form<OkForm>());
+                return at;
+            } },
     };
     quint64 time = 9'000'000;
     for (const Case &c : cases) {

@@ -147,16 +147,16 @@ TEST(PlatformChoiceTest, readsTheSessionAsQtDoes)
         // X11 reads -display in place of DISPLAY
         { "an X display as an argument", nullptr, nullptr, nullptr, { "-display", ":61" },
             { "", true, false } },
-        { "an X display with two dashes", "wayland", nullptr, "wayland-0",
-            { "--display", ":61" }, { "wayland", true, true } },
+        { "an X display with two dashes", "wayland", nullptr, "wayland-0", { "--display", ":61" },
+            { "wayland", true, true } },
         { "an empty -display leaves DISPLAY", nullptr, ":15", nullptr, { "-display", "" },
             { "", true, false } },
         { "an empty -display and no DISPLAY", nullptr, nullptr, nullptr, { "-display", "" },
             { "", false, false } },
         { "-display without its value", nullptr, nullptr, nullptr, { "-display" },
             { "", false, false } },
-        { "-display takes its value", nullptr, nullptr, nullptr,
-            { "-display", "-platform", "xcb" }, { "", true, false } },
+        { "-display takes its value", nullptr, nullptr, nullptr, { "-display", "-platform", "xcb" },
+            { "", true, false } },
     };
     for (const auto &read : cases) {
         SCOPED_TRACE(read.name);

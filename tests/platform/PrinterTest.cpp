@@ -1,13 +1,13 @@
+#include "platform/Printer.h"
 #include "common/ChildProcess.h"
 #include "common/FakePrintSystem.h"
 #include "common/FullBuffer.h"
 #include "common/ReplaceSteps.h"
 #include "common/ScriptedServices.h"
-#include "platform/Printer.h"
+#include "platform/PrintSystem.h"
 #include "platform/PrinterDryRun.h"
 #include "platform/PrinterPainter.h"
 #include "platform/PrinterRecorder.h"
-#include "platform/PrintSystem.h"
 #include "platform/Twips.h"
 
 #include <QFile>
@@ -27,8 +27,8 @@
 #include <functional>
 #include <string>
 
-using platform::PrintItem;
 using platform::PrinterRecorder;
+using platform::PrintItem;
 
 namespace {
 
@@ -47,11 +47,11 @@ TEST_F(PrinterTest, LinesPlaceItemsAtTheirStopsAndMoveDown)
     PrinterRecorder printer;
     printer.setCurrentY(1000);
     printer.setFontBold(true);
-    printer.printLine({{720, "Name"}, {-1, "Tail"}, {5000, "Value"}});
+    printer.printLine({ { 720, "Name" }, { -1, "Tail" }, { 5000, "Value" } });
     printer.setFontBold(false);
     printer.setFontSize(12);
     printer.printLine({});
-    printer.printLine({{-1, "Next"}});
+    printer.printLine({ { -1, "Next" } });
     ASSERT_TRUE(printer.endDoc());
 
     ASSERT_EQ(printer.pages().size(), 1u);
@@ -64,9 +64,8 @@ TEST_F(PrinterTest, LinesPlaceItemsAtTheirStopsAndMoveDown)
         bool bold;
     };
     // 10 point: 100 twips a character and 230 a line; 12 point: 276 a line
-    const Expected expected[] = {
-        {720, 1000, "Name", true}, {1120, 1000, "Tail", true}, {5000, 1000, "Value", true},
-        {0, 1000 + 230 + 276, "Next", false}};
+    const Expected expected[] = { { 720, 1000, "Name", true }, { 1120, 1000, "Tail", true },
+        { 5000, 1000, "Value", true }, { 0, 1000 + 230 + 276, "Next", false } };
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(expected[i].text);
         EXPECT_EQ(texts[i].x, expected[i].x);
@@ -83,17 +82,17 @@ TEST_F(PrinterTest, PagesAndJobsCountOnlyOnceEnded)
 {
     PrinterRecorder printer;
     printer.setPageCount(2);
-    printer.printLine({{0, "page one"}});
+    printer.printLine({ { 0, "page one" } });
     EXPECT_EQ(printer.pageNumber(), 1);
     printer.newPage();
     EXPECT_EQ(printer.pageNumber(), 2);
     EXPECT_EQ(printer.currentY(), 0);
-    printer.printLine({{0, "page two"}});
+    printer.printLine({ { 0, "page two" } });
     EXPECT_TRUE(printer.pages().empty()); // still spooling
     ASSERT_TRUE(printer.endDoc());
     EXPECT_EQ(printer.pageCount(), 0); // counted for the job that ended
     EXPECT_EQ(printer.pageNumber(), 1);
-    printer.printLine({{0, "second job"}});
+    printer.printLine({ { 0, "second job" } });
     ASSERT_TRUE(printer.endDoc());
 
     ASSERT_EQ(printer.pages().size(), 3u);
@@ -125,10 +124,10 @@ TEST_F(PrinterTest, ADryRunMeasuresAsThePrinterAndPrintsNothing)
     EXPECT_EQ(printer.font().size, 14);
     EXPECT_EQ(printer.textWidth("abcd"), 560);
 
-    dryRun.printLine({{0, "never printed"}});
+    dryRun.printLine({ { 0, "never printed" } });
     dryRun.newPage();
     dryRun.newPage();
-    dryRun.printLine({{0, "nor this"}});
+    dryRun.printLine({ { 0, "nor this" } });
     EXPECT_EQ(dryRun.pageNumber(), 3);
     EXPECT_TRUE(printer.endDoc());
     EXPECT_TRUE(printer.pages().empty());
@@ -138,7 +137,7 @@ TEST_F(PrinterTest, ADryRunMeasuresAsThePrinterAndPrintsNothing)
 TEST_F(PrinterTest, DocumentsAndWindowImagesStartWhereTheyShould)
 {
     PrinterRecorder printer;
-    printer.printLine({{0, "heading"}});
+    printer.printLine({ { 0, "heading" } });
     QTextDocument document;
     document.setPlainText("notes");
     printer.printDocument(document); // on a page of its own
@@ -180,7 +179,7 @@ TEST_F(PrinterTest, AFailedJobPrintsNothingAndSaysWhy)
 {
     PrinterRecorder printer("Office");
     printer.failNextJob("Out of paper.");
-    printer.printLine({{0, "lost"}});
+    printer.printLine({ { 0, "lost" } });
     EXPECT_FALSE(platform::endPrintJob(printer, missingTexts()));
     EXPECT_TRUE(printer.pages().empty());
     ASSERT_EQ(messages.recorded().size(), 1u);
@@ -188,7 +187,7 @@ TEST_F(PrinterTest, AFailedJobPrintsNothingAndSaysWhy)
     EXPECT_EQ(messages.recorded()[0].text, "Printing on Office did not succeed.\r\nOut of paper.");
     EXPECT_EQ(messages.recorded()[0].style, 48);
 
-    printer.printLine({{0, "kept"}});
+    printer.printLine({ { 0, "kept" } });
     EXPECT_TRUE(platform::endPrintJob(printer, missingTexts())); // the failure was for one job
     EXPECT_EQ(messages.recorded().size(), 1u);
 }
@@ -196,8 +195,8 @@ TEST_F(PrinterTest, AFailedJobPrintsNothingAndSaysWhy)
 TEST_F(PrinterTest, TheCurrentPrinterIsTheDefaultUntilOneIsChosen)
 {
     PrinterRecorder first("First"), second("Second");
-    platform::installTestPrinters({&first, &second});
-    EXPECT_EQ(platform::printerNames(), QStringList({"First", "Second"}));
+    platform::installTestPrinters({ &first, &second });
+    EXPECT_EQ(platform::printerNames(), QStringList({ "First", "Second" }));
     EXPECT_EQ(&platform::currentPrinter(), &first);
 
     platform::setCurrentPrinterName("Second");
@@ -214,7 +213,7 @@ TEST_F(PrinterTest, TheCurrentPrinterIsTheDefaultUntilOneIsChosen)
 
 TEST_F(PrinterTest, AJobTheServerRefusesIsReportedInItsWords)
 {
-    FakePrintSystem server({"Office", "Lab"});
+    FakePrintSystem server({ "Office", "Lab" });
     server.rejectJobs("Lab");
     platform::setCurrentPrinterName("Lab");
     platform::lookUpPrinters();
@@ -222,7 +221,7 @@ TEST_F(PrinterTest, AJobTheServerRefusesIsReportedInItsWords)
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Print");
     EXPECT_EQ(messages.recorded()[0].text,
-              "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
+        "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
     EXPECT_EQ(messages.recorded()[0].style, 48);
 
     platform::setCurrentPrinterName("Office");
@@ -247,7 +246,7 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.when);
         messages.clear();
-        FakePrintSystem server({"Office", "Lab"});
+        FakePrintSystem server({ "Office", "Lab" });
         platform::setCurrentPrinterName("Lab");
         platform::lookUpPrinters();
         if (c.openedBefore)
@@ -262,7 +261,7 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
 
     // The next run looks again: the gone printer is named before anything prints.
     messages.clear();
-    FakePrintSystem server({"Office", "Lab"});
+    FakePrintSystem server({ "Office", "Lab" });
     platform::setCurrentPrinterName("Lab");
     server.remove("Lab");
     EXPECT_FALSE(platform::startPrintRun(missingTexts()));
@@ -281,9 +280,9 @@ TEST_F(PrinterTest, AChosenPrinterThatHasGoneIsNamedAndNeverSwapped)
 
 TEST_F(PrinterTest, TheServerIsAskedOnceALookUp)
 {
-    FakePrintSystem server({"Office", "Lab"});
+    FakePrintSystem server({ "Office", "Lab" });
     platform::PrinterLookUp listed = platform::lookUpPrinters(); // as the print dialog's list
-    EXPECT_EQ(platform::printerNames(), QStringList({"Office", "Lab", "PDF file"}));
+    EXPECT_EQ(platform::printerNames(), QStringList({ "Office", "Lab", "PDF file" }));
     EXPECT_EQ(platform::currentPrinterName(), "Office");
     platform::setCurrentPrinterName("Lab");
     EXPECT_TRUE(platform::startPrintRun(missingTexts(), std::move(listed)));
@@ -352,8 +351,8 @@ TEST_F(PrinterTest, APrinterOutOfReachIsNamedWithTheServersTrouble)
     };
     for (const bool listAnswered : { false, true }) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << (listAnswered ? "paper" : "list") << ", trouble "
-                                            << int(c.trouble));
+            SCOPED_TRACE(testing::Message()
+                << (listAnswered ? "paper" : "list") << ", trouble " << int(c.trouble));
             messages.clear();
             FakePrintSystem server({ "Office", "Lab" });
             platform::setCurrentPrinterName("Lab");
@@ -433,11 +432,11 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         QString reason; // empty: no message at all
     };
     const Case cases[] = {
-        {"file chosen", pdf, true, ""},
-        {"dialog cancelled", "", false, ""},
-        {"folder missing", dir.filePath("none/out.pdf"), false,
-         "The file " + dir.filePath("none/out.pdf")
-             + " could not be written.\r\nNo such file or directory"},
+        { "file chosen", pdf, true, "" },
+        { "dialog cancelled", "", false, "" },
+        { "folder missing", dir.filePath("none/out.pdf"), false,
+            "The file " + dir.filePath("none/out.pdf")
+                + " could not be written.\r\nNo such file or directory" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -447,7 +446,7 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
         printer.setDocumentName("Lake Report");
         printer.setFontName("Liberation Sans");
-        printer.printLine({{720, "Report"}, {4000, "1.5"}});
+        printer.printLine({ { 720, "Report" }, { 4000, "1.5" } });
         printer.newPage();
         QTextDocument document;
         document.setPlainText("Second page");
@@ -466,7 +465,7 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
         } else {
             ASSERT_EQ(messages.recorded().size(), 1u);
             EXPECT_EQ(messages.recorded()[0].text,
-                      ("Printing on PDF file did not succeed.\r\n" + c.reason).toStdString());
+                ("Printing on PDF file did not succeed.\r\n" + c.reason).toStdString());
         }
     }
     EXPECT_EQ(saveDialog.requests().back().defaultExtension, "pdf");
@@ -474,9 +473,9 @@ TEST_F(PrinterTest, PdfFileGetsThePagesOrAClearMessage)
     // the name was for that job; the next one proposes the default again
     platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
     printer.setDocumentName("Lake Report");
-    printer.printLine({{0, "first"}});
+    printer.printLine({ { 0, "first" } });
     EXPECT_FALSE(printer.endDoc());
-    printer.printLine({{0, "second"}});
+    printer.printLine({ { 0, "second" } });
     EXPECT_FALSE(printer.endDoc());
     EXPECT_EQ(saveDialog.requests().back().fileName, "TARNO.pdf");
 }
@@ -633,7 +632,8 @@ TEST_F(PrinterTest, APdfFileThatCannotBeWrittenLeavesTheOldOne)
         EXPECT_EQ(child.output,
             stopped ? ""
                     : "Printing on PDF file did not succeed.\r\nThe file "
-                    + dir.filePath("old.pdf").toStdString() + " could not be written.\r\nFile too large");
+                    + dir.filePath("old.pdf").toStdString()
+                    + " could not be written.\r\nFile too large");
         EXPECT_EQ(readAll(dir.filePath("old.pdf")), oldPdf);
     }
 }
@@ -650,7 +650,11 @@ TEST_F(PrinterTest, TheWindowsRunWhileTheServerIsAsked)
         std::function<void()> before = [] {};
     };
     const Case cases[] = {
-        { "a look-up", [] { platform::lookUpPrinters(); return platform::printerNames().size() == 3; } },
+        { "a look-up",
+            [] {
+                platform::lookUpPrinters();
+                return platform::printerNames().size() == 3;
+            } },
         { "a job", printOnCurrent },
         // Letter, 612 points wide, less two margins of 18
         { "a printer's paper", [] { return platform::currentPrinter().pageWidth() == 11520; },
@@ -727,7 +731,9 @@ TEST(PaintDocumentPageTest, NothingIsPaintedBelowThePage)
     QTextDocument document;
     QString html;
     for (int i = 1; i <= 40; ++i)
-        html += QStringLiteral("<h2 style=\"margin-top:24px\">%1. Heading</h2><p>Text %1 of its section.</p>").arg(i);
+        html += QStringLiteral(
+            "<h2 style=\"margin-top:24px\">%1. Heading</h2><p>Text %1 of its section.</p>")
+                    .arg(i);
     document.setHtml(html);
     document.setDocumentMargin(0);
     const QSizeF page(300, 200);
@@ -745,7 +751,8 @@ TEST(PaintDocumentPageTest, NothingIsPaintedBelowThePage)
         }
         for (int y = 200; y < sheet.height(); ++y) {
             for (int x = 0; x < sheet.width(); ++x)
-                ASSERT_EQ(sheet.pixelColor(x, y), paper) << "page " << p << " at " << x << ", " << y;
+                ASSERT_EQ(sheet.pixelColor(x, y), paper)
+                    << "page " << p << " at " << x << ", " << y;
         }
         ++pagesChecked;
     }

@@ -100,8 +100,8 @@ protected:
     QList<QEvent::Type> secondClick(Close close)
     {
         const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        const QPointF at = m_clickedAt
-            + QPointF(close == Close::ClickThenElsewhere ? distance + 1 : 0, 0);
+        const QPointF at
+            = m_clickedAt + QPointF(close == Close::ClickThenElsewhere ? distance + 1 : 0, 0);
         owner.seen.clear();
         sendMouse(&owner, QEvent::MouseButtonPress, at, m_time + 150);
         sendMouse(&owner, QEvent::MouseButtonRelease, at, m_time + 210);
@@ -132,28 +132,28 @@ TEST_F(PromptServicesTest, RealPromptsComeBackGiveTheActivationBackAndHoldOnlyTh
         bool writesTheFile;
     };
     const Prompt prompts[] = {
-        {"message box",
-         [](const QString &) {
-             platform::messages().show("Title", "Text", platform::ExclamationOkStyle);
-         },
-         false},
-        {"save dialog",
-         [](const QString &file) {
-             platform::SaveFileRequest request;
-             request.title = QStringLiteral("Save");
-             request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
-             request.initialFolder = QFileInfo(file).path();
-             EXPECT_EQ(platform::saveFileDialog().askSaveFileName(request), file);
-         },
-         false},
-        {"PDF file dialog",
-         [](const QString &) {
-             platform::setCurrentPrinterName(platform::pdfPrinterName());
-             platform::Printer &printer = platform::currentPrinter();
-             printer.printLine({{0, QStringLiteral("Lake")}});
-             EXPECT_TRUE(printer.endDoc()) << printer.errorText().toStdString();
-         },
-         true},
+        { "message box",
+            [](const QString &) {
+                platform::messages().show("Title", "Text", platform::ExclamationOkStyle);
+            },
+            false },
+        { "save dialog",
+            [](const QString &file) {
+                platform::SaveFileRequest request;
+                request.title = QStringLiteral("Save");
+                request.filter = QStringLiteral("Comma Separated Value (*.csv)|*.csv");
+                request.initialFolder = QFileInfo(file).path();
+                EXPECT_EQ(platform::saveFileDialog().askSaveFileName(request), file);
+            },
+            false },
+        { "PDF file dialog",
+            [](const QString &) {
+                platform::setCurrentPrinterName(platform::pdfPrinterName());
+                platform::Printer &printer = platform::currentPrinter();
+                printer.printLine({ { 0, QStringLiteral("Lake") } });
+                EXPECT_TRUE(printer.endDoc()) << printer.errorText().toStdString();
+            },
+            true },
     };
     struct Way
     {

@@ -29,7 +29,7 @@
 TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
 {
     platform::PrinterRecorder hidden(QStringLiteral("Rendering subsystem"));
-    platform::installTestPrinters({&printer, &hidden, &other});
+    platform::installTestPrinters({ &printer, &hidden, &other });
     showDialog([](frmPrint &f) {
         EXPECT_EQ(f.txtSimID->text(), "Run 7");
         EXPECT_EQ(f.txtComments->text(), "Spring case");
@@ -138,7 +138,7 @@ TEST_F(PrintTest, CancelOnThePrinterMessageLeavesItOpenAndPrintsNothing)
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Print");
     EXPECT_EQ(messages.recorded()[0].text,
-              "All printing for this application will be sent to the Recorder printer on TEST:");
+        "All printing for this application will be sent to the Recorder printer on TEST:");
     EXPECT_EQ(messages.recorded()[0].style, 1);
     EXPECT_EQ(printer.jobs(), 0);
     EXPECT_EQ(ModelState.SimulationComments, "Spring case");
@@ -169,7 +169,7 @@ TEST_F(PrintTest, AListedPrinterChosenStaysTheProgramsPrinter)
         print(f, true, false);
     });
     EXPECT_EQ(messages.recorded().at(0).text,
-              "All printing for this application will be sent to the Second Recorder printer");
+        "All printing for this application will be sent to the Second Recorder printer");
     EXPECT_EQ(printer.jobs(), 0);
     EXPECT_EQ(other.jobs(), 1);
     EXPECT_EQ(platform::currentPrinterName(), "Second Recorder");
@@ -185,10 +185,10 @@ TEST_F(PrintTest, AListedPrinterChosenStaysTheProgramsPrinter)
 TEST_F(PrintTest, ThePdfFileIsConfirmedInPlainWords)
 {
     platform::PrinterRecorder pdf(platform::pdfPrinterName(), QString());
-    platform::installTestPrinters({&pdf});
+    platform::installTestPrinters({ &pdf });
     showDialog([](frmPrint &f) { print(f, true, false); });
     EXPECT_EQ(messages.recorded().at(0).text,
-              "All printing for this application will be sent to a PDF file");
+        "All printing for this application will be sent to a PDF file");
     EXPECT_EQ(pdf.jobs(), 1);
 }
 
@@ -197,7 +197,7 @@ TEST_F(PrintTest, TablesAndDiagramPrintAsTwoJobsReportFirst)
     showDialog([this](frmPrint &f) { print(f, true, true); });
     ASSERT_EQ(printer.jobs(), 2);
     // named apart, so that two PDF files are proposed under two names
-    EXPECT_EQ(printer.jobNames(), QStringList({"TARNO Report", "TARNO Diagram"}));
+    EXPECT_EQ(printer.jobNames(), QStringList({ "TARNO Report", "TARNO Diagram" }));
     ASSERT_GE(printer.pages().size(), 6u);
     EXPECT_EQ(printer.pages()[0].job, 1);
     EXPECT_EQ(printer.pages()[4].job, 1);
@@ -276,9 +276,9 @@ TEST_F(PrintTest, ARunThatPrintsNothingLeavesTheModelsTexts)
         bool fail; // else the user cancels, as in the PDF file dialog
     };
     const Case cases[] = {
-        {"report cancelled", true, false, false},
-        {"report cancelled, so no diagram", true, true, false},
-        {"diagram failed", false, true, true},
+        { "report cancelled", true, false, false },
+        { "report cancelled, so no diagram", true, true, false },
+        { "diagram failed", false, true, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,7 +312,7 @@ TEST_F(PrintTest, EnterPrintsAtEveryShowingHoweverTheLastEnded)
     {
         const char *how;
         bool printed;
-    } endings[] = {{"Cancel clicked", false}, {"Print clicked", true}};
+    } endings[] = { { "Cancel clicked", false }, { "Print clicked", true } };
     for (const auto &ending : endings) {
         SCOPED_TRACE(ending.how);
         const int jobsBefore = printer.jobs();
@@ -377,7 +377,7 @@ TEST_F(PrintTest, HelpGreysTheTitleAndAsksForThePrintTopic)
         f.cmdPS_Help->click();
         f.Command2->click();
     });
-    EXPECT_EQ(helpTopics, std::vector<std::string> {"PRINT"});
+    EXPECT_EQ(helpTopics, std::vector<std::string> { "PRINT" });
     EXPECT_EQ(duringHelp, QColor(128, 128, 128)); // &H00808080&
 }
 
@@ -406,7 +406,7 @@ protected:
     {
         PrintTest::SetUp();
         platform::installTestPrinters({});
-        server = std::make_unique<FakePrintSystem>(QStringList {"Office", "Lab"});
+        server = std::make_unique<FakePrintSystem>(QStringList { "Office", "Lab" });
     }
     void TearDown() override
     {
@@ -441,7 +441,7 @@ TEST_F(PrintOnServerTest, AJobTheServerRefusesIsToldAndWritesNothingBack)
     EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
     EXPECT_EQ(messages.recorded()[1].title, "Print");
     EXPECT_EQ(messages.recorded()[1].text,
-              "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
+        "Printing on Lab did not succeed.\r\nDestination \"Lab\" is not accepting jobs.");
     EXPECT_EQ(messages.recorded()[1].style, 48);
     EXPECT_TRUE(server->jobs().empty()); // the report refused, the diagram not tried
     EXPECT_EQ(ModelState.SimulationID, "Run 7");
@@ -467,8 +467,8 @@ TEST_F(PrintOnServerTest, AChosenPrinterThatHasGoneIsNamedAndPrintsNothingUntilA
     ASSERT_EQ(messages.recorded().size(), 1u); // no confirmation of another printer
     EXPECT_EQ(messages.recorded()[0].title, "Print");
     EXPECT_EQ(messages.recorded()[0].text,
-              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
-              "choose a printer in the Print Simulation dialog.");
+        "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+        "choose a printer in the Print Simulation dialog.");
     EXPECT_EQ(messages.recorded()[0].style, 48);
     EXPECT_EQ(server->jobs().size(), 1u);
     EXPECT_EQ(ModelState.SimulationComments, "Spring case");
@@ -479,8 +479,8 @@ TEST_F(PrintOnServerTest, AChosenPrinterThatHasGoneIsNamedAndPrintsNothingUntilA
         print(f, true, false);
     });
     EXPECT_EQ(messages.recorded().at(0).text,
-              "All printing for this application will be sent to the Office printer on "
-              "ipp://localhost/printers/Office");
+        "All printing for this application will be sent to the Office printer on "
+        "ipp://localhost/printers/Office");
     EXPECT_EQ(server->jobsTaken("Office"), 1);
 }
 
@@ -496,8 +496,8 @@ TEST_F(PrintOnServerTest, APrinterPickedFromTheListThatHasGoneSinceIsNamedAndNot
     });
     ASSERT_EQ(messages.recorded().size(), 1u); // no confirmation of another printer
     EXPECT_EQ(messages.recorded()[0].text,
-              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
-              "choose a printer in the Print Simulation dialog.");
+        "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+        "choose a printer in the Print Simulation dialog.");
     EXPECT_TRUE(server->jobs().empty());
 }
 

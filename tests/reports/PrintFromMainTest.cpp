@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         WorkflowTest::SetUp();
-        platform::installTestPrinters({&printer});
+        platform::installTestPrinters({ &printer });
         modals.on<Chemical_Properties_Form>([](Chemical_Properties_Form &f) {
             pickEntry(f.ChemicalCombo, "Lindane");
             f.OK_Chemical->click();
@@ -125,7 +125,7 @@ TEST_F(PrintFromMainTest, AfterNewSimulationTheDialogStaysLoadedAndProposesNoTex
     main().New_Simulation->click();
     ASSERT_TRUE(platform::isLoaded<frmPrint>());
     platform::form<frmPrint>().showFromMain();
-    EXPECT_EQ(proposed, QStringList({"Run A", ""}));
+    EXPECT_EQ(proposed, QStringList({ "Run A", "" }));
 }
 
 namespace {
@@ -164,13 +164,13 @@ TEST_F(PrintFromMainTest, WhatARunLeavesDependsOnWhatItPrinted)
     const QString before = "Run 7|Spring case";
     const QString typed = "Run 8|Autumn case";
     const Case cases[] = {
-        {"report failed", true, false, FirstJob, 0, before},
-        {"report failed, so no diagram", true, true, FirstJob, 0, before},
-        {"diagram failed", false, true, FirstJob, 0, before},
-        {"report printed", true, false, None, 1, typed},
-        {"diagram printed", false, true, None, 1, typed},
-        {"report and diagram printed", true, true, None, 2, typed},
-        {"report printed, diagram failed", true, true, SecondJob, 1, typed},
+        { "report failed", true, false, FirstJob, 0, before },
+        { "report failed, so no diagram", true, true, FirstJob, 0, before },
+        { "diagram failed", false, true, FirstJob, 0, before },
+        { "report printed", true, false, None, 1, typed },
+        { "diagram printed", false, true, None, 1, typed },
+        { "report and diagram printed", true, true, None, 2, typed },
+        { "report printed, diagram failed", true, true, SecondJob, 1, typed },
     };
     // The first showing of each case prints; the second only looks.
     const Case *current = nullptr;
@@ -203,9 +203,9 @@ TEST_F(PrintFromMainTest, WhatARunLeavesDependsOnWhatItPrinted)
         printing = true;
         main().Print_Simulation->click();
         EXPECT_EQ(printer.jobs() - jobsBefore, c.jobs);
-        EXPECT_EQ(QString::fromStdString(ModelState.SimulationID + '|'
-                                         + ModelState.SimulationComments),
-                  c.kept);
+        EXPECT_EQ(
+            QString::fromStdString(ModelState.SimulationID + '|' + ModelState.SimulationComments),
+            c.kept);
 
         printing = false;
         main().Print_Simulation->click();

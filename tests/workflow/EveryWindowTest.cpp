@@ -90,11 +90,10 @@ protected:
 
     // Shown modally, as its opener shows it; the fixture scripts the two
     // dialogs of the workflow folder already.
-    template <class T>
-    Opening modal()
+    template <class T> Opening modal()
     {
-        if constexpr (!std::is_same_v<T, Simulation_ID_Form>
-            && !std::is_same_v<T, Emissions_and_Inflows_Form>)
+        if constexpr (!std::is_same_v<T,
+                          Simulation_ID_Form> && !std::is_same_v<T, Emissions_and_Inflows_Form>)
             modals.on<T>([this](T &f) { m_act(f); });
         return [this](std::function<void(platform::Form &)> act) {
             m_act = std::move(act);
@@ -132,12 +131,12 @@ protected:
             { "New Lake", modal<New_Environment_Form>(), nullptr, "&Cancel", Kept, Dropped },
             { "Environment Database Message", modal<Environment_Database_Messages>(), "&Cancel",
                 "&Cancel", Dropped, Dropped },
-            { "Environment Database Operations", modal<Environment_Database_Operations>(),
-                nullptr, "&Cancel", Kept, Dropped },
+            { "Environment Database Operations", modal<Environment_Database_Operations>(), nullptr,
+                "&Cancel", Kept, Dropped },
             { "Chemical Parameters", modal<Chemical_Properties_Results>(), nullptr, "O&K", Kept,
                 Dropped },
-            { "Environmental Parameters", modal<Simulation_Parameters_Form>(), nullptr, "O&K",
-                Kept, Dropped },
+            { "Environmental Parameters", modal<Simulation_Parameters_Form>(), nullptr, "O&K", Kept,
+                Dropped },
             { "Results", modal<Results_Form>(), nullptr, "O&K", Kept, Dropped },
             { "Diagram", modal<Diagram_Display>(), nullptr, "O&K", Kept, Dropped },
             { "Print Simulation", modal<frmPrint>(), "&Cancel", "&Cancel", Typed::KeptHidden,
@@ -255,11 +254,7 @@ struct PlaceCase
     bool drawnBorder = false;
 };
 
-template <class T>
-platform::Form &loaded()
-{
-    return platform::form<T>();
-}
+template <class T> platform::Form &loaded() { return platform::form<T>(); }
 
 }
 
@@ -286,7 +281,7 @@ TEST_F(EveryWindowTest, EveryWindowStandsInTheMiddleOfTheScreenOnceLoaded)
         { "Results", loaded<Results_Form>, true },
         { "Diagram", loaded<Diagram_Display>, true },
         { "Diagram, long heading",
-            [] () -> platform::Form & {
+            []() -> platform::Form & {
                 ModelState.ChemicalName = std::string(1500, 'c').replace(0, 1, "Long chemical ");
                 ModelState.LakeName = std::string(1500, 'l').replace(0, 1, "Long lake ");
                 for (size_t i = 20; i < 1500; i += 9) {
@@ -306,8 +301,8 @@ TEST_F(EveryWindowTest, EveryWindowStandsInTheMiddleOfTheScreenOnceLoaded)
     for (const QSize screen : { QSize(1280, 1024), QSize(1024, 768) }) {
         platform::setDesktopSizeOverride(screen);
         for (const PlaceCase &c : windows) {
-            SCOPED_TRACE(testing::Message() << c.window << " on " << screen.width() << "x"
-                                            << screen.height());
+            SCOPED_TRACE(testing::Message()
+                << c.window << " on " << screen.width() << "x" << screen.height());
             const platform::Form &f = c.load();
             EXPECT_EQ(f.hasDrawnBorder(), c.drawnBorder);
             EXPECT_EQ(f.windowFlags().testFlag(Qt::FramelessWindowHint), c.drawnBorder);

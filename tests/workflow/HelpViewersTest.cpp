@@ -1,10 +1,10 @@
+#include "workflow/HelpViewers.h"
 #include "common/ScriptedServices.h"
 #include "common/TempDataDir.h"
 #include "model/ModelState.h"
 #include "platform/Colours.h"
 #include "platform/HelpService.h"
 #include "platform/RichText.h"
-#include "workflow/HelpViewers.h"
 #include "workflow/Main.h"
 #include "workflow/frmHelpLarge.h"
 #include "workflow/frmHelpNoScroll.h"
@@ -86,7 +86,7 @@ protected:
 
     void look(const char *viewer, frmHelpBase &v, QPushButton *close)
     {
-        seen = {viewer, v.Label1->text(), v.RichTextBox1->toPlainText(), ModelState.HelpTopic};
+        seen = { viewer, v.Label1->text(), v.RichTextBox1->toPlainText(), ModelState.HelpTopic };
         close->click();
     }
 
@@ -104,8 +104,8 @@ protected:
         platform::setBackColour(asker.lblTitle, platform::GreyedTitleBackColour);
         platform::showModal(below);
         const QColor title(0, 64, 64); // &H00404000&
-        return {platform::backColour(asker.lblTitle) == title,
-                platform::backColour(below.lblTitle) == title};
+        return { platform::backColour(asker.lblTitle) == title,
+            platform::backColour(below.lblTitle) == title };
     }
 
     TempDataDir data;
@@ -128,33 +128,36 @@ struct Topic
 };
 
 const Topic Topics[] = {
-    {"MAIN", HelpViewer::Large, "large", "Help  -  General Program Information",
-     "General.rtf", false},
-    {"CHEMPROP", HelpViewer::Large, "large", "Help  -  Chemical Properties", "ChemProp.rtf", true},
-    {"NEWCHEM", HelpViewer::Large, "large", "Help  -  New Chemical", "NewChem.rtf", true},
-    {"ENVPROP", HelpViewer::Large, "large", "Help  -  Environmental Properties",
-     "EnvProp.rtf", true},
-    {"NEWENV", HelpViewer::Large, "large", "Help  -  New Lake", "NewEnv.rtf", true},
-    {"CHEMPARA", HelpViewer::Large, "large", "Help  -  Chemical Parameters", "ChemPara.rtf", true},
-    {"RESULTS", HelpViewer::Large, "large", "Help  -  Results", "Results.rtf", true},
-    {"PRINT", HelpViewer::Large, "large", "Help  -  Print Simulation", "Print.rtf", true},
-    {"NEWFEAT", HelpViewer::Large, "large", "Help  -  New Features", "NewFeat.rtf", false},
-    {"SIMID", HelpViewer::Small, "small", "Help  -  Simulation ID", "SimID.rtf", false},
-    {"EMISS", HelpViewer::Small, "small", "Help  -  Emissions and Inflows", "Emis.rtf", true},
-    {"ENVPARA", HelpViewer::Small, "small", "Help  -  Environment Parameters", "EnvPara.rtf", true},
-    {"DIAG", HelpViewer::Small, "small", "Help  -  Diagram", "Diag.rtf", false},
-    {"DBMessS", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Save)",
-     "DBMessChemS.rtf", true},
-    {"DBMessD", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Delete)",
-     "DBMessChemD.rtf", true},
-    {"DB_OP", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Addition/Change/Deletion",
-     "DBOpsChem.rtf", true},
-    {"DBMessEnvS", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Save)",
-     "DBMessEnvS.rtf", true},
-    {"DBMessEnvD", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Delete)",
-     "DBMessEnvD.rtf", true},
-    {"DB_OPEnv", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Addition/Change/Deletion",
-     "DBOpsEnv.rtf", true},
+    { "MAIN", HelpViewer::Large, "large", "Help  -  General Program Information", "General.rtf",
+        false },
+    { "CHEMPROP", HelpViewer::Large, "large", "Help  -  Chemical Properties", "ChemProp.rtf",
+        true },
+    { "NEWCHEM", HelpViewer::Large, "large", "Help  -  New Chemical", "NewChem.rtf", true },
+    { "ENVPROP", HelpViewer::Large, "large", "Help  -  Environmental Properties", "EnvProp.rtf",
+        true },
+    { "NEWENV", HelpViewer::Large, "large", "Help  -  New Lake", "NewEnv.rtf", true },
+    { "CHEMPARA", HelpViewer::Large, "large", "Help  -  Chemical Parameters", "ChemPara.rtf",
+        true },
+    { "RESULTS", HelpViewer::Large, "large", "Help  -  Results", "Results.rtf", true },
+    { "PRINT", HelpViewer::Large, "large", "Help  -  Print Simulation", "Print.rtf", true },
+    { "NEWFEAT", HelpViewer::Large, "large", "Help  -  New Features", "NewFeat.rtf", false },
+    { "SIMID", HelpViewer::Small, "small", "Help  -  Simulation ID", "SimID.rtf", false },
+    { "EMISS", HelpViewer::Small, "small", "Help  -  Emissions and Inflows", "Emis.rtf", true },
+    { "ENVPARA", HelpViewer::Small, "small", "Help  -  Environment Parameters", "EnvPara.rtf",
+        true },
+    { "DIAG", HelpViewer::Small, "small", "Help  -  Diagram", "Diag.rtf", false },
+    { "DBMessS", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Save)",
+        "DBMessChemS.rtf", true },
+    { "DBMessD", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Delete)",
+        "DBMessChemD.rtf", true },
+    { "DB_OP", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Addition/Change/Deletion",
+        "DBOpsChem.rtf", true },
+    { "DBMessEnvS", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Save)",
+        "DBMessEnvS.rtf", true },
+    { "DBMessEnvD", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Message (Delete)",
+        "DBMessEnvD.rtf", true },
+    { "DB_OPEnv", HelpViewer::NoScroll, "no-scroll", "Help  -  Database Addition/Change/Deletion",
+        "DBOpsEnv.rtf", true },
 };
 
 // Each file's text as the reader gives it, to compare with what a viewer shows.
@@ -203,9 +206,9 @@ TEST_F(HelpViewersTest, AnUnknownCodeGivesAnEmptyViewerThatRestoresNothing)
         HelpViewer viewer;
     };
     // codes of another viewer, in another case, or none at all
-    const Case cases[] = {{"SIMID", HelpViewer::Large}, {"CHEMPROP", HelpViewer::Small},
-                          {"main", HelpViewer::Large},  {"DB_OP", HelpViewer::Small},
-                          {"EMISS", HelpViewer::NoScroll}, {"", HelpViewer::NoScroll}};
+    const Case cases[] = { { "SIMID", HelpViewer::Large }, { "CHEMPROP", HelpViewer::Small },
+        { "main", HelpViewer::Large }, { "DB_OP", HelpViewer::Small },
+        { "EMISS", HelpViewer::NoScroll }, { "", HelpViewer::NoScroll } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         const auto [openerRestored, belowRestored] = askFrom(c.code, c.viewer);
@@ -331,22 +334,28 @@ TEST(DeliveredHelpFilesTest, TheGeneralHelpSaysWhatAFailedSaveLeavesOfAnOlderFil
 TEST(DeliveredHelpFilesTest, TheHelpTellsHowPrintingAndShownValuesBehave)
 {
     const Statement statements[] = {
-        {"Print.rtf", "five-page", false},
-        {"Print.rtf", "first opening", false},
-        {"Print.rtf", "first opened", false},
-        {"Print.rtf", "correct them here too", false},
-        {"Print.rtf", "At every opening the dialog proposes the simulation's current identifier "
-                      "and comment and the date and time of that opening.", true},
-        {"Print.rtf", "When nothing is printed", true},
-        {"Print.rtf", "counts the sheets actually printed", true},
-        {"General.rtf", "five-page", false},
-        {"General.rtf", "as you entered them", false},
-        {"General.rtf", "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
-                        "as 113", true},
-        {"NewFeat.rtf", "five-page", false},
-        {"ChemPara.rtf", "as entered", false},
-        {"ChemPara.rtf", "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
-                         "as 113", true},
+        { "Print.rtf", "five-page", false },
+        { "Print.rtf", "first opening", false },
+        { "Print.rtf", "first opened", false },
+        { "Print.rtf", "correct them here too", false },
+        { "Print.rtf",
+            "At every opening the dialog proposes the simulation's current identifier "
+            "and comment and the date and time of that opening.",
+            true },
+        { "Print.rtf", "When nothing is printed", true },
+        { "Print.rtf", "counts the sheets actually printed", true },
+        { "General.rtf", "five-page", false },
+        { "General.rtf", "as you entered them", false },
+        { "General.rtf",
+            "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
+            "as 113",
+            true },
+        { "NewFeat.rtf", "five-page", false },
+        { "ChemPara.rtf", "as entered", false },
+        { "ChemPara.rtf",
+            "a molar mass entered as 290.83 shows as 291, a half-life of 112.5 hours "
+            "as 113",
+            true },
     };
     expectHelpSays(statements);
 }
@@ -364,8 +373,7 @@ TEST(DeliveredHelpFilesTest, TheHelpTellsWhatTheProgramDoes)
             "with the Negligible box ticked.",
             true },
         { "General.rtf", "Every dialog and output window has its own", false },
-        { "General.rtf", "apart from the About box and the calculation notes, has its own",
-            false },
+        { "General.rtf", "apart from the About box and the calculation notes, has its own", false },
         { "General.rtf",
             "Every dialog and output window, apart from the About box, the calculation notes "
             "and the two file dialogs (Save Simulation Data and Print to PDF File), has its own "

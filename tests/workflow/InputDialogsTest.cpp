@@ -85,25 +85,25 @@ TEST_F(InputDialogsTest, EmissionsFieldCheckReportsTheFirstFailingBox)
         const std::string *title, *text;
     };
     const Case cases[] = {
-        {"", "1", "1", 0, false, &IncompleteFieldTitle, &IncompleteFieldText},
-        {"1", "", "0", 1, false, &IncompleteFieldTitle, &IncompleteFieldText},
-        {"-1", "1", "1", 0, true, &NegativeValueTitle, &NegativeValueText},
-        {"1", "1", "abc", 2, true, &NonNumericTitle, &NonNumericText},
+        { "", "1", "1", 0, false, &IncompleteFieldTitle, &IncompleteFieldText },
+        { "1", "", "0", 1, false, &IncompleteFieldTitle, &IncompleteFieldText },
+        { "-1", "1", "1", 0, true, &NegativeValueTitle, &NegativeValueText },
+        { "1", "1", "abc", 2, true, &NonNumericTitle, &NonNumericText },
         // read short by the leading-number parse: refused, never taken as 1 or 0
-        {"1,5", "1", "1", 0, true, &NonNumericTitle, &NonNumericText},
-        {"1", "$5", "1", 1, true, &NonNumericTitle, &NonNumericText},
-        {"1E-39", "1", "1", 0, true, &OutsideBoundsTitle, &OutsideBoundsText},
-        {"1E-46", "0", "0", 0, true, &OutsideBoundsTitle, &OutsideBoundsText},
-        {"1", "3.1E+38", "1", 1, true, &OutsideBoundsTitle, &OutsideBoundsText},
-        {"1", "1", "1E+39", 2, true, &OutsideBoundsTitle, &OutsideBoundsText},
-        {"-1", "", "abc", 0, true, &NegativeValueTitle, &NegativeValueText},
+        { "1,5", "1", "1", 0, true, &NonNumericTitle, &NonNumericText },
+        { "1", "$5", "1", 1, true, &NonNumericTitle, &NonNumericText },
+        { "1E-39", "1", "1", 0, true, &OutsideBoundsTitle, &OutsideBoundsText },
+        { "1E-46", "0", "0", 0, true, &OutsideBoundsTitle, &OutsideBoundsText },
+        { "1", "3.1E+38", "1", 1, true, &OutsideBoundsTitle, &OutsideBoundsText },
+        { "1", "1", "1E+39", 2, true, &OutsideBoundsTitle, &OutsideBoundsText },
+        { "-1", "", "abc", 0, true, &NegativeValueTitle, &NegativeValueText },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.emission << " | " << c.inflow << " | " << c.air);
         messages.clear();
         ModelState.EmissionKg = 42;
         emissionsScript = [&](Emissions_and_Inflows_Form &f) {
-            QLineEdit *boxes[] = {f.txtEmiss, f.txtInflowConc, f.txtAirConc};
+            QLineEdit *boxes[] = { f.txtEmiss, f.txtInflowConc, f.txtAirConc };
             f.txtEmiss->setText(c.emission);
             f.txtInflowConc->setText(c.inflow);
             f.txtAirConc->setText(c.air);
@@ -146,7 +146,7 @@ TEST_F(InputDialogsTest, AllZeroEmissionsFailTheSumWithoutHighlight)
         f.Emissions_OK->click(); // the design texts "0"
         EXPECT_TRUE(f.FieldError);
         EXPECT_EQ(f.focusWidget(), f.txtEmiss);
-        for (QLineEdit *box : {f.txtEmiss, f.txtInflowConc, f.txtAirConc}) {
+        for (QLineEdit *box : { f.txtEmiss, f.txtInflowConc, f.txtAirConc }) {
             EXPECT_FALSE(highlighted(box));
             EXPECT_EQ(box->text(), "0");
         }
@@ -207,5 +207,5 @@ TEST_F(InputDialogsTest, HelpButtonsOpenTheSmallViewerWithTheirTopic)
     main().ID_Button->click();
     main().Emissions_Inflows_Button->click();
     platform::setHelpOpener({});
-    EXPECT_EQ(topics, (std::vector<std::string> {"SIMID", "EMISS"}));
+    EXPECT_EQ(topics, (std::vector<std::string> { "SIMID", "EMISS" }));
 }

@@ -37,8 +37,8 @@ void setComputableInputs()
 
 std::vector<QPushButton *> outputs(Main &m)
 {
-    return {m.Chemical_Parameters, m.Simulation_Parameters, m.Results, m.Diagram,
-            m.New_Simulation, m.Print_Simulation, m.Save_To_File};
+    return { m.Chemical_Parameters, m.Simulation_Parameters, m.Results, m.Diagram, m.New_Simulation,
+        m.Print_Simulation, m.Save_To_File };
 }
 
 }
@@ -151,8 +151,8 @@ TEST_F(WorkflowTest, ComputeAnnouncesResultsThatCannotBeShownAndKeepsTheOutputs)
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Results Cannot Be Shown");
     EXPECT_EQ(messages.recorded()[0].style, 48);
-    EXPECT_NE(messages.recorded()[0].text.find("Sub-cooled Liquid Vapour Pressure"),
-              std::string::npos);
+    EXPECT_NE(
+        messages.recorded()[0].text.find("Sub-cooled Liquid Vapour Pressure"), std::string::npos);
     EXPECT_EQ(ModelState.MessageAnswer, "1");
     for (QPushButton *output : outputs(m))
         EXPECT_TRUE(output->isEnabled()) << output->text().toStdString();
@@ -173,7 +173,8 @@ TEST_F(WorkflowTest, AnInputStepAfterComputeDisablesTheOutputsUntilComputeAgain)
     compute();
     Main &m = main();
 
-    modals.on<Chemical_Properties_Form>([](Chemical_Properties_Form &f) { f.Cancel_Chemical->click(); });
+    modals.on<Chemical_Properties_Form>(
+        [](Chemical_Properties_Form &f) { f.Cancel_Chemical->click(); });
     m.Chemical_Parameters->setFocus();
     m.Chemical_Properties_Button->click(); // cancelled
     EXPECT_FALSE(m.Model_Output_Frame->isEnabled());
@@ -202,7 +203,7 @@ TEST_F(WorkflowTest, AcceptedLakeDialogStartsOnItsFirstPageNextTime)
     modals.on<Environmental_Properties_Form>([](Environmental_Properties_Form &f) {
         if (!f.SSTab1) { // the dialog may not have built its pages yet
             f.SSTab1 = new QTabWidget(&f);
-            for (const char *page : {"&Lake Properties", "Particles", "Transport"})
+            for (const char *page : { "&Lake Properties", "Particles", "Transport" })
                 f.SSTab1->addTab(new QWidget, page);
         }
         f.SSTab1->setCurrentIndex(2);
@@ -227,10 +228,9 @@ TEST_F(WorkflowTest, OutputWindowsHandTheFocusAlong)
         QPushButton *button;
         QWidget *focusAfter;
     };
-    const Case cases[] = {{m.Chemical_Parameters, m.Simulation_Parameters},
-                          {m.Simulation_Parameters, m.Results},
-                          {m.Results, m.Diagram},
-                          {m.Print_Simulation, m.Save_To_File}};
+    const Case cases[] = { { m.Chemical_Parameters, m.Simulation_Parameters },
+        { m.Simulation_Parameters, m.Results }, { m.Results, m.Diagram },
+        { m.Print_Simulation, m.Save_To_File } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button->text().toStdString());
         c.button->click();
@@ -256,10 +256,10 @@ TEST_F(WorkflowTest, NewSimulationCancelledMovesTheFocusToPrintOnly)
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, " New Simulation ");
     EXPECT_EQ(messages.recorded()[0].text,
-              "\"New Simulation\" results in all program \r\n"
-              "forms resetting to their default values\r\n"
-              "in order to begin a New Simulation\r\n"
-              "Select \"OK\" to Proceed.");
+        "\"New Simulation\" results in all program \r\n"
+        "forms resetting to their default values\r\n"
+        "in order to begin a New Simulation\r\n"
+        "Select \"OK\" to Proceed.");
     EXPECT_EQ(messages.recorded()[0].style, 33);
     EXPECT_EQ(ModelState.MessageAnswer, "2");
     EXPECT_EQ(focused(), m.Print_Simulation);
@@ -283,24 +283,24 @@ TEST_F(WorkflowTest, NewSimulationAcceptedStartsAfreshButKeepsTheModel)
 
     EXPECT_TRUE(m.ID_Button->isEnabled());
     EXPECT_EQ(focused(), m.ID_Button);
-    for (QPushButton *off : {m.Chemical_Properties_Button, m.Environmental_Properties_Button,
-                             m.Emissions_Inflows_Button, m.Compute_Button})
+    for (QPushButton *off : { m.Chemical_Properties_Button, m.Environmental_Properties_Button,
+             m.Emissions_Inflows_Button, m.Compute_Button })
         EXPECT_FALSE(off->isEnabled());
     for (QPushButton *output : outputs(m))
         EXPECT_FALSE(output->isEnabled());
     EXPECT_FALSE(m.Simulation_Tools->isEnabled());
     EXPECT_TRUE(m.Model_Output_Frame->isEnabled()); // left as it was
     EXPECT_FALSE(m.SimulationIDPointer->isHidden());
-    for (QLabel *check : {m.SimulationIDCheck, m.ChemicalPropertiesCheck,
-                          m.EnvironmentalPropertiesCheck, m.EmissionsCheck})
+    for (QLabel *check : { m.SimulationIDCheck, m.ChemicalPropertiesCheck,
+             m.EnvironmentalPropertiesCheck, m.EmissionsCheck })
         EXPECT_TRUE(check->isHidden());
     EXPECT_EQ(ModelState.SimulationID, "");
     EXPECT_EQ(ModelState.SimulationComments, "");
     EXPECT_EQ(ModelState.EmissionKg, emission);
     EXPECT_EQ(ModelState.SaveCount, 1);
-    for (bool loaded : {platform::isLoaded<Chemical_Properties_Form>(),
-                        platform::isLoaded<Environmental_Properties_Form>(),
-                        platform::isLoaded<Emissions_and_Inflows_Form>()})
+    for (bool loaded : { platform::isLoaded<Chemical_Properties_Form>(),
+             platform::isLoaded<Environmental_Properties_Form>(),
+             platform::isLoaded<Emissions_and_Inflows_Form>() })
         EXPECT_FALSE(loaded);
 
     // the next openings start afresh
@@ -324,9 +324,8 @@ TEST_F(WorkflowTest, NewSimulationAcceptedStartsAfreshButKeepsTheModel)
 TEST_F(WorkflowTest, HelpAboutAndNotesOpenTheirWindows)
 {
     std::vector<std::pair<platform::HelpViewer, std::string>> opened;
-    platform::setHelpOpener([&](platform::HelpViewer viewer) {
-        opened.emplace_back(viewer, ModelState.HelpTopic);
-    });
+    platform::setHelpOpener(
+        [&](platform::HelpViewer viewer) { opened.emplace_back(viewer, ModelState.HelpTopic); });
     Main &m = main();
     m.Help->click();
     platform::setHelpOpener({});
@@ -362,7 +361,7 @@ TEST_F(WorkflowTest, AnAltKeyNoControlAnswersTypesNothingIntoTheInputs)
         ASSERT_EQ(f.EnvironmentCombo->currentText(), "Lake Superior");
         ASSERT_FALSE(f.Save_Environment->isEnabled());
         f.EnvironmentCombo->setFocus();
-        for (Qt::Key key : {Qt::Key_S, Qt::Key_D})
+        for (Qt::Key key : { Qt::Key_S, Qt::Key_D })
             typeKey(f.EnvironmentCombo, key, Qt::AltModifier);
         typeKey(f.EnvironmentCombo, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
         EXPECT_EQ(f.EnvironmentCombo->currentText(), "Lake Superior");

@@ -21,10 +21,7 @@ struct Placement
     int left, top;
 };
 
-QPoint atTwips(Placement p)
-{
-    return QPoint(platform::twips(p.left), platform::twips(p.top));
-}
+QPoint atTwips(Placement p) { return QPoint(platform::twips(p.left), platform::twips(p.top)); }
 
 }
 
@@ -56,25 +53,23 @@ TEST_F(WorkflowTest, SplashSetsStartValuesAndItsTimerOpensTheMainWindowMaximized
 TEST_F(WorkflowTest, AfterLoadOnlyTheIdentifierStepCanBeTaken)
 {
     Main &m = main();
-    for (QWidget *enabled : {static_cast<QWidget *>(m.Model_Input_Frame),
-                             static_cast<QWidget *>(m.ID_Button),
-                             static_cast<QWidget *>(m.Display),
-                             static_cast<QWidget *>(m.About_TARNO),
-                             static_cast<QWidget *>(m.Help), static_cast<QWidget *>(m.Quit)})
+    for (QWidget *enabled :
+        { static_cast<QWidget *>(m.Model_Input_Frame), static_cast<QWidget *>(m.ID_Button),
+            static_cast<QWidget *>(m.Display), static_cast<QWidget *>(m.About_TARNO),
+            static_cast<QWidget *>(m.Help), static_cast<QWidget *>(m.Quit) })
         EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
-    for (QPushButton *disabled :
-         {m.Chemical_Properties_Button, m.Environmental_Properties_Button,
-          m.Emissions_Inflows_Button, m.Compute_Button, m.Chemical_Parameters,
-          m.Simulation_Parameters, m.Results, m.Diagram, m.New_Simulation, m.Print_Simulation,
-          m.Save_To_File})
+    for (QPushButton *disabled : { m.Chemical_Properties_Button, m.Environmental_Properties_Button,
+             m.Emissions_Inflows_Button, m.Compute_Button, m.Chemical_Parameters,
+             m.Simulation_Parameters, m.Results, m.Diagram, m.New_Simulation, m.Print_Simulation,
+             m.Save_To_File })
         EXPECT_FALSE(disabled->isEnabled()) << disabled->text().toStdString();
     EXPECT_FALSE(m.Model_Output_Frame->isEnabled());
     EXPECT_FALSE(m.Simulation_Tools->isEnabled());
 
     EXPECT_TRUE(m.SimulationIDPointer->isVisible());
     EXPECT_FALSE(m.SimulationIDPointer->pixmap().isNull());
-    for (QLabel *check : {m.SimulationIDCheck, m.ChemicalPropertiesCheck,
-                          m.EnvironmentalPropertiesCheck, m.EmissionsCheck}) {
+    for (QLabel *check : { m.SimulationIDCheck, m.ChemicalPropertiesCheck,
+             m.EnvironmentalPropertiesCheck, m.EmissionsCheck }) {
         EXPECT_TRUE(check->isHidden());
         EXPECT_FALSE(check->pixmap().isNull());
     }
@@ -97,21 +92,21 @@ TEST_F(WorkflowTest, LayoutFollowsTheDesktopSizeTable)
         QSize desktop;
         Placement input, compute, output, calculations, simulation, program;
     };
-    const Placement designInput {120, 240}, designCompute {3360, 2760},
-        designOutput {4560, 240}, designCalculations {7440, 240}, designSimulation {7440, 1920},
-        designProgram {7440, 4200};
+    const Placement designInput { 120, 240 }, designCompute { 3360, 2760 },
+        designOutput { 4560, 240 }, designCalculations { 7440, 240 },
+        designSimulation { 7440, 1920 }, designProgram { 7440, 4200 };
     const Case cases[] = {
-        {{1024, 768}, {1400, 2660}, {5500, 5430}, {7500, 2660}, {12000, 2660}, {12000, 4095},
-         {12000, 6615}},
-        {{800, 600}, {840, 1440}, {4200, 3800}, {5520, 1440}, {9000, 1540}, {9000, 2955},
-         {9000, 5400}},
-        {{1280, 1024}, {3000, 4500}, {7150, 7000}, {9500, 4500}, {14300, 4500}, {14300, 5935},
-         {14300, 8455}},
+        { { 1024, 768 }, { 1400, 2660 }, { 5500, 5430 }, { 7500, 2660 }, { 12000, 2660 },
+            { 12000, 4095 }, { 12000, 6615 } },
+        { { 800, 600 }, { 840, 1440 }, { 4200, 3800 }, { 5520, 1440 }, { 9000, 1540 },
+            { 9000, 2955 }, { 9000, 5400 } },
+        { { 1280, 1024 }, { 3000, 4500 }, { 7150, 7000 }, { 9500, 4500 }, { 14300, 4500 },
+            { 14300, 5935 }, { 14300, 8455 } },
         // no entry in the table: the design positions stay
-        {{1280, 800}, designInput, designCompute, designOutput, designCalculations,
-         designSimulation, designProgram},
-        {{640, 480}, designInput, designCompute, designOutput, designCalculations,
-         designSimulation, designProgram},
+        { { 1280, 800 }, designInput, designCompute, designOutput, designCalculations,
+            designSimulation, designProgram },
+        { { 640, 480 }, designInput, designCompute, designOutput, designCalculations,
+            designSimulation, designProgram },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.desktop.width() << "x" << c.desktop.height());
@@ -124,7 +119,7 @@ TEST_F(WorkflowTest, LayoutFollowsTheDesktopSizeTable)
         EXPECT_EQ(m.Simulation_Tools->pos(), atTwips(c.simulation));
         EXPECT_EQ(m.Program_Tools->pos(), atTwips(c.program));
         // controls inside a frame keep their place in it; sizes never change
-        EXPECT_EQ(m.ID_Button->pos(), atTwips({840, 720}));
+        EXPECT_EQ(m.ID_Button->pos(), atTwips({ 840, 720 }));
         EXPECT_EQ(m.Model_Input_Frame->size(), QSize(platform::twips(3015), platform::twips(5895)));
         platform::unloadAllForms();
     }
@@ -139,8 +134,8 @@ TEST_F(WorkflowTest, RestoredFromMaximizedTheWindowHoldsItsLayout)
         QSize desktop;
         bool fitsTheTestScreen; // the offscreen screen is 800 x 600
     };
-    const Case cases[] = {{{1280, 1024}, false}, {{1024, 768}, false}, {{800, 600}, true},
-                          {{640, 480}, true}};
+    const Case cases[] = { { { 1280, 1024 }, false }, { { 1024, 768 }, false },
+        { { 800, 600 }, true }, { { 640, 480 }, true } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.desktop.width() << "x" << c.desktop.height());
         platform::setDesktopSizeOverride(c.desktop);
@@ -151,11 +146,13 @@ TEST_F(WorkflowTest, RestoredFromMaximizedTheWindowHoldsItsLayout)
         QCoreApplication::processEvents();
         ASSERT_FALSE(m.isMaximized());
         const auto holdsEveryFrame = [&m] {
-            for (QWidget *control :
-                 {static_cast<QWidget *>(m.Model_Input_Frame), static_cast<QWidget *>(m.Compute_Button),
-                  static_cast<QWidget *>(m.Model_Output_Frame), static_cast<QWidget *>(m.Calculations),
-                  static_cast<QWidget *>(m.Simulation_Tools), static_cast<QWidget *>(m.Program_Tools),
-                  static_cast<QWidget *>(m.Quit), static_cast<QWidget *>(m.Help)}) {
+            for (QWidget *control : { static_cast<QWidget *>(m.Model_Input_Frame),
+                     static_cast<QWidget *>(m.Compute_Button),
+                     static_cast<QWidget *>(m.Model_Output_Frame),
+                     static_cast<QWidget *>(m.Calculations),
+                     static_cast<QWidget *>(m.Simulation_Tools),
+                     static_cast<QWidget *>(m.Program_Tools), static_cast<QWidget *>(m.Quit),
+                     static_cast<QWidget *>(m.Help) }) {
                 const QRect placed(control->mapTo(&m, QPoint(0, 0)), control->size());
                 if (!m.rect().contains(placed))
                     return false;
