@@ -3,6 +3,7 @@
 #include "common/ChildProcess.h"
 #include "common/ReplaceSteps.h"
 #include "common/RunFolder.h"
+#include "common/TooLongNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -642,11 +643,9 @@ TEST_F(ReplaceFileTest, AChainOfLinksKeepsEveryLinkAndALoopIsRefused)
 // as long in characters, is told as too long, and nothing is written.
 TEST_F(ReplaceFileTest, ANameLongerThanTheFileSystemTakesIsToldTooLong)
 {
+    const QStringList names = namesOneByteTooLong(dir.path());
+    ASSERT_EQ(names.size(), 2);
     const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
-    ASSERT_GE(longest, 14);
-    const QString names[] = { QString(longest + 1 - 4, 'S') + ".csv",
-        QString((longest + 1 - 4) / 2, QChar(0xe9)) + QString((longest + 1 - 4) % 2, 'S')
-            + ".csv" };
     for (const QString &name : names) {
         SCOPED_TRACE(name.size());
         ASSERT_EQ(QFile::encodeName(name).size(), longest + 1);

@@ -1,6 +1,7 @@
 #include "platform/SaveFileDialog.h"
 #include "common/ModalDriver.h"
 #include "common/ScriptedServices.h"
+#include "common/TooLongNames.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
@@ -256,11 +257,9 @@ TEST(SaveFileDialogTest, ANameTooLongIsTakenSoThatTheSaveCanSaySo)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QStringList names = namesOneByteTooLong(dir.path());
+    ASSERT_EQ(names.size(), 2);
     const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
-    ASSERT_GE(longest, 14);
-    const QString names[] = { QString(longest + 1 - 4, 'S') + ".csv",
-        QString((longest + 1 - 4) / 2, QChar(0xe9)) + QString((longest + 1 - 4) % 2, 'S')
-            + ".csv" };
     for (const QString &name : names) {
         SCOPED_TRACE(name.size());
         ASSERT_EQ(QFile::encodeName(name).size(), longest + 1);
