@@ -6,7 +6,6 @@
 #include "platform/TakeOver.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -24,8 +23,6 @@ constexpr int MostStarts = 5;
 std::function<int(ReplaceStep)> g_stepHook;
 
 int stepIn(ReplaceStep step) { return g_stepHook ? g_stepHook(step) : 0; }
-
-QString systemReason(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
 
 enum class Outcome { Failed, Written, NameTaken };
 
@@ -225,7 +222,7 @@ Attempt writeAndPutIn(
 ReplaceResult fail(QString *error, const Attempt &attempt)
 {
     if (error)
-        *error = attempt.text.isEmpty() ? systemReason(attempt.reason) : attempt.text;
+        *error = attempt.text.isEmpty() ? systemReasonText(attempt.reason) : attempt.text;
     return ReplaceResult::NotWritten;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/KeepOnScreen.h"
 #include "platform/Messages.h"
 #include "platform/PromptScope.h"
+#include "platform/SaveTexts.h"
 #include "platform/WindowOwner.h"
 
 #include <QAbstractFileIconProvider>
@@ -71,11 +72,8 @@ public:
     {
         const QStringList files = selectedFiles();
         if (m_pathMustExist && !files.isEmpty() && !inExistingFolder(files.first())) {
-            const QString folder
-                = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
             messages().show(windowTitle(),
-                folder + QStringLiteral("\r\nThis folder does not exist.\r\n")
-                    + QStringLiteral("Check the path and try again."),
+                folderDoesNotExistText(QFileInfo(files.first()).absolutePath()),
                 ExclamationOkStyle);
             return;
         }

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,7 +26,7 @@ bool fail(QString *error, const QString &reason)
 
 bool failWith(QString *error, int errorNumber)
 {
-    return fail(error, QString::fromLocal8Bit(std::strerror(errorNumber)));
+    return fail(error, platform::systemReasonText(errorNumber));
 }
 
 // The kernel's rule for a link in a shared folder with the sticky bit: only

@@ -4,8 +4,12 @@
 
 namespace platform {
 
+// The system's words for an error number.
+QString systemReasonText(int reason);
+
 // What a save says where it wrote nothing, or wrote but cannot vouch for:
 // each text names the folder, the file or the link it is about.
+QString folderDoesNotExistText(const QString &folder);
 QString folderTakesNoNewFileText(const QString &folder);
 QString onlyTheOwnerMayReplaceText(const QString &folder);
 QString nameKeptChangingText(const QString &path);
