@@ -40,13 +40,11 @@ Attempt failed(int reason, const QString &text = QString())
 
 Attempt done(Outcome outcome) { return { outcome, 0, QString() }; }
 
-QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
-
 bool isOldFile(const SaveTarget &target)
 {
     struct stat now = {};
     return ::fstatat(target.folder, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-        && now.st_dev == target.old.st_dev && now.st_ino == target.old.st_ino;
+        && sameFile(now, target.old);
 }
 
 // A file of the folder that has no name yet; -1 and errno where none can be
@@ -183,7 +181,7 @@ int syncFolder(const SaveTarget &target, int fileFd)
 {
     if (const int injected = stepIn(ReplaceStep::FolderSync))
         return injected;
-    const int folderFd = ::openat(target.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderFd = openToRead(target.folder);
     if (folderFd < 0)
         return ::syncfs(fileFd) == 0 ? 0 : errno;
     const int reason = ::fsync(folderFd) == 0 || errno == EINVAL ? 0 : errno;

@@ -32,4 +32,15 @@ struct SaveTarget
 // there: false, and `error` says why.
 bool findSaveTarget(const QString &path, SaveTarget &target, QString *error);
 
+// Whether the two are the same file (not merely alike).
+bool sameFile(const struct stat &a, const struct stat &b);
+
+// The name under /proc of the open file or folder `fd`: it reaches the same
+// one without a walk through links again.
+QByteArray procPath(int fd);
+
+// The folder `folder` (held with O_PATH) opened again to be listed or synced;
+// -1 and errno where it cannot be read.
+int openToRead(int folder);
+
 }

@@ -1,5 +1,7 @@
 #include "platform/StoppedSaves.h"
 
+#include "platform/SaveTarget.h"
+
 #include <QRandomGenerator>
 
 #include <ctime>
@@ -11,16 +13,13 @@
 
 namespace {
 
+using platform::sameFile;
+
 constexpr char Prefix[] = ".tarno-save-";
 constexpr qsizetype PrefixLength = sizeof Prefix - 1;
 // Long enough that a save on this or another machine, whose lock may not
 // reach here, has ended.
 constexpr time_t UnusedFor = 10 * 60;
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 bool isLeftOver(const struct stat &info)
 {
@@ -71,7 +70,7 @@ bool isHiddenSaveName(const QByteArray &name)
 
 void removeStoppedSaves(int folder)
 {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int listing = openToRead(folder);
     if (listing < 0)
         return; // a folder that cannot be read: its leftovers stay
     DIR *entries = ::fdopendir(listing);

@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::procPath;
 using platform::SaveTarget;
 
 // The access list beyond the mode (POSIX ACL), as the kernel keeps it.
@@ -20,8 +21,6 @@ constexpr char AccessList[] = "system.posix_acl_access";
 bool keepsNoMode(int reason) { return reason == ENOSYS || reason == ENOTSUP || reason == EPERM; }
 
 bool hasNoAccessLists(int reason) { return reason == ENOTSUP || reason == ENOSYS; }
-
-QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
 // The old file by a name that needs no walk through links again.
 QByteArray oldFileName(const SaveTarget &target)
