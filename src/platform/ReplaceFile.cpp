@@ -60,21 +60,32 @@ int createUnnamed(const SaveTarget &target)
     return fd;
 }
 
+// Runs `take` with fresh hidden names until one is no other file's: the
+// system's error number of the last try, 0 where it took one, EEXIST where
+// every name tried was taken.
+int underHiddenName(const std::function<int(const QByteArray &)> &take)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int reason = take(hiddenSaveName());
+        if (reason != EEXIST)
+            return reason;
+    }
+    return EEXIST;
+}
+
 // Where the file system has no unnamed files: a short hidden name beside the
 // target that no other file has; O_EXCL makes sure.
 int createNamed(const SaveTarget &target, QByteArray *created)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = hiddenSaveName();
-        const int fd = ::openat(target.folder, name.constData(),
+    int fd = -1;
+    const int reason = underHiddenName([&](const QByteArray &name) {
+        fd = ::openat(target.folder, name.constData(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, target.hasOld ? 0600 : 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            *created = name;
-            return fd;
-        }
-    }
-    errno = EEXIST;
-    return -1;
+        *created = name;
+        return fd < 0 ? errno : 0;
+    });
+    errno = reason;
+    return fd;
 }
 
 int writeAll(int fd, const QByteArray &bytes)
@@ -139,16 +150,12 @@ Attempt putInUnnamed(int fd, const SaveTarget &target)
             return done(Outcome::NameTaken);
         return reason ? failed(reason) : done(Outcome::Written);
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray hidden = hiddenSaveName();
-        const int reason = linkIn(fd, target.folder, hidden);
-        if (reason == EEXIST)
-            continue;
-        if (reason)
-            return failed(reason);
-        return renameOver(target, hidden);
-    }
-    return failed(EEXIST);
+    QByteArray hidden;
+    const int reason = underHiddenName([&](const QByteArray &name) {
+        hidden = name;
+        return linkIn(fd, target.folder, name);
+    });
+    return reason ? failed(reason) : renameOver(target, hidden);
 }
 
 Attempt putInNamed(const QByteArray &named, const SaveTarget &target)
