@@ -62,10 +62,6 @@ platform::ReplaceResult SaveCSV(const QString &SimFileName, QString *error)
     const QByteArray bytes = QByteArray::fromStdString(out.bytes());
     // a slow disk or network folder may take long: the windows repaint meanwhile
     platform::ReplaceResult result = platform::ReplaceResult::NotWritten;
-    QString reason;
-    platform::waitOffGuiThread(
-        [&] { result = platform::replaceFile(SimFileName, bytes, &reason); });
-    if (error)
-        *error = reason;
+    platform::waitOffGuiThread([&] { result = platform::replaceFile(SimFileName, bytes, error); });
     return result;
 }

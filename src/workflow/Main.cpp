@@ -258,11 +258,7 @@ void Main::Save_To_File_Click()
         return; // cancelled: nothing written, nothing counted
 
     QString error;
-    platform::ReplaceResult saved = platform::ReplaceResult::NotWritten;
-    {
-        platform::WaitCursor wait;
-        saved = SaveCSV(path, &error);
-    }
+    const platform::ReplaceResult saved = SaveCSV(path, &error);
     if (saved != platform::ReplaceResult::Written) {
         // written, though perhaps not yet on the disk: told as written, and counted
         const bool written = saved == platform::ReplaceResult::WrittenUnsynced;
