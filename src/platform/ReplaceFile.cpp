@@ -4,6 +4,7 @@
 #include "platform/SaveTexts.h"
 #include "platform/StoppedSaves.h"
 #include "platform/TakeOver.h"
+#include "platform/WaitOffGuiThread.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -288,6 +289,13 @@ ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString 
     if (error)
         *error = nameKeptChangingText(path);
     return ReplaceResult::NotWritten;
+}
+
+ReplaceResult replaceFileOffGuiThread(const QString &path, const QByteArray &bytes, QString *error)
+{
+    ReplaceResult result = ReplaceResult::NotWritten;
+    waitOffGuiThread([&] { result = replaceFile(path, bytes, error); });
+    return result;
 }
 
 void setReplaceStepHook(std::function<int(ReplaceStep)> hook) { g_stepHook = std::move(hook); }

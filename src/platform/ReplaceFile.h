@@ -45,6 +45,11 @@ enum class ReplaceResult {
 // It blocks for as long as the disk takes: call it off the GUI thread.
 ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// replaceFile for the GUI thread: it runs off it while the windows repaint
+// and take no input (waitOffGuiThread).
+ReplaceResult replaceFileOffGuiThread(
+    const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // The steps of a replacement at which a test may step in.
 enum class ReplaceStep {
     FileSync, // the new file's content to the disk

@@ -6,7 +6,6 @@
 #include "model/ModelState.h"
 #include "platform/ReplaceFile.h"
 #include "platform/WaitCursor.h"
-#include "platform/WaitOffGuiThread.h"
 
 #include <QDate>
 #include <QLocale>
@@ -61,7 +60,5 @@ platform::ReplaceResult SaveCSV(const QString &SimFileName, QString *error)
 
     const QByteArray bytes = QByteArray::fromStdString(out.bytes());
     // a slow disk or network folder may take long: the windows repaint meanwhile
-    platform::ReplaceResult result = platform::ReplaceResult::NotWritten;
-    platform::waitOffGuiThread([&] { result = platform::replaceFile(SimFileName, bytes, error); });
-    return result;
+    return platform::replaceFileOffGuiThread(SimFileName, bytes, error);
 }
