@@ -104,8 +104,9 @@ protected:
 };
 
 // The date and time are the moment of saving: check their form, then stand
-// the golden file's placeholders in for them.
-std::string withDatePlaceholders(std::string bytes)
+// the golden file's placeholders in for them. The date is the day the save
+// began (`savedFrom`) or, where midnight came meanwhile, the day after.
+std::string withDatePlaceholders(std::string bytes, const QDate &savedFrom)
 {
     const size_t start = bytes.find("Date: ");
     const size_t end = bytes.find("\r\n", start);
@@ -113,8 +114,11 @@ std::string withDatePlaceholders(std::string bytes)
     const QRegularExpression form(QStringLiteral("^Date: (.+)      Time: (.+)$"));
     const QRegularExpressionMatch match = form.match(line);
     EXPECT_TRUE(match.hasMatch()) << line.toStdString();
-    EXPECT_EQ(
-        match.captured(1), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const auto shown
+        = [](const QDate &day) { return QLocale::system().toString(day, QLocale::ShortFormat); };
+    EXPECT_TRUE(
+        match.captured(1) == shown(savedFrom) || match.captured(1) == shown(QDate::currentDate()))
+        << match.captured(1).toStdString();
     EXPECT_TRUE(match.captured(2).contains(QRegularExpression(QStringLiteral("\\d+:\\d\\d"))));
     return bytes.replace(start, end - start, "Date: DATE      Time: TIME");
 }
@@ -127,9 +131,10 @@ TEST_F(SaveCSVTest, WritesTheGoldenFileOfEachChemicalType)
         // an older, longer file of the same name is replaced entirely
         writeBytes(target(), std::string(40000, 'x'));
         QString error;
+        const QDate savedFrom = QDate::currentDate();
         ASSERT_EQ(SaveCSV(target(), &error), Written) << error.toStdString();
 
-        const std::string actual = withDatePlaceholders(readBytes(target()));
+        const std::string actual = withDatePlaceholders(readBytes(target()), savedFrom);
         const std::string golden
             = readBytes(QStringLiteral(TARNO_REPORTS_GOLDEN_DIR "/type%1.csv").arg(type));
         ASSERT_FALSE(golden.empty());
