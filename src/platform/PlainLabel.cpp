@@ -90,6 +90,14 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
     return Mark;
 }
 
+QString cutLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines = shownLineBreaks(text).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = cutToWidth(line, metrics, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QRect textRoomOf(const QLabel &label)
 {
     const int m = label.margin();
@@ -106,14 +114,9 @@ QRect PlainLabel::textRoom() const { return textRoomOf(*this); }
 
 QString PlainLabel::shownText() const
 {
-    const QString shown = shownLineBreaks(text());
     if (wordWrap())
-        return shown;
-    QStringList lines = shown.split(QLatin1Char('\n'));
-    const int room = textRoom().width();
-    for (QString &line : lines)
-        line = cutToWidth(line, fontMetrics(), room);
-    return lines.join(QLatin1Char('\n'));
+        return shownLineBreaks(text());
+    return cutLines(text(), fontMetrics(), textRoom().width());
 }
 
 bool PlainLabel::isCut() const { return shownText() != shownLineBreaks(text()); }
