@@ -58,14 +58,9 @@ std::string withWindowsExponent(std::string text)
     const size_t e = text.find('e');
     if (e == std::string::npos)
         return text;
-    std::string mantissa = text.substr(0, e);
-    const char sign = text[e + 1];
-    std::string digits = text.substr(e + 2);
-    while (digits.size() > 2 && digits[0] == '0')
-        digits.erase(0, 1);
-    if (digits.size() < 2)
-        digits.insert(0, "0");
-    return mantissa + 'E' + sign + digits;
+    long long power = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), power);
+    return text.substr(0, e) + exponentText(text[e + 1] == '-' ? -power : power);
 }
 
 template <class T>
@@ -146,6 +141,14 @@ double outOfRangeValue(std::string_view number)
     return negative ? -magnitude : magnitude;
 }
 
+}
+
+std::string exponentText(long long power)
+{
+    std::string digits = std::to_string(power < 0 ? -power : power);
+    if (digits.size() < 2)
+        digits.insert(0, "0");
+    return std::string("E") + (power < 0 ? '-' : '+') + digits;
 }
 
 std::string plainText(float value)

@@ -17,6 +17,10 @@ std::string plainText(double value);
 QString plainQText(float value);
 QString plainQText(double value);
 
+// The exponent as the plain texts write it: "E+19", "E-05", two digits at
+// least.
+std::string exponentText(long long power);
+
 // The number at the start of a text: blanks, sign, digits, a full-stop
 // fraction and an exponent; 0 when the text does not begin with a number.
 double leadingNumber(std::string_view text);
