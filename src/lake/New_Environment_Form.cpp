@@ -27,15 +27,7 @@ New_Environment_Form::New_Environment_Form(QWidget *parent)
 
 std::array<QLineEdit *, 25> New_Environment_Form::valueBoxes() const
 {
-    return { Water_Surface_TxtBox, Water_Volume_TxtBox, Sediment_TxtBox, Conc_Water_TxtBox,
-        Conc_Inflow_TxtBox, Conc_Aerosol_TxtBox, Volume_Fraction_TxtBox,
-        Density_Particles_Water_TxtBox, Density_Sediment_Particles_TxtBox,
-        Density_Aerosol_Particles_TxtBox, Fraction_OC_Water_TxtBox, Fraction_OC_Sediment_TxtBox,
-        Fraction_OC_Inflow_TxtBox, Fraction_OC_Resuspended_TxtBox, River_Water_TxtBox,
-        Water_Outflow_TxtBox, Deposition_Rate_Solids_TxtBox, Burial_Rate_Solids_TxtBox,
-        Resuspension_Rate_Solids_TxtBox, Aerosol_Dry_Deposition_Velocity_TxtBox,
-        Scavenging_Ratio_TxtBox, Rain_Rate_TxtBox, Volatilization_Air_TxtBox,
-        Volatilization_Water_TxtBox, Sediment_Water_Diffusion_TxtBox };
+    return lake::valueBoxesOf(*this);
 }
 
 void New_Environment_Form::connectHandlers()

@@ -88,10 +88,7 @@ QString FittedLabel::shownText() const
     const int width = textRoom().width();
     if (m_wordWrap)
         return firstLines(lines(width), fittingLines(), font(), width).join(QLatin1Char('\n'));
-    QStringList shown = lines(width);
-    for (QString &line : shown)
-        line = cutToWidth(line, fontMetrics(), width);
-    return shown.join(QLatin1Char('\n'));
+    return cutLines(m_text, fontMetrics(), width);
 }
 
 bool FittedLabel::isCut() const

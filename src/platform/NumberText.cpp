@@ -8,15 +8,9 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the number at `start` (sign, digits, fraction, exponent), 0 when
 // there is none.
@@ -58,18 +52,12 @@ std::string withWindowsExponent(std::string text)
     const size_t e = text.find('e');
     if (e == std::string::npos)
         return text;
-    std::string mantissa = text.substr(0, e);
-    const char sign = text[e + 1];
-    std::string digits = text.substr(e + 2);
-    while (digits.size() > 2 && digits[0] == '0')
-        digits.erase(0, 1);
-    if (digits.size() < 2)
-        digits.insert(0, "0");
-    return mantissa + 'E' + sign + digits;
+    long long power = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), power);
+    return text.substr(0, e) + exponentText(text[e + 1] == '-' ? -power : power);
 }
 
-template <class T>
-std::string plain(T value, int digits, double largeLimit)
+template <class T> std::string plain(T value, int digits, double largeLimit)
 {
     if (value == 0)
         return "0";
@@ -77,8 +65,8 @@ std::string plain(T value, int digits, double largeLimit)
         return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     char buffer[64];
     // Round to the digits first: the rounded value decides the form.
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, digits - 1);
+    auto [end, ec] = std::to_chars(
+        buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
     (void)ec;
     double rounded = 0;
     std::from_chars(buffer, end, rounded);
@@ -86,13 +74,13 @@ std::string plain(T value, int digits, double largeLimit)
     const bool exponentForm = rounded >= largeLimit || rounded < 1e-4;
     std::to_chars_result result;
     if (exponentForm) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                               digits);
+        result = std::to_chars(
+            buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
         std::string text(buffer, result.ptr);
         if (text.find('e') == std::string::npos) {
             // general chose fixed form; force the exponent
-            result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, digits - 1);
+            result = std::to_chars(
+                buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
             text.assign(buffer, result.ptr);
             const size_t e = text.find('e');
             std::string mantissa = text.substr(0, e);
@@ -106,8 +94,8 @@ std::string plain(T value, int digits, double largeLimit)
         }
         return withWindowsExponent(text);
     }
-    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                           digits);
+    result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
     return withWindowsExponent(text);
 }
@@ -133,7 +121,8 @@ double outOfRangeValue(std::string_view number)
     }
     // position of the first significant digit relative to the decimal point
     const size_t point = mantissa.find('.');
-    const long integerDigits = static_cast<long>(point == std::string_view::npos ? mantissa.size() : point);
+    const long integerDigits
+        = static_cast<long>(point == std::string_view::npos ? mantissa.size() : point);
     long leading = integerDigits;
     for (char c : mantissa) {
         if (c == '.')
@@ -148,25 +137,21 @@ double outOfRangeValue(std::string_view number)
 
 }
 
-std::string plainText(float value)
+std::string exponentText(long long power)
 {
-    return plain(value, 7, 1e7);
+    std::string digits = std::to_string(power < 0 ? -power : power);
+    if (digits.size() < 2)
+        digits.insert(0, "0");
+    return std::string("E") + (power < 0 ? '-' : '+') + digits;
 }
 
-std::string plainText(double value)
-{
-    return plain(value, 15, 1e15);
-}
+std::string plainText(float value) { return plain(value, 7, 1e7); }
 
-QString plainQText(float value)
-{
-    return QString::fromStdString(plainText(value));
-}
+std::string plainText(double value) { return plain(value, 15, 1e15); }
 
-QString plainQText(double value)
-{
-    return QString::fromStdString(plainText(value));
-}
+QString plainQText(float value) { return QString::fromStdString(plainText(value)); }
+
+QString plainQText(double value) { return QString::fromStdString(plainText(value)); }
 
 double leadingNumber(std::string_view text)
 {
@@ -187,10 +172,7 @@ double leadingNumber(std::string_view text)
     return value;
 }
 
-double leadingNumber(const QString &text)
-{
-    return leadingNumber(text.toStdString());
-}
+double leadingNumber(const QString &text) { return leadingNumber(text.toStdString()); }
 
 bool namesZero(std::string_view text)
 {
@@ -202,10 +184,7 @@ bool namesZero(std::string_view text)
     return mantissa.find_first_of("123456789") == std::string_view::npos;
 }
 
-bool namesZero(const QString &text)
-{
-    return namesZero(text.toStdString());
-}
+bool namesZero(const QString &text) { return namesZero(text.toStdString()); }
 
 bool isNumeric(std::string_view text)
 {
@@ -222,9 +201,6 @@ bool isNumeric(std::string_view text)
     return true;
 }
 
-bool isNumeric(const QString &text)
-{
-    return isNumeric(text.toStdString());
-}
+bool isNumeric(const QString &text) { return isNumeric(text.toStdString()); }
 
 }

@@ -17,33 +17,28 @@ std::string plainText(double value);
 QString plainQText(float value);
 QString plainQText(double value);
 
+// The exponent as the plain texts write it: "E+19", "E-05", two digits at
+// least.
+std::string exponentText(long long power);
+
 // The number at the start of a text: blanks, sign, digits, a full-stop
 // fraction and an exponent; 0 when the text does not begin with a number.
 double leadingNumber(std::string_view text);
 double leadingNumber(const QString &text);
-inline double leadingNumber(const char *text)
-{
-    return leadingNumber(std::string_view(text));
-}
+inline double leadingNumber(const char *text) { return leadingNumber(std::string_view(text)); }
 
 // True when the digits of the number at the start of the text (its exponent
 // aside) are all zero: "0", "-0.0", "0E5". "1E-400" is not zero, although it
 // reads as 0.
 bool namesZero(std::string_view text);
 bool namesZero(const QString &text);
-inline bool namesZero(const char *text)
-{
-    return namesZero(std::string_view(text));
-}
+inline bool namesZero(const char *text) { return namesZero(std::string_view(text)); }
 
 // True when the whole text, blanks around it aside, is one number that
 // leadingNumber reads entirely. "inf", "nan", hex and a decimal comma are not
 // numbers.
 bool isNumeric(std::string_view text);
 bool isNumeric(const QString &text);
-inline bool isNumeric(const char *text)
-{
-    return isNumeric(std::string_view(text));
-}
+inline bool isNumeric(const char *text) { return isNumeric(std::string_view(text)); }
 
 }

@@ -1,6 +1,7 @@
 #include "platform/PlainLabel.h"
 
 #include "platform/LineBreaks.h"
+#include "platform/NumberText.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -25,13 +26,12 @@ const QString Mark = QStringLiteral("\u2026");
 QString cutDigits(const QString &sign, const QString &digits, const QString &exponent,
     qsizetype shortest, const QFontMetrics &metrics, int width)
 {
-    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     for (qsizetype keep = digits.size() - 1; keep > 0 && keep >= shortest; --keep) {
         QString kept = digits.left(keep);
         if (kept.endsWith(QLatin1Char('.')))
             kept.chop(1);
         // "0…" of 0.000123 would read as nought
-        if (kept.isEmpty() || (!kept.contains(nonZero) && digits.contains(nonZero)))
+        if (kept.isEmpty() || (namesZero(kept) && !namesZero(digits)))
             continue;
         const QString cut = sign + kept + Mark + exponent;
         if (metrics.horizontalAdvance(cut) <= width)
@@ -52,10 +52,7 @@ std::pair<QString, QString> inExponentForm(const QString &digits, const QString 
     const qsizetype power = given + whole.size() - 1;
     const QString mantissa
         = whole.left(1) + QLatin1Char('.') + whole.mid(1) + digits.section(QLatin1Char('.'), 1);
-    return { mantissa,
-        QStringLiteral("E%1%2")
-            .arg(QLatin1Char(power < 0 ? '-' : '+'))
-            .arg(qAbs(power), 2, 10, QLatin1Char('0')) };
+    return { mantissa, QString::fromStdString(exponentText(power)) };
 }
 
 }
@@ -90,6 +87,14 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
     return Mark;
 }
 
+QString cutLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines = shownLineBreaks(text).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = cutToWidth(line, metrics, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QRect textRoomOf(const QLabel &label)
 {
     const int m = label.margin();
@@ -106,14 +111,9 @@ QRect PlainLabel::textRoom() const { return textRoomOf(*this); }
 
 QString PlainLabel::shownText() const
 {
-    const QString shown = shownLineBreaks(text());
     if (wordWrap())
-        return shown;
-    QStringList lines = shown.split(QLatin1Char('\n'));
-    const int room = textRoom().width();
-    for (QString &line : lines)
-        line = cutToWidth(line, fontMetrics(), room);
-    return lines.join(QLatin1Char('\n'));
+        return shownLineBreaks(text());
+    return cutLines(text(), fontMetrics(), textRoom().width());
 }
 
 bool PlainLabel::isCut() const { return shownText() != shownLineBreaks(text()); }

@@ -15,6 +15,10 @@ namespace platform {
 // shows. Any other text keeps its beginning.
 QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width);
 
+// The text with each line break shown once (shownLineBreaks) and each line
+// cut to `width` as cutToWidth cuts it.
+QString cutLines(const QString &text, const QFontMetrics &metrics, int width);
+
 // The width that shows the line whole, its last glyph's overhang included.
 int wholeLineWidth(const QFontMetrics &metrics, const QString &line);
 

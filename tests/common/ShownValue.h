@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/TextFit.h"
+#include "platform/FittedLabel.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@
 // same in exponent form, "1.21…E+19" of 12100000000000000000; a text other
 // than a number, its beginning and "…"), or only "…". Empty when it paints
 // none of these, as a value cut off at the label's edge or "1210…".
-inline QString paintedValue(QWidget *label, const QString &whole)
+inline QString paintedValue(platform::FittedLabel *label, const QString &whole)
 {
     const QString mark = QStringLiteral("\u2026");
     const QRegularExpression nonZero(QStringLiteral("[1-9]"));
@@ -53,7 +53,7 @@ inline QString paintedValue(QWidget *label, const QString &whole)
     }
     readable << mark;
     for (const QString &candidate : readable) {
-        if (drawsText(label, candidate, labelAlignment(label)))
+        if (drawsText(label, candidate, label->alignment()))
             return candidate;
     }
     return QString();

@@ -328,8 +328,8 @@ QImage white(const QSize &size)
 testing::AssertionResult drawsText(QWidget *label, const QString &text, Qt::Alignment alignment)
 {
     QRect room;
-    if (const auto *elided = qobject_cast<const platform::FittedLabel *>(label)) {
-        room = elided->textRoom();
+    if (const auto *fitted = qobject_cast<const platform::FittedLabel *>(label)) {
+        room = fitted->textRoom();
     } else if (const auto *plain = qobject_cast<const QLabel *>(label)) {
         const int m = plain->margin();
         room = plain->contentsRect().adjusted(m, m, -m, -m);
