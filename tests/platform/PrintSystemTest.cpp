@@ -44,13 +44,7 @@ using namespace std::chrono_literals;
 using Reply = FakeIppServer::Reply;
 using Trouble = platform::ServerTrouble;
 
-// IPP operations, as the fake server sees them.
-constexpr int CreateJob = 0x0005;
-constexpr int SendDocument = 0x0006;
-constexpr int CancelJob = 0x0008;
-constexpr int GetPrinterAttributes = 0x000b;
-constexpr int CupsGetDefault = 0x4001;
-constexpr int CupsGetPrinters = 0x4002;
+using enum FakeIppServer::Operation;
 
 // Generous, so that a loaded machine passes, yet libcups's own waits (60 s a
 // request, 30 s a reconnect, the 30 s of a slow name server) fail it.
