@@ -65,30 +65,6 @@ const char *troubleName(Trouble trouble)
     return "?";
 }
 
-// The environment variable set while it lives, as it was afterwards.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_before = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_before)
-            qputenv(m_name, *m_before);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_before;
-};
-
 // Runs `work` in a child process whose controlling terminal is a terminal
 // of its own that nobody types on, as a program started from a terminal
 // has: a prompt there waits for ever, and an alarm ends the child after 20 s.
