@@ -104,7 +104,7 @@ public:
                 return {};
             // the program has told the user that the job did not print
             cancelLater(destination.printer, job);
-            return { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent };
+            return silentAnswer<JobAnswer>();
         }
         const JobAnswer answer = refusal(connection, destination.printer);
         if (job > 0)

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/WaitOffGuiThread.h"
+
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -68,6 +71,25 @@ constexpr std::chrono::milliseconds PrintServerGrace { 500 };
 // now, whatever libcups does meanwhile (a password asked, a slow name
 // look-up, an encrypted handshake, a reconnect): see waitOffGuiThread().
 std::chrono::steady_clock::time_point printServerDeadline();
+
+// The answer that tells the windows gave up waiting for the server.
+template <typename Answer> Answer silentAnswer()
+{
+    Answer answer;
+    if constexpr (requires { Answer::Kind::Trouble; })
+        answer.kind = Answer::Kind::Trouble;
+    answer.trouble = ServerTrouble::Silent;
+    return answer;
+}
+
+// The answer of `question` to the print server, asked off the GUI thread up
+// to printServerDeadline(); silentAnswer() when it came too late. `question`
+// runs on alone after that, so it owns what it uses.
+template <typename Answer> Answer askPrintServer(std::function<Answer()> question)
+{
+    return askOffGuiThread<Answer>(printServerDeadline(), std::move(question))
+        .value_or(silentAnswer<Answer>());
+}
 
 // What the program asks of the system's print server. Tests put a fake in
 // its place (installPrintSystem() in Printer.h). Each question runs off the

@@ -4,7 +4,6 @@
 #include "platform/PrintSystem.h"
 #include "platform/PrinterPainter.h"
 #include "platform/Twips.h"
-#include "platform/WaitOffGuiThread.h"
 
 #include <QWidget>
 
@@ -70,9 +69,7 @@ PrintSystem &server() { return g_server ? *g_server : cupsPrintSystem(); }
 void askServer()
 {
     PrintSystem &system = server();
-    g_installed = askOffGuiThread<PrinterList>(printServerDeadline(), [&system] {
-        return system.listPrinters();
-    }).value_or(PrinterList { {}, {}, {}, ServerTrouble::Silent });
+    g_installed = askPrintServer<PrinterList>([&system] { return system.listPrinters(); });
 }
 
 const PrinterList &installed()

@@ -43,10 +43,7 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     PrinterPaper paper { PrinterPaper::Kind::Gone, std::nullopt };
     if (m_server) {
         PrintSystem &server = *m_server;
-        paper = askOffGuiThread<PrinterPaper>(
-            printServerDeadline(), [&server, name] { return server.openPrinter(name); })
-                    .value_or(PrinterPaper {
-                        PrinterPaper::Kind::Trouble, std::nullopt, ServerTrouble::Silent });
+        paper = askPrintServer<PrinterPaper>([&server, name] { return server.openPrinter(name); });
     }
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
@@ -255,10 +252,8 @@ JobEnd PainterPrinter::completeJob(QString &error)
     PrintSystem &server = *m_server;
     const QString title = documentName();
     // a job answered after the windows gave up is cancelled, not printed
-    const JobAnswer answer
-        = askOffGuiThread<JobAnswer>(printServerDeadline(), [&server, name = m_name, pdf, title] {
-              return server.submitJob(name, pdf, title);
-          }).value_or(JobAnswer { JobAnswer::Kind::Trouble, QString(), ServerTrouble::Silent });
+    const JobAnswer answer = askPrintServer<JobAnswer>(
+        [&server, name = m_name, pdf, title] { return server.submitJob(name, pdf, title); });
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;

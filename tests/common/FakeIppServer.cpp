@@ -290,7 +290,7 @@ void FakeIppServer::answer(Client &client, const QByteArray &body)
     QByteArray ipp = QByteArray::fromHex("0200") + bigEndian(quint32(reply.second), 2)
         + body.mid(4, 4) + QByteArray(1, 0x01) + attribute(0x47, "attributes-charset", "utf-8")
         + attribute(0x48, "attributes-natural-language", "en");
-    if (request.operation == 0x0005 && reply.second == 0) // Create-Job
+    if (request.operation == CreateJob && reply.second == 0)
         ipp += QByteArray(1, 0x02) + attribute(0x21, "job-id", bigEndian(FakeJobId, 4));
     ipp += QByteArray(1, 0x03);
     sendAll(client.fd,

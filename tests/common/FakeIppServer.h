@@ -27,6 +27,14 @@ public:
         Forbidden, // HTTP 403
         UpgradeRequired, // HTTP 426, and then takes no new connection
     };
+    // IPP operations, as the server sees them.
+    enum Operation : int {
+        CreateJob = 0x0005,
+        SendDocument = 0x0006,
+        CancelJob = 0x0008,
+        CupsGetDefault = 0x4001,
+        CupsGetPrinters = 0x4002,
+    };
     struct Request
     {
         int operation = 0;

@@ -15,6 +15,10 @@ FakePrintSystem::FakePrintSystem(const QStringList &printers)
 FakePrintSystem::~FakePrintSystem()
 {
     release();
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_running == 0; });
+    }
     platform::installPrintSystem(nullptr);
 }
 
@@ -41,13 +45,22 @@ int FakePrintSystem::waiting()
     return m_waiting;
 }
 
-void FakePrintSystem::waitIfHeld()
+FakePrintSystem::Call::Call(FakePrintSystem &fake)
+    : m_fake(fake)
 {
-    std::unique_lock lock(m_mutex);
-    ++m_waiting;
+    std::unique_lock lock(fake.m_mutex);
+    ++fake.m_running;
+    ++fake.m_waiting;
     // bounded only against a test whose GUI thread never lets it go
-    m_released.wait_for(lock, std::chrono::seconds(30), [this] { return !m_held; });
-    --m_waiting;
+    fake.m_released.wait_for(lock, std::chrono::seconds(30), [&fake] { return !fake.m_held; });
+    --fake.m_waiting;
+}
+
+FakePrintSystem::Call::~Call()
+{
+    std::lock_guard lock(m_fake.m_mutex);
+    if (--m_fake.m_running == 0)
+        m_fake.m_idle.notify_all();
 }
 
 int FakePrintSystem::jobsTaken(const QString &printer) const
@@ -60,7 +73,7 @@ int FakePrintSystem::jobsTaken(const QString &printer) const
 
 platform::PrinterList FakePrintSystem::listPrinters()
 {
-    waitIfHeld();
+    const Call call(*this);
     ++m_lookUps;
     platform::PrinterList list;
     if (m_trouble != platform::ServerTrouble::None) {
@@ -76,7 +89,7 @@ platform::PrinterList FakePrintSystem::listPrinters()
 
 platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 {
-    waitIfHeld();
+    const Call call(*this);
     using Kind = platform::PrinterPaper::Kind;
     if (m_trouble != platform::ServerTrouble::None)
         return { Kind::Trouble, std::nullopt, m_trouble };
@@ -92,7 +105,7 @@ platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 platform::JobAnswer FakePrintSystem::submitJob(
     const QString &name, const QByteArray &pdf, const QString &title)
 {
-    waitIfHeld();
+    const Call call(*this);
     ++m_handed;
     using Kind = platform::JobAnswer::Kind;
     if (m_trouble != platform::ServerTrouble::None)

@@ -13,7 +13,8 @@
 // answers as the system's own does: its words for a refused job, a printer
 // removed since named as gone. It keeps every job it takes with the bytes
 // handed over, counts how often it is asked for its list, and can hold its
-// answers as a server that has gone silent does.
+// answers as a server that has gone silent does. It outlives the questions
+// put to it.
 class FakePrintSystem : public platform::PrintSystem
 {
 public:
@@ -55,7 +56,17 @@ public:
         const QString &name, const QByteArray &pdf, const QString &title) override;
 
 private:
-    void waitIfHeld();
+    // A question while it runs: it waits if held, and the fake, once it is
+    // being destroyed, waits for it, as a question given up on runs on.
+    class Call
+    {
+    public:
+        explicit Call(FakePrintSystem &fake);
+        ~Call();
+
+    private:
+        FakePrintSystem &m_fake;
+    };
 
     QStringList m_printers;
     QSet<QString> m_rejecting;
@@ -65,6 +76,8 @@ private:
     platform::ServerTrouble m_trouble = platform::ServerTrouble::None;
     std::mutex m_mutex;
     std::condition_variable m_released;
+    std::condition_variable m_idle;
     bool m_held = false;
     int m_waiting = 0;
+    int m_running = 0; // questions not yet returned
 };

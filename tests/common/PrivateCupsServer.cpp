@@ -124,20 +124,31 @@ http_t *connectTo(const QString &socket)
 
 }
 
-ConfiguredServer::ConfiguredServer(const QString &address)
+ScopedEnvironment::ScopedEnvironment(const char *name, const QByteArray &value)
+    : m_name(name)
 {
-    if (qEnvironmentVariableIsSet("CUPS_SERVER"))
-        m_before = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", QFile::encodeName(address));
+    if (qEnvironmentVariableIsSet(name))
+        m_before = qgetenv(name);
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_before)
+        qputenv(m_name, *m_before);
+    else
+        qunsetenv(m_name);
+}
+
+ConfiguredServer::ConfiguredServer(const QString &address)
+    : m_variable(std::in_place, "CUPS_SERVER", QFile::encodeName(address))
+{
     cupsSetServer(nullptr); // libcups reads CUPS_SERVER afresh
 }
 
 ConfiguredServer::~ConfiguredServer()
 {
-    if (m_before)
-        qputenv("CUPS_SERVER", *m_before);
-    else
-        qunsetenv("CUPS_SERVER");
+    m_variable.reset();
     cupsSetServer(nullptr);
 }
 
@@ -153,12 +164,7 @@ PrivateCupsServer::PrivateCupsServer(const Setup &setup)
 PrivateCupsServer::~PrivateCupsServer()
 {
     m_configured.reset();
-    if (m_homeBefore) {
-        if (*m_homeBefore)
-            qputenv("HOME", **m_homeBefore);
-        else
-            qunsetenv("HOME");
-    }
+    m_home.reset();
     if (m_cupsd.state() != QProcess::NotRunning) {
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(10000)) {
@@ -388,9 +394,6 @@ void PrivateCupsServer::setUserOptions(const QByteArray &lpoptions)
     const QDir home(m_folder.filePath(QStringLiteral("home")));
     home.mkpath(QStringLiteral(".cups"));
     writeFile(home.filePath(QStringLiteral(".cups/lpoptions")), lpoptions);
-    if (!m_homeBefore)
-        m_homeBefore.emplace(qEnvironmentVariableIsSet("HOME")
-                ? std::optional<QByteArray>(qgetenv("HOME"))
-                : std::nullopt);
-    qputenv("HOME", QFile::encodeName(home.path()));
+    if (!m_home) // the same folder at every call
+        m_home.emplace("HOME", QFile::encodeName(home.path()));
 }

@@ -8,6 +8,20 @@
 #include <map>
 #include <optional>
 
+// The environment variable set while it lives, as it was afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_before;
+};
+
 // The print server this process is configured for, as CUPS_SERVER names it,
 // while it lives; the one configured before comes back with the destructor.
 class ConfiguredServer
@@ -19,7 +33,7 @@ public:
     ConfiguredServer &operator=(const ConfiguredServer &) = delete;
 
 private:
-    std::optional<QByteArray> m_before;
+    std::optional<ScopedEnvironment> m_variable;
 };
 
 // A print server of the test's own: cupsd run from a folder of its own, on a
@@ -91,5 +105,5 @@ private:
     QString m_failure;
     QString m_lastError;
     std::optional<ConfiguredServer> m_configured;
-    std::optional<std::optional<QByteArray>> m_homeBefore; // set: HOME was changed
+    std::optional<ScopedEnvironment> m_home; // set: HOME was changed
 };

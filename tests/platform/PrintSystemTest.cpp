@@ -44,13 +44,7 @@ using namespace std::chrono_literals;
 using Reply = FakeIppServer::Reply;
 using Trouble = platform::ServerTrouble;
 
-// IPP operations, as the fake server sees them.
-constexpr int CreateJob = 0x0005;
-constexpr int SendDocument = 0x0006;
-constexpr int CancelJob = 0x0008;
-constexpr int GetPrinterAttributes = 0x000b;
-constexpr int CupsGetDefault = 0x4001;
-constexpr int CupsGetPrinters = 0x4002;
+using enum FakeIppServer::Operation;
 
 // Generous, so that a loaded machine passes, yet libcups's own waits (60 s a
 // request, 30 s a reconnect, the 30 s of a slow name server) fail it.
@@ -70,30 +64,6 @@ const char *troubleName(Trouble trouble)
     }
     return "?";
 }
-
-// The environment variable set while it lives, as it was afterwards.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_before = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_before)
-            qputenv(m_name, *m_before);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_before;
-};
 
 // Runs `work` in a child process whose controlling terminal is a terminal
 // of its own that nobody types on, as a program started from a terminal

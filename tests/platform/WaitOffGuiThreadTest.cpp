@@ -247,7 +247,7 @@ TEST(WaitOffGuiThreadTest, TheProgramEndsWithoutWaitingForWorkGivenUp)
 {
     QTemporaryDir dir(runFolderTemplate("silent-server"));
     FakeIppServer silent;
-    silent.reply(0x4001, FakeIppServer::Reply::Silent); // CUPS-Get-Default
+    silent.reply(FakeIppServer::CupsGetDefault, FakeIppServer::Reply::Silent);
     ASSERT_TRUE(silent.listenAt(dir.filePath("silent.sock")));
     for (const char *when : { "after", "during" }) {
         SCOPED_TRACE(when);

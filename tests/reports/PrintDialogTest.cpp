@@ -129,12 +129,7 @@ TEST_F(PrintTest, CancelHidesAndWritesNothingBack)
 TEST_F(PrintTest, CancelOnThePrinterMessageLeavesItOpenAndPrintsNothing)
 {
     messages.answerNext(2);
-    showDialog([this](frmPrint &f) {
-        f.txtComments->setText("edited");
-        print(f, true, false);
-        EXPECT_TRUE(f.isVisible());
-        f.Command2->click();
-    });
+    printStayingOpen(true, false, [](frmPrint &f) { f.txtComments->setText("edited"); });
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Print");
     EXPECT_EQ(messages.recorded()[0].text,
@@ -214,11 +209,7 @@ TEST_F(PrintTest, DiagramAlonePrintsOneJobWithoutTheReport)
 TEST_F(PrintTest, ACancelledJobPrintsNothingSaysNothingAndStaysOpen)
 {
     printer.cancelNextJob();
-    showDialog([this](frmPrint &f) {
-        print(f, true, true);
-        EXPECT_TRUE(f.isVisible());
-        f.Command2->click();
-    });
+    printStayingOpen(true, true);
     EXPECT_EQ(printer.jobs(), 0); // nor the diagram after it
     ASSERT_EQ(messages.recorded().size(), 1u); // the printer alone
     EXPECT_EQ(messages.recorded()[0].title, "Print");
@@ -429,13 +420,10 @@ const std::string LabConfirmation = "All printing for this application will be s
 TEST_F(PrintOnServerTest, AJobTheServerRefusesIsToldAndWritesNothingBack)
 {
     server->rejectJobs("Lab");
-    showDialog([](frmPrint &f) {
+    printStayingOpen(true, true, [](frmPrint &f) {
         chooseLab(f);
         f.txtSimID->setText("Run 8");
         f.txtComments->setText("Autumn case");
-        print(f, true, true);
-        EXPECT_TRUE(f.isVisible());
-        f.Command2->click();
     });
     ASSERT_EQ(messages.recorded().size(), 2u);
     EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
@@ -487,12 +475,9 @@ TEST_F(PrintOnServerTest, AChosenPrinterThatHasGoneIsNamedAndPrintsNothingUntilA
 // The list shows the printers as they were when the dialog loaded.
 TEST_F(PrintOnServerTest, APrinterPickedFromTheListThatHasGoneSinceIsNamedAndNotReplaced)
 {
-    showDialog([this](frmPrint &f) {
+    printStayingOpen(true, false, [this](frmPrint &f) {
         server->remove("Lab");
         chooseLab(f);
-        print(f, true, false);
-        EXPECT_TRUE(f.isVisible());
-        f.Command2->click();
     });
     ASSERT_EQ(messages.recorded().size(), 1u); // no confirmation of another printer
     EXPECT_EQ(messages.recorded()[0].text,
@@ -603,11 +588,7 @@ TEST_F(PrintOnServerTest, AChosenPrinterOutOfReachIsNamedWithWhatTheServerDid)
         SCOPED_TRACE(c.told);
         messages.clear();
         server->answerWith(c.trouble);
-        showDialog([](frmPrint &f) {
-            print(f, true, false);
-            EXPECT_TRUE(f.isVisible());
-            f.Command2->click();
-        });
+        printStayingOpen(true, false);
         ASSERT_EQ(messages.recorded().size(), 1u);
         EXPECT_EQ(messages.recorded()[0].title, "Print");
         EXPECT_EQ(messages.recorded()[0].text,

@@ -97,6 +97,18 @@ void PrintTest::print(frmPrint &f, bool tables, bool diagram)
     f.cmdOKPrint->click();
 }
 
+void PrintTest::printStayingOpen(
+    bool tables, bool diagram, const std::function<void(frmPrint &)> &first)
+{
+    showDialog([tables, diagram, first](frmPrint &f) {
+        if (first)
+            first(f);
+        print(f, tables, diagram);
+        EXPECT_TRUE(f.isVisible());
+        f.Command2->click();
+    });
+}
+
 bool PrintTest::has(int page, const QString &text) const
 {
     if (page >= int(printer.pages().size()))

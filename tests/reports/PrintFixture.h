@@ -25,6 +25,10 @@ protected:
     void showDialog(const std::function<void(frmPrint &)> &script);
     // Ticks the items, then clicks Print.
     static void print(frmPrint &f, bool tables, bool diagram);
+    // Shows the dialog, plays `first` in it, prints the items, sees the dialog
+    // stay open and cancels it.
+    void printStayingOpen(
+        bool tables, bool diagram, const std::function<void(frmPrint &)> &first = {});
 
     // The text on a page (0 for page 1) of the finished jobs; fails when absent.
     const platform::PrinterRecorder::Text &find(int page, const QString &text) const;
