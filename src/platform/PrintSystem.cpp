@@ -3,6 +3,7 @@
 #include "platform/CupsQuestions.h"
 #include "platform/WaitOffGuiThread.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace platform {
@@ -11,7 +12,8 @@ namespace {
 
 using namespace cupsquestions;
 
-constexpr std::chrono::seconds AnswerTime { PrintServerAnswerSeconds };
+// read on the threads that ask
+std::atomic<long long> g_answerMilliseconds { 0 };
 
 // The answer to a job that did not go through, read on the thread that asked.
 JobAnswer refusal(const BoundedConnection &connection, const QByteArray &printer)
@@ -45,7 +47,7 @@ public:
     {
         askNoPassword();
         PrinterList list;
-        const BoundedConnection connection(AnswerTime);
+        const BoundedConnection connection(printServerAnswerTime());
         if (!connection.http() || !serverAnswers(connection)
             || connection.trouble() != ServerTrouble::None) {
             list.trouble = connection.trouble();
@@ -78,7 +80,7 @@ public:
     {
         askNoPassword();
         const Destination destination = Destination::named(name);
-        const BoundedConnection connection(AnswerTime);
+        const BoundedConnection connection(printServerAnswerTime());
         DestinationOptions options;
         if (!connection.http() || !serverAnswers(connection)
             || !options.read(connection, destination))
@@ -93,7 +95,7 @@ public:
         askNoPassword();
         const Destination destination = Destination::named(name);
         const QByteArray jobTitle = title.toUtf8();
-        const BoundedConnection connection(AnswerTime);
+        const BoundedConnection connection(printServerAnswerTime());
         DestinationOptions options;
         if (!connection.http() || !serverAnswers(connection)
             || !options.read(connection, destination))
@@ -140,9 +142,21 @@ PrintSystem &cupsPrintSystem()
     return *system;
 }
 
+std::chrono::milliseconds printServerAnswerTime()
+{
+    const long long set = g_answerMilliseconds.load();
+    return set > 0 ? std::chrono::milliseconds(set)
+                   : std::chrono::milliseconds(std::chrono::seconds(PrintServerAnswerSeconds));
+}
+
+void setPrintServerAnswerTime(std::chrono::milliseconds allowed)
+{
+    g_answerMilliseconds.store(allowed.count());
+}
+
 WaitClock::time_point printServerDeadline()
 {
-    return WaitClock::now() + std::chrono::seconds(PrintServerAnswerSeconds) + PrintServerGrace;
+    return WaitClock::now() + printServerAnswerTime() + PrintServerGrace;
 }
 
 }

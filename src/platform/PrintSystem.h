@@ -62,8 +62,13 @@ struct JobAnswer
 
 // How long the print server may take to answer a look-up or to take a job.
 constexpr int PrintServerAnswerSeconds = 5;
+// The bound in force: PrintServerAnswerSeconds, unless a test against a real
+// server of its own, which a loaded machine can slow past it, sets a longer
+// one (a zero puts the program's own back).
+std::chrono::milliseconds printServerAnswerTime();
+void setPrintServerAnswerTime(std::chrono::milliseconds allowed);
 // How much longer the windows wait for a question's answer: the question
-// itself gives up after PrintServerAnswerSeconds, so that an answer that came
+// itself gives up after printServerAnswerTime(), so that an answer that came
 // in time is not lost on the way.
 constexpr std::chrono::milliseconds PrintServerGrace { 500 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/PrintSystem.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -34,6 +37,18 @@ public:
 
 private:
     std::optional<ScopedEnvironment> m_variable;
+};
+
+// While it lives, the print server may take longer than the program's bound
+// to answer: a real cupsd on a loaded machine can be slower than that, and the
+// tests that use it check its answers, not the bound.
+class PatientPrintServer
+{
+public:
+    PatientPrintServer() { platform::setPrintServerAnswerTime(std::chrono::seconds(30)); }
+    ~PatientPrintServer() { platform::setPrintServerAnswerTime({}); }
+    PatientPrintServer(const PatientPrintServer &) = delete;
+    PatientPrintServer &operator=(const PatientPrintServer &) = delete;
 };
 
 // A print server of the test's own: cupsd run from a folder of its own, on a

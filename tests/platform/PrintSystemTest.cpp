@@ -335,6 +335,7 @@ TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
 {
     if (!PrivateCupsServer::cannotPrint().isEmpty())
         GTEST_SKIP() << PrivateCupsServer::cannotPrint().toStdString();
+    const PatientPrintServer patient;
     std::optional<PrivateCupsServer> server;
     PrivateCupsServer &cups = server.emplace();
     ASSERT_EQ(cups.startFailure(), "");
@@ -476,6 +477,7 @@ TEST_F(OwnCupsServerTest, TheConfiguredServerIsAskedAgainAfterItWasSilent)
     EXPECT_FALSE(system.listPrinters().answered());
     ASSERT_TRUE(QFile::remove(address));
     ASSERT_TRUE(QFile::link(cups.socketPath(), address));
+    const PatientPrintServer patient;
     const platform::PrinterList list = system.listPrinters();
     EXPECT_TRUE(list.answered());
     EXPECT_EQ(list.names, QStringList({ "Lab" }));
@@ -696,6 +698,7 @@ TEST_F(OwnCupsServerTest, AJobCarriesItsPrintersPaperAndMargins)
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()
         || QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
+    const PatientPrintServer patient;
     PrivateCupsServer cups;
     ASSERT_EQ(cups.startFailure(), "");
     ASSERT_TRUE(cups.addPrinter("Letters", "Letter")) << cups.lastError().toStdString();
@@ -733,6 +736,7 @@ TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
 {
     if (!PrivateCupsServer::cannotPrint().isEmpty())
         GTEST_SKIP() << PrivateCupsServer::cannotPrint().toStdString();
+    const PatientPrintServer patient;
     PrivateCupsServer cups;
     ASSERT_EQ(cups.startFailure(), "");
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
