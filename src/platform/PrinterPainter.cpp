@@ -2,7 +2,6 @@
 
 #include "platform/ReplaceFile.h"
 #include "platform/SaveFileDialog.h"
-#include "platform/WaitOffGuiThread.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -239,8 +238,7 @@ JobEnd PainterPrinter::completeJob(QString &error)
         return JobEnd::Failed;
     }
     if (m_pdf) {
-        ReplaceResult saved = ReplaceResult::NotWritten;
-        waitOffGuiThread([&] { saved = replaceFile(m_file, pdf, &error); });
+        const ReplaceResult saved = replaceFileOffGuiThread(m_file, pdf, &error);
         if (saved == ReplaceResult::WrittenUnsynced) {
             // printed: told with the file's name, and as printed
             error = QStringLiteral("The document was printed to the PDF file\r\n")
