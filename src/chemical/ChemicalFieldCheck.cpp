@@ -2,8 +2,8 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/FieldCheck.h"
-#include "platform/NumberText.h"
+#include "platform/controls/FieldCheck.h"
+#include "platform/text/NumberText.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "chemical/ChemicalRecords.h"
 
-#include "platform/AppPath.h"
-#include "platform/DatabaseMessages.h"
-#include "platform/NumberText.h"
-#include "platform/Recordset.h"
+#include "platform/files/AppPath.h"
+#include "platform/data/DatabaseMessages.h"
+#include "platform/text/NumberText.h"
+#include "platform/data/Recordset.h"
 
 #include <cmath>
 

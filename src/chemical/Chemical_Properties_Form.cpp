@@ -7,14 +7,14 @@
 #include "chemical/New_Chemical_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/BoxText.h"
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/HelpService.h"
-#include "platform/Messages.h"
-#include "platform/Modal.h"
-#include "platform/NumberText.h"
-#include "platform/WaitCursor.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/HelpService.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Modal.h"
+#include "platform/text/NumberText.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

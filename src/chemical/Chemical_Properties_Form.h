@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Recordset.h"
+#include "platform/windows/Form.h"
+#include "platform/data/Recordset.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
 #include "chemical/Chemical_Properties_Form.h"
 
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,11 +5,11 @@
 #include "chemical/Chemical_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/BoxText.h"
-#include "platform/HelpService.h"
-#include "platform/Messages.h"
-#include "platform/NumberText.h"
-#include "platform/WaitCursor.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/windows/HelpService.h"
+#include "platform/windows/Messages.h"
+#include "platform/text/NumberText.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "lake/Environment_Database_Messages.h"
 
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "lake/Environmental_Properties_Form.h"
 #include "model/ModelState.h"
-#include "platform/AppPath.h"
-#include "platform/HelpService.h"
-#include "platform/Pictures.h"
-#include "platform/WaitCursor.h"
+#include "platform/files/AppPath.h"
+#include "platform/windows/HelpService.h"
+#include "platform/controls/Pictures.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "lake/Environment_Database_Operations.h"
 
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +18,7 @@ platform::FittedLabel *row(QWidget *frame, const QString &text, int captionLeft,
     int valueLeft, int width = 1005, int height = 255)
 {
     platform::label(frame, text, captionLeft, top, valueLeft + width - captionLeft, 255);
-    return platform::valueLabel(frame, valueLeft, top, width, height);
+    return platform::fittedValueLabel(frame, valueLeft, top, width, height);
 }
 
 }
@@ -40,7 +40,7 @@ void Environment_Database_Operations::createControls()
     Label13 = platform::label(this, QString(), 1320, 840, 7935, 375);
     Label13->setWordWrap(true);
     Label2 = platform::label(this, QStringLiteral("Lake Name"), 240, 1200, 1035, 255, true);
-    Label14 = platform::elidedLabel(this, 1320, 1200, 3135, 255);
+    Label14 = platform::fittedNameLabel(this, 1320, 1200, 3135, 255);
 
     SSTab1 = new QTabWidget(this);
     platform::placeTwips(SSTab1, 120, 1680, 9135, 3975);
@@ -76,7 +76,7 @@ void Environment_Database_Operations::createLakePropertiesPage(QWidget *page)
     // Its caption is set at load, with the superscript threes of the model.
     Volume_Fraction_Particles
         = platform::label(Particle_Concentrations, QString(), 360, 1440, 2220, 255);
-    LakeLabel14 = platform::valueLabel(Particle_Concentrations, 2640, 1440, 1005, 255);
+    LakeLabel14 = platform::fittedValueLabel(Particle_Concentrations, 2640, 1440, 1005, 255);
 
     Frame2 = platform::pageFrame(page, "Density of Solids (kg/m³)", 4680, 360, 3975, 1695);
     LakeLabel11 = row(Frame2, "in Water", 720, 360, 2640);

@@ -2,7 +2,7 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/FieldCheck.h"
+#include "platform/controls/FieldCheck.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -5,11 +5,11 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/BoxText.h"
-#include "platform/DatabaseMessages.h"
-#include "platform/Messages.h"
-#include "platform/NumberText.h"
-#include "platform/Recordset.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/data/DatabaseMessages.h"
+#include "platform/windows/Messages.h"
+#include "platform/text/NumberText.h"
+#include "platform/data/Recordset.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,13 +5,13 @@
 #include "lake/LakeFieldCheck.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/BoxText.h"
-#include "platform/Colours.h"
-#include "platform/FieldCheck.h"
-#include "platform/HelpService.h"
-#include "platform/Messages.h"
-#include "platform/NumberText.h"
-#include "platform/WaitCursor.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/FieldCheck.h"
+#include "platform/windows/HelpService.h"
+#include "platform/windows/Messages.h"
+#include "platform/text/NumberText.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "reports/CsvWriter.h"
 
 #include "model/FormatValue.h"
-#include "platform/Cp1252.h"
-#include "platform/NumberText.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/NumberText.h"
 
 #include <QString>
 

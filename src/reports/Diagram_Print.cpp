@@ -1,10 +1,10 @@
 #include "reports/Diagram_Print.h"
 
 #include "model/ModelState.h"
-#include "platform/Controls.h"
-#include "platform/FittedLabel.h"
-#include "platform/LineBreaks.h"
-#include "platform/Twips.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/text/LineBreaks.h"
+#include "platform/windows/Twips.h"
 
 #include <QLabel>
 

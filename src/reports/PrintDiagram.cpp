@@ -1,7 +1,7 @@
 #include "reports/PrintDiagram.h"
 
-#include "platform/Printer.h"
-#include "platform/Twips.h"
+#include "platform/printing/Printer.h"
+#include "platform/windows/Twips.h"
 #include "reports/Diagram_Print.h"
 #include "reports/ReportPage.h"
 

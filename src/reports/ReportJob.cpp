@@ -1,5 +1,5 @@
 #include "model/ModelState.h"
-#include "platform/PrinterDryRun.h"
+#include "platform/printing/DryRunPrinter.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportPages.h"
 #include "reports/frmPrint.h"

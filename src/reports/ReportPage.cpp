@@ -1,8 +1,8 @@
 #include "reports/ReportPage.h"
 
 #include "model/FormatValue.h"
-#include "platform/LineBreaks.h"
-#include "platform/NumberText.h"
+#include "platform/text/LineBreaks.h"
+#include "platform/text/NumberText.h"
 
 #include <QDate>
 #include <QLocale>

@@ -4,8 +4,8 @@
 #include "reports/SaveCSVSections.h"
 
 #include "model/ModelState.h"
-#include "platform/ReplaceFile.h"
-#include "platform/WaitCursor.h"
+#include "platform/files/ReplaceFile.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ReplaceFile.h"
+#include "platform/files/ReplaceFile.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FittedLabel.h"
-#include "platform/Form.h"
-#include "platform/Printer.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/windows/Form.h"
+#include "platform/printing/Printer.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "reports/frmPrint.h"
 
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +23,8 @@ void frmPrint::createControls()
     setClientSizeTwips(6420, 6465);
 
     lblTitle = platform::titleLabel(this, QStringLiteral("Print Simulation"), 0, 0, 6975, 255);
-    lblName[0] = platform::elidedLabel(this, 360, 480, 5655, 255, true, Qt::AlignCenter);
-    lblName[1] = platform::elidedLabel(this, 360, 960, 5655, 255, true, Qt::AlignCenter);
+    lblName[0] = platform::fittedNameLabel(this, 360, 480, 5655, 255, true, Qt::AlignCenter);
+    lblName[1] = platform::fittedNameLabel(this, 360, 960, 5655, 255, true, Qt::AlignCenter);
     for (platform::FittedLabel *name : lblName)
         name->setFont(platform::dialogFont(9.75, true));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FittedLabel.h"
-#include "platform/Form.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/windows/Form.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "results/Chemical_Properties_Results.h"
 
-#include "platform/Controls.h"
-#include "platform/OutputGrid.h"
-#include "platform/Twips.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/OutputGrid.h"
+#include "platform/windows/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +16,7 @@ void Chemical_Properties_Results::createControls()
     lblTitle = platform::titleLabel(this, QStringLiteral("Chemical Parameters"), 0, 0, 7815, 255);
 
     QGroupBox *nameFrame = platform::frame(this, QString(), 120, 360, 4335, 735, false);
-    Label3 = platform::elidedLabel(nameFrame, 240, 240, 3855, 375, true, Qt::AlignCenter);
+    Label3 = platform::fittedNameLabel(nameFrame, 240, 240, 3855, 375, true, Qt::AlignCenter);
     Label3->setFont(platform::dialogFont(9.75, true));
 
     SSTab2 = new QTabWidget(this);

@@ -1,11 +1,11 @@
 #include "results/DiagramLabels.h"
 
 #include "model/ModelState.h"
-#include "platform/AppPath.h"
-#include "platform/Controls.h"
-#include "platform/FittedLabel.h"
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
+#include "platform/files/AppPath.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/controls/Pictures.h"
+#include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 
 #include <QFrame>
@@ -104,7 +104,7 @@ void DiagramLabels::createDiagramControls(
     version = placed(this, QString(), places.version, LeftTop);
     version->setFont(platform::dialogFont(9.75, true));
     const DiagramPlace &heading = places.lblChemicalInLake;
-    lblChemicalInLake = platform::elidedLabel(
+    lblChemicalInLake = platform::fittedNameLabel(
         this, heading.left, heading.top, heading.width, heading.height, false, MiddleTop);
     lblChemicalInLake->setFont(platform::dialogFont(9.75, true));
     lblChemicalInLake->setWordWrap(true);

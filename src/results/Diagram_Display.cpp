@@ -1,9 +1,9 @@
 #include "results/Diagram_Display.h"
 
 #include "model/ModelState.h"
-#include "platform/Controls.h"
-#include "platform/DesktopSize.h"
-#include "platform/HelpService.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/DesktopSize.h"
+#include "platform/windows/HelpService.h"
 
 #include <QPushButton>
 

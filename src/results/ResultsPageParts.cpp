@@ -1,8 +1,8 @@
 #include "results/ResultsPageParts.h"
 
 #include "model/FormatValue.h"
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Twips.h"
 
 #include <QRadioButton>
 

@@ -3,7 +3,7 @@
 #include "results/Results_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/OutputGrid.h"
+#include "platform/controls/OutputGrid.h"
 #include "results/ResultsPageParts.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "results/Results_Form.h"
 
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/OutputGrid.h"
-#include "platform/Twips.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/OutputGrid.h"
+#include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 
 #include <QGroupBox>
@@ -17,7 +17,7 @@ namespace {
 platform::FittedLabel *nameLabel(QWidget *frame, int left, int width)
 {
     platform::FittedLabel *l
-        = platform::elidedLabel(frame, left, 240, width, 375, true, Qt::AlignCenter);
+        = platform::fittedNameLabel(frame, left, 240, width, 375, true, Qt::AlignCenter);
     l->setFont(platform::dialogFont(9.75, true));
     return l;
 }

@@ -3,8 +3,8 @@
 #include "results/Results_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/OutputGrid.h"
-#include "platform/Twips.h"
+#include "platform/controls/OutputGrid.h"
+#include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "results/Simulation_Parameters_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/HelpService.h"
-#include "platform/NumberText.h"
-#include "platform/OutputGrid.h"
-#include "platform/Twips.h"
+#include "platform/windows/HelpService.h"
+#include "platform/text/NumberText.h"
+#include "platform/controls/OutputGrid.h"
+#include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 
 #include <QLabel>

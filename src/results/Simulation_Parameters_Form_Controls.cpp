@@ -1,8 +1,8 @@
 #include "results/Simulation_Parameters_Form.h"
 
-#include "platform/Controls.h"
-#include "platform/OutputGrid.h"
-#include "platform/Twips.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/OutputGrid.h"
+#include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 
 #include <QGroupBox>
@@ -32,7 +32,7 @@ void Simulation_Parameters_Form::createControls()
         = platform::titleLabel(this, QStringLiteral("Environmental Parameters"), 0, 0, 9015, 255);
 
     QGroupBox *nameFrame = platform::frame(this, QString(), 4440, 360, 4455, 735, false);
-    Label17 = platform::elidedLabel(nameFrame, 120, 240, 4215, 375, true, Qt::AlignCenter);
+    Label17 = platform::fittedNameLabel(nameFrame, 120, 240, 4215, 375, true, Qt::AlignCenter);
     Label17->setFont(platform::dialogFont(9.75, true));
 
     SSTab1 = new QTabWidget(this);

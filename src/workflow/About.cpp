@@ -1,11 +1,11 @@
 #include "workflow/About.h"
 
 #include "model/ModelState.h"
-#include "platform/AppPath.h"
-#include "platform/HelpService.h"
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
-#include "platform/WaitCursor.h"
+#include "platform/files/AppPath.h"
+#include "platform/windows/HelpService.h"
+#include "platform/controls/Pictures.h"
+#include "platform/windows/Twips.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QDir>
 #include <QFrame>

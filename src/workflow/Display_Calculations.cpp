@@ -1,12 +1,12 @@
 #include "workflow/Display_Calculations.h"
 
-#include "platform/AppPath.h"
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/Printer.h"
-#include "platform/RichText.h"
-#include "platform/Twips.h"
-#include "platform/WaitCursor.h"
+#include "platform/files/AppPath.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/printing/Printer.h"
+#include "platform/controls/RichTextFile.h"
+#include "platform/windows/Twips.h"
+#include "platform/windows/WaitCursor.h"
 #include "reports/MissingPrinter.h"
 
 #include <QLabel>

@@ -2,14 +2,14 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/BoxText.h"
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/FieldCheck.h"
-#include "platform/HelpService.h"
-#include "platform/Messages.h"
-#include "platform/NumberText.h"
-#include "platform/Twips.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/FieldCheck.h"
+#include "platform/windows/HelpService.h"
+#include "platform/windows/Messages.h"
+#include "platform/text/NumberText.h"
+#include "platform/windows/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

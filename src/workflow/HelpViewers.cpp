@@ -1,7 +1,7 @@
 #include "workflow/HelpViewers.h"
 
-#include "platform/Form.h"
-#include "platform/Modal.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/Modal.h"
 #include "workflow/frmHelpLarge.h"
 #include "workflow/frmHelpNoScroll.h"
 #include "workflow/frmHelpSmall.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HelpService.h"
+#include "platform/windows/HelpService.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "workflow/Main.h"
 
-#include "platform/AppPath.h"
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/DesktopSize.h"
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
-#include "platform/WrappingButton.h"
+#include "platform/files/AppPath.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/DesktopSize.h"
+#include "platform/controls/Pictures.h"
+#include "platform/windows/Twips.h"
+#include "workflow/WrappingButton.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ QPushButton *button(const char *caption, QWidget *parent, int left, int top, int
                     int height, const QFont &font)
 {
     // long bold captions wrap onto a second line, as the buttons were sized for
-    auto *made = new platform::WrappingButton(QString::fromLatin1(caption), parent);
+    auto *made = new WrappingButton(QString::fromLatin1(caption), parent);
     made->setFont(font);
     made->setAutoDefault(false);
     platform::placeTwips(made, left, top, width, height);

@@ -1,7 +1,7 @@
 #include "workflow/OutputWindows.h"
 
-#include "platform/Modal.h"
-#include "platform/WaitCursor.h"
+#include "platform/windows/Modal.h"
+#include "platform/windows/WaitCursor.h"
 #include "reports/frmPrint.h"
 #include "results/Chemical_Properties_Results.h"
 #include "results/Diagram_Display.h"

@@ -1,11 +1,11 @@
 #include "workflow/Simulation_ID_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/BoxText.h"
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/HelpService.h"
-#include "platform/Twips.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/HelpService.h"
+#include "platform/windows/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "workflow/Splash.h"
 
 #include "model/ModelState.h"
-#include "platform/AppPath.h"
-#include "platform/Pictures.h"
-#include "platform/Twips.h"
+#include "platform/files/AppPath.h"
+#include "platform/controls/Pictures.h"
+#include "platform/windows/Twips.h"
 #include "workflow/Main.h"
 
 #include <QGroupBox>

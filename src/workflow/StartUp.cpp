@@ -1,6 +1,6 @@
 #include "workflow/StartUp.h"
 
-#include "platform/StartMessages.h"
+#include "platform/startup/StartMessages.h"
 #include "workflow/Main.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformChoice.h"
+#include "platform/startup/PlatformChoice.h"
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "workflow/frmHelpBase.h"
 
 #include "model/ModelState.h"
-#include "platform/AppPath.h"
-#include "platform/Colours.h"
-#include "platform/Controls.h"
-#include "platform/RichText.h"
-#include "platform/Twips.h"
-#include "platform/WaitCursor.h"
+#include "platform/files/AppPath.h"
+#include "platform/controls/Colours.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/RichTextFile.h"
+#include "platform/windows/Twips.h"
+#include "platform/windows/WaitCursor.h"
 #include "workflow/About.h"
 #include "workflow/HelpViewers.h"
 

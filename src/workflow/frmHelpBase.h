@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/HelpService.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/HelpService.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "workflow/frmHelpLarge.h"
 
 #include "model/ModelState.h"
-#include "platform/Modal.h"
-#include "platform/WaitCursor.h"
+#include "platform/windows/Modal.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "chemical/Chemical_Database_Messages.h"
 #include "chemical/Chemical_Database_Operations.h"
-#include "platform/HelpService.h"
+#include "platform/windows/HelpService.h"
 
 #include <QApplication>
 #include <QGroupBox>

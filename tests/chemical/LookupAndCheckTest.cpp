@@ -2,7 +2,7 @@
 
 #include "chemical/Chemical_Database_Messages.h"
 #include "chemical/Chemical_Database_Operations.h"
-#include "platform/Colours.h"
+#include "platform/controls/Colours.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "chemical/Chemical_Database_Operations.h"
 #include "chemical/New_Chemical_Form.h"
-#include "platform/HelpService.h"
+#include "platform/windows/HelpService.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "common/FakePrintSystem.h"
 
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 
 #include <QPageSize>
 

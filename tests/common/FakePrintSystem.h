@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PrintSystem.h"
+#include "platform/printing/PrintSystem.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "common/ScriptedServices.h"
 
-#include "platform/WaitCursor.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Messages.h"
-#include "platform/Modal.h"
-#include "platform/SaveFileDialog.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Modal.h"
+#include "platform/files/SaveFileDialog.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/TextFit.h"
-#include "platform/FittedLabel.h"
-#include "platform/Form.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/windows/Form.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/TextFit.h"
-#include "platform/FittedLabel.h"
+#include "platform/controls/FittedLabel.h"
 
 #include <QRegularExpression>
 #include <QString>

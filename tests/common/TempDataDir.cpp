@@ -1,6 +1,6 @@
 #include "common/TempDataDir.h"
 
-#include "platform/AppPath.h"
+#include "platform/files/AppPath.h"
 
 #include <QDir>
 #include <QDirIterator>

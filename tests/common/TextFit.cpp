@@ -1,10 +1,10 @@
 #include "common/TextFit.h"
 
-#include "platform/FittedLabel.h"
-#include "platform/Frame.h"
-#include "platform/PlainLabel.h"
-#include "platform/Twips.h"
-#include "platform/WrappingButton.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/PlainLabel.h"
+#include "platform/windows/Twips.h"
+#include "workflow/WrappingButton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -88,7 +88,7 @@ public:
                 checkFitted(fitted);
             else if (auto *label = qobject_cast<QLabel *>(w))
                 checkLabel(label);
-            else if (auto *button = qobject_cast<platform::WrappingButton *>(w))
+            else if (auto *button = qobject_cast<WrappingButton *>(w))
                 check(button, button->text(), button->captionRect(), button->captionArea());
             else if (auto *button = qobject_cast<QPushButton *>(w))
                 checkButton(button, QStyle::SE_PushButtonContents, Qt::AlignCenter);

@@ -1,8 +1,8 @@
 #include "common/WorkflowFixture.h"
 
 #include "model/ModelState.h"
-#include "platform/DesktopSize.h"
-#include "platform/Form.h"
+#include "platform/windows/DesktopSize.h"
+#include "platform/windows/Form.h"
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"
 

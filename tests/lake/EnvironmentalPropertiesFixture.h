@@ -7,7 +7,7 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/Colours.h"
+#include "platform/controls/Colours.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "lake/Environment_Database_Messages.h"
 #include "lake/Environment_Database_Operations.h"
-#include "platform/WaitCursor.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <QPushButton>
 #include <QSqlDatabase>

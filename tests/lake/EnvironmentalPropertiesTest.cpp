@@ -1,7 +1,7 @@
 #include "EnvironmentalPropertiesFixture.h"
 
-#include "platform/HelpService.h"
-#include "platform/NumberText.h"
+#include "platform/windows/HelpService.h"
+#include "platform/text/NumberText.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "EnvironmentalPropertiesFixture.h"
 
 #include "lake/New_Environment_Form.h"
-#include "platform/HelpService.h"
+#include "platform/windows/HelpService.h"
 
 #include <QSqlRecord>
 #include <QVariant>

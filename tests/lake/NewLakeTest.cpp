@@ -2,7 +2,7 @@
 
 #include "lake/Environment_Database_Operations.h"
 #include "lake/New_Environment_Form.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,9 @@
 #include "reports/PrintDiagram.h"
 
+#include "common/TestPrinters.h"
 #include "common/TempDataDir.h"
-#include "platform/PrinterRecorder.h"
-#include "platform/Twips.h"
+#include "common/PrinterRecorder.h"
+#include "platform/windows/Twips.h"
 #include "reports/Diagram_Print.h"
 #include "reports/MissingPrinter.h"
 #include "results/DiagramLayout.h"

@@ -1,14 +1,15 @@
 #include "reports/PrintFixture.h"
 
+#include "common/TestPrinters.h"
 #include "common/FakePrintSystem.h"
 #include "common/TextFit.h"
 #include "common/UserInput.h"
 #include "model/ModelState.h"
-#include "platform/Colours.h"
-#include "platform/Form.h"
-#include "platform/HelpService.h"
-#include "platform/Printer.h"
-#include "platform/WaitCursor.h"
+#include "platform/controls/Colours.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/HelpService.h"
+#include "platform/printing/Printer.h"
+#include "platform/windows/WaitCursor.h"
 #include "reports/frmPrint.h"
 
 #include <QCheckBox>

@@ -2,9 +2,10 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/Form.h"
-#include "platform/HelpService.h"
-#include "platform/Modal.h"
+#include "common/TestPrinters.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/HelpService.h"
+#include "platform/windows/Modal.h"
 #include "reports/frmPrint.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ScriptedServices.h"
-#include "platform/PrinterRecorder.h"
+#include "common/PrinterRecorder.h"
 
 #include <QString>
 

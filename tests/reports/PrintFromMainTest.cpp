@@ -1,3 +1,4 @@
+#include "common/TestPrinters.h"
 #include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Properties_Form.h"
@@ -5,8 +6,8 @@
 #include "lake/Environmental_Properties_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/Modal.h"
-#include "platform/PrinterRecorder.h"
+#include "platform/windows/Modal.h"
+#include "common/PrinterRecorder.h"
 #include "reports/frmPrint.h"
 #include "workflow/Simulation_ID_Form.h"
 

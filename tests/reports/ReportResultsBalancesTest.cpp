@@ -1,6 +1,6 @@
 #include "ReportResultsTest.h"
 
-#include "platform/PrinterPainter.h"
+#include "platform/printing/PainterPrinter.h"
 #include "reports/ReportPage.h"
 
 #include <algorithm>

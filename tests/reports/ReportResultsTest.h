@@ -4,7 +4,7 @@
 #include "model/FormatValue.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/PrinterRecorder.h"
+#include "common/PrinterRecorder.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "common/DistinctModelValues.h"
 #include "common/TextFit.h"
 #include "model/ModelState.h"
-#include "platform/FittedLabel.h"
-#include "platform/Twips.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/windows/Twips.h"
 #include "results/DiagramLabels.h"
 
 #include <QFontMetrics>

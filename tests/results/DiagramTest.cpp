@@ -2,9 +2,9 @@
 #include "ResultsFixture.h"
 
 #include "common/TempDataDir.h"
-#include "platform/DesktopSize.h"
-#include "platform/FittedLabel.h"
-#include "platform/Twips.h"
+#include "platform/windows/DesktopSize.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/windows/Twips.h"
 #include "results/Diagram_Display.h"
 
 #include <QDir>

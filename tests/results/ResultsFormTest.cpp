@@ -1,8 +1,8 @@
 #include "ResultsFixture.h"
 
 #include "common/TextFit.h"
-#include "platform/FittedLabel.h"
-#include "platform/Twips.h"
+#include "platform/controls/FittedLabel.h"
+#include "platform/windows/Twips.h"
 #include "results/Chemical_Properties_Results.h"
 #include "results/Simulation_Parameters_Form.h"
 

@@ -1,3 +1,4 @@
+#include "common/TestPrinters.h"
 #include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Database_Messages.h"
@@ -9,8 +10,8 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "lake/New_Environment_Form.h"
 #include "model/ModelState.h"
-#include "platform/DesktopSize.h"
-#include "platform/PrinterRecorder.h"
+#include "platform/windows/DesktopSize.h"
+#include "common/PrinterRecorder.h"
 #include "reports/frmPrint.h"
 #include "results/Chemical_Properties_Results.h"
 #include "results/Diagram_Display.h"

@@ -2,8 +2,8 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/Colours.h"
-#include "platform/HelpService.h"
+#include "platform/controls/Colours.h"
+#include "platform/windows/HelpService.h"
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"
 

@@ -1,3 +1,4 @@
+#include "common/TestPrinters.h"
 #include "common/WorkflowFixture.h"
 
 #include "chemical/Chemical_Database_Operations.h"
@@ -10,7 +11,7 @@
 #include "lake/Environmental_Properties_Form.h"
 #include "lake/New_Environment_Form.h"
 #include "model/ModelState.h"
-#include "platform/PrinterRecorder.h"
+#include "common/PrinterRecorder.h"
 #include "reports/frmPrint.h"
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Simulation_ID_Form.h"

@@ -2,8 +2,8 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/DesktopSize.h"
-#include "platform/Twips.h"
+#include "platform/windows/DesktopSize.h"
+#include "platform/windows/Twips.h"
 #include "workflow/Emissions_and_Inflows_Form.h"
 #include "workflow/Splash.h"
 

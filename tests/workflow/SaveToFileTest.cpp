@@ -5,7 +5,7 @@
 
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
-#include "platform/AppPath.h"
+#include "platform/files/AppPath.h"
 #include "reports/SaveCSV.h"
 
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "lake/New_Environment_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/HelpService.h"
+#include "platform/windows/HelpService.h"
 #include "reports/frmPrint.h"
 #include "results/Chemical_Properties_Results.h"
 #include "results/Results_Form.h"

@@ -1,5 +1,5 @@
 #include "common/TempDataDir.h"
-#include "platform/PlatformChoice.h"
+#include "platform/startup/PlatformChoice.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,162 @@
+#include "platform/printing/PrintSystem.h"
+
+#include "platform/printing/CupsQuestions.h"
+#include "platform/windows/WaitOffGuiThread.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+using namespace cupsquestions;
+
+// read on the threads that ask
+std::atomic<long long> g_answerMilliseconds { 0 };
+
+// The answer to a job that did not go through, read on the thread that asked.
+JobAnswer refusal(const BoundedConnection &connection, const QByteArray &printer)
+{
+    if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
+        return { JobAnswer::Kind::Trouble, QString(), trouble };
+    const ipp_status_t status = cupsLastError();
+    JobAnswer answer { JobAnswer::Kind::Refused, QString() };
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+        answer.reason = QString::fromUtf8(cupsLastErrorString());
+    // For a printer removed since, the words may be only a system error.
+    if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_FOUND) {
+        const PrinterPaper paper = askPrinter(connection, printer, DestinationOptions());
+        switch (paper.kind) {
+        case PrinterPaper::Kind::Gone:
+            return { JobAnswer::Kind::PrinterGone, QString() };
+        case PrinterPaper::Kind::Trouble:
+            return { JobAnswer::Kind::Trouble, QString(), paper.trouble };
+        case PrinterPaper::Kind::Found:
+            break;
+        }
+    }
+    return answer;
+}
+
+// libcups only, on the thread that asks: it keeps its state for each thread.
+class CupsPrintSystem : public PrintSystem
+{
+public:
+    PrinterList listPrinters() override
+    {
+        askNoPassword();
+        PrinterList list;
+        const BoundedConnection connection(printServerAnswerTime());
+        if (!connection.http() || !serverAnswers(connection)
+            || connection.trouble() != ServerTrouble::None) {
+            list.trouble = connection.trouble();
+            if (list.trouble == ServerTrouble::None)
+                list.trouble = ServerTrouble::Silent;
+            return list;
+        }
+        cups_dest_t *dests = nullptr;
+        const int count = cupsGetDests2(connection.http(), &dests);
+        for (int i = 0; i < count; ++i) {
+            const cups_dest_t &dest = dests[i];
+            QString name = QString::fromUtf8(dest.name);
+            if (dest.instance)
+                name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
+            list.names.append(name);
+            list.locations.insert(name,
+                QString::fromUtf8(
+                    cupsGetOption("printer-location", dest.num_options, dest.options)));
+            if (dest.is_default)
+                list.defaultName = name;
+        }
+        cupsFreeDests(count, dests);
+        // a list cut short, or refused, is no answer
+        if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
+            list = { {}, {}, {}, trouble };
+        return list;
+    }
+
+    PrinterPaper openPrinter(const QString &name) override
+    {
+        askNoPassword();
+        const Destination destination = Destination::named(name);
+        const BoundedConnection connection(printServerAnswerTime());
+        DestinationOptions options;
+        if (!connection.http() || !serverAnswers(connection)
+            || !options.read(connection, destination))
+            return { PrinterPaper::Kind::Trouble, std::nullopt, connection.trouble() };
+        return askPrinter(connection, destination.printer, options);
+    }
+
+    // The job goes to the server's printer with the options of the
+    // destination, as `lp -d Lab/duplex` sends it.
+    JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title) override
+    {
+        askNoPassword();
+        const Destination destination = Destination::named(name);
+        const QByteArray jobTitle = title.toUtf8();
+        const BoundedConnection connection(printServerAnswerTime());
+        DestinationOptions options;
+        if (!connection.http() || !serverAnswers(connection)
+            || !options.read(connection, destination))
+            return { JobAnswer::Kind::Trouble, QString(), connection.trouble() };
+        const int job = createJob(connection, destination.printer, jobTitle, options);
+        if (job > 0 && sendDocument(connection, destination.printer, job, jobTitle, pdf)) {
+            if (claimAnswerInTime())
+                return {};
+            // the program has told the user that the job did not print
+            cancelLater(destination.printer, job);
+            return silentAnswer<JobAnswer>();
+        }
+        const JobAnswer answer = refusal(connection, destination.printer);
+        if (job > 0)
+            cancelLater(destination.printer, job);
+        return answer;
+    }
+};
+
+}
+
+QString serverTroubleText(ServerTrouble trouble)
+{
+    switch (trouble) {
+    case ServerTrouble::None:
+        break;
+    case ServerTrouble::Silent:
+        return QStringLiteral("The print server did not answer within %1 seconds.")
+            .arg(PrintServerAnswerSeconds);
+    case ServerTrouble::Unreachable:
+        return QStringLiteral("The print server could not be reached.");
+    case ServerTrouble::Refused:
+        return QStringLiteral("The print server asks for a password or refuses this program, "
+                              "so its printers cannot be used from TARNO. Printing to a PDF "
+                              "file is still possible.");
+    }
+    return QString();
+}
+
+PrintSystem &cupsPrintSystem()
+{
+    // never destroyed: a question given up on may still be running at exit
+    static CupsPrintSystem *const system = new CupsPrintSystem;
+    return *system;
+}
+
+std::chrono::milliseconds printServerAnswerTime()
+{
+    const long long set = g_answerMilliseconds.load();
+    return set > 0 ? std::chrono::milliseconds(set)
+                   : std::chrono::milliseconds(std::chrono::seconds(PrintServerAnswerSeconds));
+}
+
+void setPrintServerAnswerTime(std::chrono::milliseconds allowed)
+{
+    g_answerMilliseconds.store(allowed.count());
+}
+
+WaitClock::time_point printServerDeadline()
+{
+    return WaitClock::now() + printServerAnswerTime() + PrintServerGrace;
+}
+
+}

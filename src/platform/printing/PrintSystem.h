@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+#include "platform/windows/WaitOffGuiThread.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// Why the print server gave no answer that the program can use.
+enum class ServerTrouble {
+    None,
+    Silent, // it was being reached or asked, and gave no answer within the bound
+    Unreachable, // nothing takes the connection: the server is not running, or has gone
+    Refused, // it asks for a password, or forbids this program its printers (401, 403)
+};
+
+// What the user is told of the trouble, one sentence; empty for None.
+QString serverTroubleText(ServerTrouble trouble);
+
+// The installed printers as the print server named them at one moment.
+struct PrinterList
+{
+    QStringList names; // in the server's order
+    QString defaultName; // empty when the server names none
+    QHash<QString, QString> locations; // where each printer sends its pages, where given
+    ServerTrouble trouble = ServerTrouble::None; // why there is no list
+    bool answered() const { return trouble == ServerTrouble::None; }
+};
+
+// How a printer lays out its pages: its paper, margins and resolution.
+struct PageSetup
+{
+    QPageLayout layout;
+    int resolution = 1200; // dots an inch
+};
+
+// Whether the print server has a printer now, and its paper where it names one.
+struct PrinterPaper
+{
+    enum class Kind { Found, Gone, Trouble };
+    Kind kind = Kind::Found;
+    std::optional<PageSetup> setup; // none: a PDF file's paper
+    ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
+};
+
+// The print server's answer to a job handed to it.
+struct JobAnswer
+{
+    enum class Kind { Taken, Refused, PrinterGone, Trouble };
+    Kind kind = Kind::Taken;
+    QString reason; // for Refused: why, in the server's words; may be empty
+    ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
+};
+
+// How long the print server may take to answer a look-up or to take a job.
+constexpr int PrintServerAnswerSeconds = 5;
+// The bound in force: PrintServerAnswerSeconds, unless a test against a real
+// server of its own, which a loaded machine can slow past it, sets a longer
+// one (a zero puts the program's own back).
+std::chrono::milliseconds printServerAnswerTime();
+void setPrintServerAnswerTime(std::chrono::milliseconds allowed);
+// How much longer the windows wait for a question's answer: the question
+// itself gives up after printServerAnswerTime(), so that an answer that came
+// in time is not lost on the way.
+constexpr std::chrono::milliseconds PrintServerGrace { 500 };
+
+// When the windows stop waiting for a question to the print server asked
+// now, whatever libcups does meanwhile (a password asked, a slow name
+// look-up, an encrypted handshake, a reconnect): see waitOffGuiThread().
+std::chrono::steady_clock::time_point printServerDeadline();
+
+// The answer that tells the windows gave up waiting for the server.
+template <typename Answer> Answer silentAnswer()
+{
+    Answer answer;
+    if constexpr (requires { Answer::Kind::Trouble; })
+        answer.kind = Answer::Kind::Trouble;
+    answer.trouble = ServerTrouble::Silent;
+    return answer;
+}
+
+// The answer of `question` to the print server, asked off the GUI thread up
+// to printServerDeadline(); silentAnswer() when it came too late. `question`
+// runs on alone after that, so it owns what it uses.
+template <typename Answer> Answer askPrintServer(std::function<Answer()> question)
+{
+    return askOffGuiThread<Answer>(printServerDeadline(), std::move(question))
+        .value_or(silentAnswer<Answer>());
+}
+
+// What the program asks of the system's print server. Tests put a fake in
+// its place (installPrintSystem() in Printer.h). Each question runs off the
+// GUI thread (waitOffGuiThread() up to printServerDeadline()), on its own,
+// bounded by PrintServerAnswerSeconds. A name with an instance
+// ("Lab/duplex") is the server's printer with the options the user set.
+class PrintSystem
+{
+public:
+    virtual ~PrintSystem() = default;
+
+    // Asks the server for its printers; a stalled server makes this wait.
+    virtual PrinterList listPrinters() = 0;
+    // How the named printer lays out its pages; never another printer's.
+    virtual PrinterPaper openPrinter(const QString &name) = 0;
+    // Hands a whole PDF document to the named printer; the answer is this
+    // job's own. A server that does not answer in time refuses it.
+    virtual JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title)
+        = 0;
+};
+
+// The system's own print server (CUPS, through libcups).
+PrintSystem &cupsPrintSystem();
+
+}

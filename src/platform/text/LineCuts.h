@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QFontMetrics;
+
+namespace platform {
+
+// The text as it fits `width`, one line: whole where it fits; else cut and
+// marked with "…" where it is cut, so that it never reads as another text. A
+// number keeps its sign and its exponent ("1.9123…E+10") and loses digits
+// behind its full stop only; where the digits before it do not fit, it is
+// cut in exponent form ("1.21…E+19" of 12100000000000000000), so that its
+// magnitude stays. Where not even its first digit fits beside them, only "…"
+// shows. Any other text keeps its beginning.
+QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width);
+
+// The text with each line break shown once (shownLineBreaks) and each line
+// cut to `width` as cutToWidth cuts it.
+QString cutLines(const QString &text, const QFontMetrics &metrics, int width);
+
+// The width that shows the line whole, its last glyph's overhang included.
+int wholeLineWidth(const QFontMetrics &metrics, const QString &line);
+
+}

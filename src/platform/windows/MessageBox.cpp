@@ -1,0 +1,196 @@
+#include "platform/windows/MessageBox.h"
+
+#include "platform/text/LineBreaks.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// The window manager's caption is drawn in its own font, most often bold;
+// the title-bar font that Qt knows, made bold, is never narrower.
+QFont titleFont()
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return font;
+}
+
+int titleBarHeight(const QStyle &style)
+{
+    return std::max(
+        QFontMetrics(titleFont()).height(), style.pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+}
+
+int MessageBox::captionWidth() const
+{
+    // a square for the icon and each of the three buttons, and as much again
+    // for the gaps and the borders
+    return QFontMetrics(titleFont()).horizontalAdvance(windowTitle())
+        + 5 * titleBarHeight(*style());
+}
+
+// QMessageBox has sized and centred itself by now; the window is not mapped
+// yet, so the size and place given here are the first the window manager sees.
+void MessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    fitToText();
+}
+
+// QMessageBox sizes itself afresh at every layout request, after the window
+// is placed; this box takes its own size instead, and its place with it.
+bool MessageBox::event(QEvent *event)
+{
+    if (event->type() != QEvent::LayoutRequest)
+        return QMessageBox::event(event);
+    const bool handled = QDialog::event(event);
+    if (isVisible())
+        fitToText();
+    return handled;
+}
+
+void MessageBox::changeEvent(QEvent *event)
+{
+    QMessageBox::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if (isVisible()
+        && (type == QEvent::FontChange || type == QEvent::StyleChange
+            || type == QEvent::WindowTitleChange))
+        fitToText();
+}
+
+// QMessageBox sizes itself at once when its text or buttons change, too.
+void MessageBox::resizeEvent(QResizeEvent *event)
+{
+    QMessageBox::resizeEvent(event);
+    if (isVisible() && !m_fitting)
+        fitToText();
+}
+
+// Each line unbroken where the screen has room for the longest, else as wide
+// as the screen with the text broken into lines that fit it. QLabel wraps
+// only between words, and cuts a word wider than the screen (a long folder
+// name) at the box's edge; breakLines breaks it where the line is full.
+void MessageBox::fitToText()
+{
+    if (!layout())
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    const std::optional<QRect> onScreen = roomOnScreen();
+    const int room = onScreen ? onScreen->width() : QWIDGETSIZE_MAX;
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label) {
+        // a text set since the last fit is the whole text; one broken here
+        // is measured whole again
+        if (label->text() != m_brokenText)
+            m_wholeText = label->text();
+        label->setWordWrap(false);
+        label->setText(m_wholeText);
+    }
+    layout()->activate();
+    const int laidOut = layout()->totalMinimumSize().width();
+    // a window manager may round a fractional scale's size down by a device pixel
+    const qreal ratio = devicePixelRatioF();
+    const int slack = ratio != std::floor(ratio) ? 2 : 0;
+    int width = std::max(laidOut, captionWidth()) + slack;
+    if (width > room && label) {
+        const int besideText = laidOut - label->minimumSizeHint().width() + slack;
+        breakToWidth(label, room - besideText);
+        layout()->activate();
+    }
+    width = std::min(width, room);
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    const QSize fitted(width, height);
+    if (size() != fitted)
+        setFixedSize(fitted);
+    // as QMessageBox does, or the requests that the changes above posted would
+    // size it again
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    placeOnScreen(fitted);
+}
+
+// The label's whole text in lines that fit `width`, the label's frame and
+// margin included.
+void MessageBox::breakToWidth(QLabel *label, int width)
+{
+    const QMargins frame = label->contentsMargins();
+    const int textWidth = width - frame.left() - frame.right() - 2 * label->margin();
+    m_brokenText = breakLines(m_wholeText, label->font(), textWidth).join(QLatin1Char('\n'));
+    label->setText(m_brokenText);
+}
+
+// Centred over the owner as QDialog places it, then moved in until the frame
+// is whole on the screen, its top left corner first where the screen is too
+// small. The size is the one just fitted: a late report of the window's
+// first size may still stand in size().
+void MessageBox::placeOnScreen(QSize size)
+{
+    const std::optional<QRect> onScreen = roomOnScreen();
+    if (!onScreen)
+        return;
+    const QRect &room = *onScreen;
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(ownerGeometry().center());
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    if (placed != geometry())
+        setGeometry(placed);
+}
+
+// The screen's room for the box, its frame left out; none off any screen.
+std::optional<QRect> MessageBox::roomOnScreen() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return std::nullopt;
+    return shown->availableGeometry().marginsRemoved(frameOrGuess());
+}
+
+// Before the window manager has framed the box its frame is not known: it
+// will be framed as the program's other windows are, or at least with a title
+// bar.
+QMargins MessageBox::frameOrGuess() const
+{
+    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    QMargins widest;
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->frameMargins().top() > widest.top())
+            widest = window->frameMargins();
+    }
+    if (widest.top() > 0)
+        return widest;
+    constexpr int Border = 4;
+    return QMargins(Border, titleBarHeight(*style()) + Border, Border, Border);
+}
+
+QRect MessageBox::ownerGeometry() const
+{
+    if (const QWidget *parent = parentWidget())
+        return parent->window()->geometry();
+    const QWindow *own = windowHandle();
+    if (const QWindow *owner = own ? own->transientParent() : nullptr; owner && owner->isVisible())
+        return owner->geometry();
+    return screen() ? screen()->availableGeometry() : QRect();
+}
+
+}
