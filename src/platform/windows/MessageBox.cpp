@@ -1,12 +1,14 @@
 #include "platform/windows/MessageBox.h"
 
 #include "platform/text/LineBreaks.h"
+#include "platform/windows/DesktopSize.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
@@ -50,7 +52,19 @@ int MessageBox::captionWidth() const
 void MessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
+    if (QWindow *own = windowHandle())
+        own->installEventFilter(this); // again: Qt keeps one of each
     fitToText();
+}
+
+// Once the window manager has framed and mapped the box, its frame is known:
+// the box is fitted again where that frame leaves other room than the one
+// guessed.
+bool MessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible())
+        fitAgainIfRoomChanged();
+    return QMessageBox::eventFilter(watched, event);
 }
 
 // QMessageBox sizes itself afresh at every layout request, after the window
@@ -83,6 +97,22 @@ void MessageBox::resizeEvent(QResizeEvent *event)
         fitToText();
 }
 
+// A move that comes with a new frame, or onto another screen of its owner's,
+// changes the room; one by the user alone does not, and the box stays where
+// the user put it.
+void MessageBox::moveEvent(QMoveEvent *event)
+{
+    QMessageBox::moveEvent(event);
+    if (isVisible() && !m_fitting)
+        fitAgainIfRoomChanged();
+}
+
+void MessageBox::fitAgainIfRoomChanged()
+{
+    if (roomOnScreen() != m_fittedRoom)
+        fitToText();
+}
+
 // Each line unbroken where the screen has room for the longest, else as wide
 // as the screen with the text broken into lines that fit it. QLabel wraps
 // only between words, and cuts a word wider than the screen (a long folder
@@ -93,6 +123,7 @@ void MessageBox::fitToText()
         return;
     const QScopedValueRollback fitting(m_fitting, true);
     const std::optional<QRect> onScreen = roomOnScreen();
+    m_fittedRoom = onScreen;
     const int room = onScreen ? onScreen->width() : QWIDGETSIZE_MAX;
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (label) {
@@ -123,7 +154,8 @@ void MessageBox::fitToText()
     // as QMessageBox does, or the requests that the changes above posted would
     // size it again
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    placeOnScreen(fitted);
+    if (onScreen)
+        placeOnScreen(fitted, *onScreen);
 }
 
 // The label's whole text in lines that fit `width`, the label's frame and
@@ -140,12 +172,8 @@ void MessageBox::breakToWidth(QLabel *label, int width)
 // is whole on the screen, its top left corner first where the screen is too
 // small. The size is the one just fitted: a late report of the window's
 // first size may still stand in size().
-void MessageBox::placeOnScreen(QSize size)
+void MessageBox::placeOnScreen(QSize size, const QRect &room)
 {
-    const std::optional<QRect> onScreen = roomOnScreen();
-    if (!onScreen)
-        return;
-    const QRect &room = *onScreen;
     QRect placed(QPoint(0, 0), size);
     placed.moveCenter(ownerGeometry().center());
     placed.moveRight(std::min(placed.right(), room.right()));
@@ -156,25 +184,48 @@ void MessageBox::placeOnScreen(QSize size)
         setGeometry(placed);
 }
 
-// The screen's room for the box, its frame left out; none off any screen.
+// The room for the box on the screen that holds its owner, its frame left
+// out; none where there is no screen.
 std::optional<QRect> MessageBox::roomOnScreen() const
 {
-    const QScreen *shown = screen();
+    const QScreen *shown = ownersScreen();
     if (!shown)
         return std::nullopt;
-    return shown->availableGeometry().marginsRemoved(frameOrGuess());
+    return roomWithinFrame(shown->availableGeometry(), frameOrGuess(), shown->devicePixelRatio());
 }
 
-// Before the window manager has framed the box its frame is not known: it
-// will be framed as the program's other windows are, or at least with a title
-// bar.
+// The owner's screen, the box's own where it has no owner yet.
+const QScreen *MessageBox::ownersScreen() const
+{
+    const QWindow *owner = ownerWindow();
+    return owner && owner->screen() ? owner->screen() : screen();
+}
+
+namespace {
+
+// Until the window manager has framed and mapped a window, Qt works its
+// frame out from the window's parent and a size that may no longer be the
+// window's own, and may give a side less than nothing.
+bool frameKnown(const QWindow &window)
+{
+    const QMargins frame = window.frameMargins();
+    return window.isExposed() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0
+        && frame.bottom() >= 0;
+}
+
+}
+
+// The box's own frame once it is known; before that, it will be framed as
+// the program's other windows are, or at least with a title bar.
 QMargins MessageBox::frameOrGuess() const
 {
-    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+    const QWindow *own = windowHandle();
+    if (own && frameKnown(*own))
         return own->frameMargins();
     QMargins widest;
     for (const QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->frameMargins().top() > widest.top())
+        if (window != own && window->isVisible() && frameKnown(*window)
+            && window->frameMargins().top() > widest.top())
             widest = window->frameMargins();
     }
     if (widest.top() > 0)
@@ -183,14 +234,23 @@ QMargins MessageBox::frameOrGuess() const
     return QMargins(Border, titleBarHeight(*style()) + Border, Border, Border);
 }
 
+// The window the box belongs to: its parent's, or the one it is transient for.
+const QWindow *MessageBox::ownerWindow() const
+{
+    if (const QWidget *parent = parentWidget())
+        return parent->window()->windowHandle();
+    const QWindow *own = windowHandle();
+    return own ? own->transientParent() : nullptr;
+}
+
 QRect MessageBox::ownerGeometry() const
 {
     if (const QWidget *parent = parentWidget())
         return parent->window()->geometry();
-    const QWindow *own = windowHandle();
-    if (const QWindow *owner = own ? own->transientParent() : nullptr; owner && owner->isVisible())
+    if (const QWindow *owner = ownerWindow(); owner && owner->isVisible())
         return owner->geometry();
-    return screen() ? screen()->availableGeometry() : QRect();
+    const QScreen *shown = ownersScreen();
+    return shown ? shown->availableGeometry() : QRect();
 }
 
 }
