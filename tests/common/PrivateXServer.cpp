@@ -2,6 +2,7 @@
 #include "common/RunFolder.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -94,20 +95,22 @@ bool PrivateXServer::start(QSize screen)
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number);
 
-    // openbox with its own defaults, not the user's settings
+    // openbox with its own defaults, not the user's settings. It takes the
+    // screen early in its start and may drop a window mapped meanwhile; the
+    // command it runs once started says when it manages windows.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.path());
+    const QString started = m_folder.filePath(QStringLiteral("started"));
     m_manager.setProcessEnvironment(environment);
     m_manager.setProgram(program("openbox"));
-    m_manager.setArguments({ QStringLiteral("--sm-disable") });
+    m_manager.setArguments({ QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+        QStringLiteral("touch '%1'").arg(started) });
     m_manager.setChildProcessModifier(endsWithTest);
     m_manager.start();
     const QDeadlineTimer managerLimit(HangLimitMs);
     while (!managerLimit.hasExpired()) {
-        if (x11Output(QStringLiteral("xprop"),
-                { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") })
-                .contains(QLatin1String("window id")))
+        if (QFileInfo::exists(started))
             return true;
         if (m_manager.waitForFinished(20)) {
             m_failure = QStringLiteral("openbox ended at once: ")

@@ -58,12 +58,12 @@ void MessageBox::showEvent(QShowEvent *event)
 }
 
 // Once the window manager has framed and mapped the box, its frame is known:
-// the box is fitted again where that frame leaves other room than the one
-// guessed.
+// the box is fitted again where that frame is wider than the one it was
+// fitted for.
 bool MessageBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible())
-        fitAgainIfRoomChanged();
+        fitAgainIfPastTheRoom();
     return QMessageBox::eventFilter(watched, event);
 }
 
@@ -97,20 +97,34 @@ void MessageBox::resizeEvent(QResizeEvent *event)
         fitToText();
 }
 
-// A move that comes with a new frame, or onto another screen of its owner's,
-// changes the room; one by the user alone does not, and the box stays where
-// the user put it.
+// A move that comes with a wider frame, or with its owner onto another
+// screen, leaves the box past the room; one by the user alone does not, and
+// the box stays where the user put it.
 void MessageBox::moveEvent(QMoveEvent *event)
 {
     QMessageBox::moveEvent(event);
     if (isVisible() && !m_fitting)
-        fitAgainIfRoomChanged();
+        fitAgainIfPastTheRoom();
 }
 
-void MessageBox::fitAgainIfRoomChanged()
+void MessageBox::fitAgainIfPastTheRoom()
 {
-    if (roomOnScreen() != m_fittedRoom)
+    const std::optional<QRect> room = roomOnScreen();
+    if (room && !(m_fittedRoom && room->contains(*m_fittedRoom)))
         fitToText();
+}
+
+// The room of the last fit while the room on the screen still holds it: a
+// frame narrower than the one guessed leaves the box whole where it is, and
+// it is neither sized nor placed anew, so that the window manager, which may
+// carry out a place asked before after one asked since, has only one to
+// carry out.
+std::optional<QRect> MessageBox::roomToFit() const
+{
+    const std::optional<QRect> room = roomOnScreen();
+    if (room && m_fittedRoom && room->contains(*m_fittedRoom))
+        return m_fittedRoom;
+    return room;
 }
 
 // Each line unbroken where the screen has room for the longest, else as wide
@@ -122,7 +136,7 @@ void MessageBox::fitToText()
     if (!layout())
         return;
     const QScopedValueRollback fitting(m_fitting, true);
-    const std::optional<QRect> onScreen = roomOnScreen();
+    const std::optional<QRect> onScreen = roomToFit();
     m_fittedRoom = onScreen;
     const int room = onScreen ? onScreen->width() : QWIDGETSIZE_MAX;
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -149,13 +163,13 @@ void MessageBox::fitToText()
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalMinimumSize().height();
     const QSize fitted(width, height);
-    if (size() != fitted)
+    if (onScreen)
+        placeOnScreen(fitted, *onScreen);
+    else if (size() != fitted)
         setFixedSize(fitted);
     // as QMessageBox does, or the requests that the changes above posted would
     // size it again
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    if (onScreen)
-        placeOnScreen(fitted, *onScreen);
 }
 
 // The label's whole text in lines that fit `width`, the label's frame and
@@ -180,6 +194,8 @@ void MessageBox::placeOnScreen(QSize size, const QRect &room)
     placed.moveBottom(std::min(placed.bottom(), room.bottom()));
     placed.moveLeft(std::max(placed.left(), room.left()));
     placed.moveTop(std::max(placed.top(), room.top()));
+    if (size != this->size())
+        setFixedSize(size);
     if (placed != geometry())
         setGeometry(placed);
 }
@@ -215,23 +231,27 @@ bool frameKnown(const QWindow &window)
 
 }
 
-// The box's own frame once it is known; before that, it will be framed as
-// the program's other windows are, or at least with a title bar.
+// The box's own frame once it is known. Before that, a frame as wide on
+// each side as the widest that the program's other windows have, and at
+// least a title bar and a thin border: a window manager may carry out a
+// place that the box asked before it was framed after one asked since, and
+// every place asked must leave the frame whole. A maximised window has no
+// borders.
 QMargins MessageBox::frameOrGuess() const
 {
     const QWindow *own = windowHandle();
     if (own && frameKnown(*own))
         return own->frameMargins();
-    QMargins widest;
-    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window != own && window->isVisible() && frameKnown(*window)
-            && window->frameMargins().top() > widest.top())
-            widest = window->frameMargins();
-    }
-    if (widest.top() > 0)
-        return widest;
     constexpr int Border = 4;
-    return QMargins(Border, titleBarHeight(*style()) + Border, Border, Border);
+    QMargins widest(Border, titleBarHeight(*style()) + Border, Border, Border);
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window == own || !window->isVisible() || !frameKnown(*window))
+            continue;
+        const QMargins frame = window->frameMargins();
+        widest = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
+            std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
+    }
+    return widest;
 }
 
 // The window the box belongs to: its parent's, or the one it is transient for.

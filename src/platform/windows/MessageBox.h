@@ -38,10 +38,11 @@ protected:
 
 private:
     void fitToText();
-    void fitAgainIfRoomChanged();
+    void fitAgainIfPastTheRoom();
     void breakToWidth(QLabel *label, int width);
     void placeOnScreen(QSize size, const QRect &room);
     std::optional<QRect> roomOnScreen() const;
+    std::optional<QRect> roomToFit() const;
     QMargins frameOrGuess() const;
     const QWindow *ownerWindow() const;
     const QScreen *ownersScreen() const;

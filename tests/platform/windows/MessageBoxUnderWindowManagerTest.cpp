@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -145,28 +146,51 @@ protected:
         return frame;
     }
 
+    // Maximises the owner and waits until its frame fills the screen; the
+    // frame as the X server has it.
+    static std::optional<QRect> showMaximised(QWidget &owner)
+    {
+        owner.showMaximized();
+        const QDeadlineTimer limit(HangLimitMs);
+        std::optional<QRect> frame;
+        while (!limit.hasExpired() && !(frame && *frame == screenPixels())) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            frame = s_server->frameOf(owner.winId());
+        }
+        return frame;
+    }
+
     struct Seen
     {
         std::vector<QRect> frames; // each frame that the X server had, in turn
         bool framed = false; // false: not framed within the bound
     };
 
+    enum class Manager
+    {
+        Prompt,
+        Late, // answers only once the box has been shown and sized
+        LateWhileTheBoxGrows, // and the box takes another size meanwhile
+    };
+
     // Shows one box through the program's message service and reads its frame
     // from the X server, then closes it with OK: at once where a frame is
     // off the screen, else once it has been whole for a few reads in a row.
-    // With `lateManager` the manager answers only once the box has been
-    // shown and sized.
-    static Seen showBox(const QString &title, const QString &text, bool lateManager)
+    static Seen showBox(const QString &title, const QString &text, Manager manager)
     {
         Seen seen;
         int wholeInRow = 0;
         const QDeadlineTimer limit(HangLimitMs);
-        if (lateManager)
+        if (manager != Manager::Prompt)
             s_server->pauseWindowManager();
         ModalDriver driver([&](QWidget &top) {
             auto *box = qobject_cast<QMessageBox *>(&top);
             if (!box)
                 return;
+            // the manager then takes the places asked before, in turn, after
+            // it has framed the box
+            if (std::exchange(manager, Manager::Prompt) == Manager::LateWhileTheBoxGrows)
+                box->setText(box->text() + QStringLiteral("\r\n\r\nPlease try again."));
             s_server->resumeWindowManager();
             const std::optional<QRect> frame = s_server->frameOf(box->winId());
             if (frame) {
@@ -229,10 +253,10 @@ TEST_F(MessageBoxUnderWindowManagerTest, EveryBoxOpensWholeOnTheScreenWithItsOwn
     owner.show();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const auto &edge : edges) {
-        for (const bool lateManager : { false, true }) {
+        for (const Manager manager : { Manager::Prompt, Manager::Late }) {
             for (const BoxKind &box : boxKinds()) {
                 SCOPED_TRACE(std::string("owner ") + edge.edge + ", box " + box.box
-                    + (lateManager ? ", late manager" : ""));
+                    + (manager == Manager::Late ? ", late manager" : ""));
                 owner.activateWindow();
                 const QSize framed = owner.frameGeometry().size();
                 const QPoint place(
@@ -246,7 +270,7 @@ TEST_F(MessageBoxUnderWindowManagerTest, EveryBoxOpensWholeOnTheScreenWithItsOwn
                 ASSERT_GT(pixelsOff(*ownerFrame, screenPixels()), 0)
                     << "the owner is past no edge: " << shown(*ownerFrame);
                 for (int round = 0; round < Rounds; ++round)
-                    expectWhole(showBox(box.title, box.text, lateManager), round);
+                    expectWhole(showBox(box.title, box.text, manager), round);
             }
         }
     }
@@ -258,11 +282,34 @@ TEST_F(MessageBoxUnderWindowManagerTest, EveryBoxOpensWholeOnTheScreenWithItsOwn
 TEST_F(MessageBoxUnderWindowManagerTest, ABoxWithNoWindowBeneathOpensWholeOnTheScreen)
 {
     ASSERT_EQ(platform::dialogOwner(), nullptr);
-    for (const bool lateManager : { false, true }) {
+    for (const Manager manager : { Manager::Prompt, Manager::Late }) {
         for (const BoxKind &box : boxKinds()) {
-            SCOPED_TRACE(std::string("box ") + box.box + (lateManager ? ", late manager" : ""));
+            SCOPED_TRACE(
+                std::string("box ") + box.box + (manager == Manager::Late ? ", late manager" : ""));
             for (int round = 0; round < Rounds; ++round)
-                expectWhole(showBox(box.title, box.text, lateManager), round);
+                expectWhole(showBox(box.title, box.text, manager), round);
+        }
+    }
+}
+
+// A maximised window has no borders: a box over it, framed with borders,
+// opens whole on the screen too, when the window manager takes the places
+// that the box asked before it was framed only after it has framed it.
+TEST_F(MessageBoxUnderWindowManagerTest, ABoxOverAMaximisedWindowOpensWholeOnTheScreen)
+{
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("TARNO"));
+    const std::optional<QRect> ownerFrame = showMaximised(owner);
+    ASSERT_TRUE(ownerFrame && *ownerFrame == screenPixels())
+        << "the owner was not maximised: " << (ownerFrame ? shown(*ownerFrame) : "not framed")
+        << ", " << (owner.isMaximized() ? "maximised" : "not maximised") << " for Qt";
+    for (const Manager manager : { Manager::Prompt, Manager::LateWhileTheBoxGrows }) {
+        for (const BoxKind &box : boxKinds()) {
+            SCOPED_TRACE(std::string("box ") + box.box
+                + (manager == Manager::Prompt ? "" : ", late manager, the box grows meanwhile"));
+            // more rounds: which place the manager carries out last is a race
+            for (int round = 0; round < 4 * Rounds; ++round)
+                expectWhole(showBox(box.title, box.text, manager), round);
         }
     }
 }
