@@ -75,8 +75,7 @@ bool PrivateXServer::start(QSize screen)
     m_server.setProgram(program("Xvfb"));
     m_server.setArguments({ QStringLiteral("-displayfd"), QStringLiteral("1"),
         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-        QStringLiteral("0"),
-        QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()) });
+        QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()) });
     m_server.setChildProcessModifier(endsWithTest);
     m_server.start();
     const QDeadlineTimer serverLimit(HangLimitMs);
@@ -138,8 +137,8 @@ std::optional<QRect> PrivateXServer::frameOf(unsigned long window) const
     const QString info = x11Output(QStringLiteral("xwininfo"), { QStringLiteral("-id"), id });
     if (!info.contains(QLatin1String("IsViewable")))
         return std::nullopt;
-    const QString extents = x11Output(
-        QStringLiteral("xprop"), { QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS") });
+    const QString extents = x11Output(QStringLiteral("xprop"),
+        { QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS") });
     const QRegularExpressionMatch frame
         = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
     if (!frame.hasMatch())

@@ -107,6 +107,7 @@ void MessageBox::moveEvent(QMoveEvent *event)
         fitAgainIfPastTheRoom();
 }
 
+// Only where the room on the screen no longer holds the room of the last fit.
 void MessageBox::fitAgainIfPastTheRoom()
 {
     const std::optional<QRect> room = roomOnScreen();
@@ -231,12 +232,11 @@ bool frameKnown(const QWindow &window)
 
 }
 
-// The box's own frame once it is known. Before that, a frame as wide on
-// each side as the widest that the program's other windows have, and at
-// least a title bar and a thin border: a window manager may carry out a
-// place that the box asked before it was framed after one asked since, and
-// every place asked must leave the frame whole. A maximised window has no
-// borders.
+// The box's own frame once it is known. Before that, a frame at least as
+// wide on each side as the program's other windows have (side by side: a
+// maximised one has no borders) and as a title bar with a thin border: a
+// window manager may carry out a place that the box asked before it was
+// framed after one asked since, and every place asked must leave it whole.
 QMargins MessageBox::frameOrGuess() const
 {
     const QWindow *own = windowHandle();
@@ -248,8 +248,9 @@ QMargins MessageBox::frameOrGuess() const
         if (window == own || !window->isVisible() || !frameKnown(*window))
             continue;
         const QMargins frame = window->frameMargins();
-        widest = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
-            std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
+        widest
+            = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
+                std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
     }
     return widest;
 }

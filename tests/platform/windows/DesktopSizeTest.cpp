@@ -33,8 +33,8 @@ TEST(DesktopSizeTest, RoomWithinFrameKeepsTheFrameOnTheScreenAtEveryScale)
     const auto toDevice = [](int logical, qreal ratio) { return qRound(logical * ratio); };
     for (const QSize &screen : screens) {
         for (const qreal ratio : ratios) {
-            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " at "
-                                            << ratio);
+            SCOPED_TRACE(
+                testing::Message() << screen.width() << "x" << screen.height() << " at " << ratio);
             const QRect available(
                 0, 0, toLogical(screen.width(), ratio), toLogical(screen.height(), ratio));
             const QMargins logicalFrame(toLogical(frame.left(), ratio),
@@ -49,8 +49,8 @@ TEST(DesktopSizeTest, RoomWithinFrameKeepsTheFrameOnTheScreenAtEveryScale)
             for (const QRect &window : windows) {
                 const int left = toDevice(window.x(), ratio) - frame.left();
                 const int top = toDevice(window.y(), ratio) - frame.top();
-                const int right = toDevice(window.x(), ratio) + toDevice(window.width(), ratio)
-                    + frame.right();
+                const int right
+                    = toDevice(window.x(), ratio) + toDevice(window.width(), ratio) + frame.right();
                 const int bottom = toDevice(window.y(), ratio) + toDevice(window.height(), ratio)
                     + frame.bottom();
                 EXPECT_GE(left, 0);

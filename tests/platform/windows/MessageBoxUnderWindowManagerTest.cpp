@@ -1,8 +1,8 @@
 // Message boxes on an X server of the test's own under a real window manager
 // (openbox), at the screen size and scale that TARNO_TEST_SCREEN gives
 // ("1280x1024@1.5"; 1024x768 where unset, and the scale QT_SCALE_FACTOR gives
-// where it names none). What is checked is the
-// frame that the manager draws round each box, as the X server has it.
+// where it names none). What is checked is the frame that the manager draws
+// round each box, as the X server has it.
 #include "common/ModalDriver.h"
 #include "common/PrivateXServer.h"
 #include "platform/windows/Messages.h"
@@ -19,8 +19,8 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,7 +140,8 @@ protected:
         while (!limit.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             frame = s_server->frameOf(owner.winId());
-            if (frame && std::abs(frame->x() - asked.x()) <= 1 && std::abs(frame->y() - asked.y()) <= 1)
+            if (frame && std::abs(frame->x() - asked.x()) <= 1
+                && std::abs(frame->y() - asked.y()) <= 1)
                 return frame;
         }
         return frame;
@@ -166,8 +167,7 @@ protected:
         bool framed = false; // false: not framed within the bound
     };
 
-    enum class Manager
-    {
+    enum class Manager {
         Prompt,
         Late, // answers only once the box has been shown and sized
         LateWhileTheBoxGrows, // and the box takes another size meanwhile
@@ -259,9 +259,9 @@ TEST_F(MessageBoxUnderWindowManagerTest, EveryBoxOpensWholeOnTheScreenWithItsOwn
                     + (manager == Manager::Late ? ", late manager" : ""));
                 owner.activateWindow();
                 const QSize framed = owner.frameGeometry().size();
-                const QPoint place(
-                    edge.pastRight > 0 ? screen.right() + 1 - int(framed.width() * (1 - edge.pastRight))
-                                       : (screen.width() - framed.width()) / 2,
+                const QPoint place(edge.pastRight > 0
+                        ? screen.right() + 1 - int(framed.width() * (1 - edge.pastRight))
+                        : (screen.width() - framed.width()) / 2,
                     edge.pastBottom > 0
                         ? screen.bottom() + 1 - int(framed.height() * (1 - edge.pastBottom))
                         : (screen.height() - framed.height()) / 2);
