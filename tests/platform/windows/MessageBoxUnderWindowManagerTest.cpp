@@ -276,9 +276,9 @@ TEST_F(MessageBoxUnderWindowManagerTest, EveryBoxOpensWholeOnTheScreenWithItsOwn
     }
 }
 
-// A box that comes up while no window of the program is shown, as after a
-// wait whose window has closed, has no owner to be placed over and no frame
-// of another window to go by: it opens whole on the screen too.
+// A box that comes up while no window of the program is shown, as one at
+// start-up before the main window, has no owner to be placed over and no
+// frame of another window to go by: it opens whole on the screen too.
 TEST_F(MessageBoxUnderWindowManagerTest, ABoxWithNoWindowBeneathOpensWholeOnTheScreen)
 {
     ASSERT_EQ(platform::dialogOwner(), nullptr);
