@@ -1,8 +1,9 @@
 #include "platform/files/ReplaceFile.h"
 
 #include "common/ChildProcess.h"
+#include "common/FatThroughFuse.h"
 #include "common/ReplaceSteps.h"
-#include "common/RunFolder.h"
+#include "common/TestFolder.h"
 #include "common/TooLongNames.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -135,33 +135,6 @@ QByteArray attribute(const QString &path, const char *name)
         = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
     return size < 0 ? QByteArray() : value.left(size);
 }
-
-// A folder of the test, removed with all in it when the test ends, also when
-// an assertion has ended it early.
-class TestFolder
-{
-public:
-    TestFolder()
-    {
-        QByteArray name = QFile::encodeName(runFolderTemplate(QStringLiteral("replacefile-test")));
-        if (::mkdtemp(name.data()))
-            folder = QFile::decodeName(name);
-    }
-    ~TestFolder()
-    {
-        if (!folder.isEmpty())
-            removeFolder(folder);
-    }
-    TestFolder(const TestFolder &) = delete;
-    TestFolder &operator=(const TestFolder &) = delete;
-
-    bool isValid() const { return !folder.isEmpty(); }
-    QString path() const { return folder; }
-    QString filePath(const QString &name) const { return folder + '/' + name; }
-
-private:
-    QString folder;
-};
 
 class ReplaceFileTest : public ::testing::Test
 {
@@ -817,59 +790,12 @@ TEST_F(ReplaceFileTest, TheNextSaveRemovesWhatAStoppedSaveLeftAndNothingElse)
     EXPECT_TRUE(QFileInfo(path(".tarno-save-dir")).isDir());
 }
 
-namespace {
-
-// A FAT file system image mounted through FUSE in the test's folder, as a
-// memory stick is where no kernel driver serves it: it keeps no owner, mode
-// or access list, and has no unnamed files. Unmounted when it goes.
-class FatThroughFuse
-{
-public:
-    explicit FatThroughFuse(const QString &folder)
-        : m_image(folder + "/stick.img")
-        , m_mountPoint(folder + "/stick")
-    {
-        if (!QDir().mkdir(m_mountPoint))
-            return;
-        const QString mount = QString("truncate -s 8M '%1' && mkfs.vfat '%1' >/dev/null 2>&1 && "
-                                      "fusefat -o rw+ '%1' '%2' >/dev/null 2>&1")
-                                  .arg(m_image, m_mountPoint);
-        m_mounted = std::system(mount.toLocal8Bit().constData()) == 0 && isFuse();
-    }
-    ~FatThroughFuse()
-    {
-        if (m_mounted)
-            std::system(QString("fusermount -u '%1'").arg(m_mountPoint).toLocal8Bit().constData());
-    }
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_mountPoint; }
-
-private:
-    bool isFuse() const
-    {
-        struct statfs info = {};
-        return ::statfs(QFile::encodeName(m_mountPoint).constData(), &info) == 0
-            && info.f_type == 0x65735546; // FUSE_SUPER_MAGIC
-    }
-    QString m_image;
-    QString m_mountPoint;
-    bool m_mounted = false;
-};
-
-bool toolsForFuseFat()
-{
-    return ::access("/dev/fuse", R_OK | W_OK) == 0
-        && std::system("command -v fusefat mkfs.vfat fusermount >/dev/null 2>&1") == 0;
-}
-
-}
-
 // On a file system that keeps no mode (its fchmod is not implemented), an
 // old file is replaced without one, a new one is written, and no hidden file
 // stays.
 TEST_F(ReplaceFileTest, OnAFileSystemThatKeepsNoModeTheFileIsReplacedWithoutIt)
 {
-    if (!toolsForFuseFat())
+    if (!FatThroughFuse::toolsThere())
         GTEST_SKIP() << "no FUSE device or no fusefat, mkfs.vfat and fusermount here";
     const FatThroughFuse stick(dir.path());
     if (!stick.mounted())
