@@ -17,9 +17,9 @@ struct MissingPrinterTexts
     QString refused; // the print server asks for a password, or refuses this program
 };
 
-// The message boxes of a print: each says that nothing was printed on the
-// printer it names, and why; or, for a job that printed, what the user must
-// still know of it.
+// The message boxes of a print, each titled "Print": a printer that cannot
+// be used, a job that did not print and why, and what the user must still
+// know of a job that printed.
 
 // "Printing on <printer> did not succeed." and the reason.
 void showPrintFailure(const QString &printer, const QString &reason);
