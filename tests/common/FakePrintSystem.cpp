@@ -1,6 +1,6 @@
 #include "common/FakePrintSystem.h"
 
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 
 #include <QPageSize>
 

@@ -8,10 +8,12 @@
 #include "platform/controls/Colours.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/HelpService.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/WaitCursor.h"
+#include "reports/Diagram_Print.h"
 #include "reports/frmPrint.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -557,6 +559,102 @@ TEST_F(PrintOnServerTest, AServerThatRefusesItsListIsToldAndThePdfFilePrints)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_EQ(server->lookUps(), 1);
+}
+
+namespace {
+// Answers as planned, and notes at each question what the user had been
+// shown and what of the job had been laid out by then.
+class WatchingSaveDialog : public ScriptedSaveDialog
+{
+public:
+    struct Question
+    {
+        QString fileName; // proposed
+        size_t boxesBefore = 0;
+        std::string laidOut; // empty: nothing of the job yet
+    };
+
+    explicit WatchingSaveDialog(const ScriptedMessages &messages)
+        : m_messages(messages)
+    {
+    }
+
+    QString askSaveFileName(const platform::SaveFileRequest &request) override
+    {
+        // the run's device: no look-up has been made since the run started
+        const platform::Printer &device = platform::currentPrinter();
+        QStringList laidOut;
+        if (device.pageCount() > 0)
+            laidOut << "sheets counted";
+        if (device.currentX() > 0 || device.currentY() > 0)
+            laidOut << "text placed";
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (qobject_cast<Diagram_Print *>(widget))
+                laidOut << "diagram made";
+        }
+        asked.push_back(
+            { request.fileName, m_messages.recorded().size(), laidOut.join(", ").toStdString() });
+        return ScriptedSaveDialog::askSaveFileName(request);
+    }
+
+    std::vector<Question> asked;
+
+private:
+    const ScriptedMessages &m_messages;
+};
+}
+
+// Each job's PDF file is named as the job starts, after the confirmation and
+// before anything of the job is laid out; a cancelled name prints nothing,
+// says nothing, and leaves the dialog open.
+TEST_F(PrintOnServerTest, APdfFilesNameIsAskedBeforeAnythingOfItsJobIsLaidOut)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList answers; // to the file dialog, in turn; empty: Cancel
+        QStringList written;
+    };
+    const Case cases[] = {
+        { "both named", { "report.pdf", "diagram.pdf" }, { "report.pdf", "diagram.pdf" } },
+        { "report cancelled, no diagram asked", { "" }, {} },
+        { "diagram cancelled", { "report.pdf", "" }, { "report.pdf" } },
+    };
+    const QStringList proposed = { "TARNO Report.pdf", "TARNO Diagram.pdf" };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        QTemporaryDir dir;
+        WatchingSaveDialog saveDialog(messages);
+        for (const QString &answer : c.answers)
+            saveDialog.answerNext(answer.isEmpty() ? QString() : dir.filePath(answer));
+        const bool staysOpen = c.written.size() < 2;
+        showDialog([staysOpen](frmPrint &f) {
+            ASSERT_EQ(f.cboPrinters->itemText(2), "PDF file");
+            f.cboPrinters->setCurrentIndex(2);
+            print(f, true, true);
+            EXPECT_EQ(f.isVisible(), staysOpen);
+            if (f.isVisible())
+                f.Command2->click();
+        });
+        ASSERT_EQ(saveDialog.asked.size(), c.answers.size());
+        for (size_t i = 0; i < saveDialog.asked.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(saveDialog.asked[i].fileName, proposed[i]);
+            EXPECT_EQ(saveDialog.asked[i].boxesBefore, 1u); // the confirmation alone
+            EXPECT_EQ(saveDialog.asked[i].laidOut, "");
+        }
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].text,
+            "All printing for this application will be sent to a PDF file");
+        for (const QString &name : { QString("report.pdf"), QString("diagram.pdf") }) {
+            QFile file(dir.filePath(name));
+            EXPECT_EQ(
+                file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-", c.written.contains(name))
+                << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(server->jobs().empty());
 }
 
 // The printer chosen at an earlier print, out of reach now: the message

@@ -2,6 +2,7 @@
 
 #include "platform/files/ReplaceFile.h"
 #include "platform/files/SaveFileDialog.h"
+#include "platform/printing/PrinterRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -40,10 +41,11 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     , m_setup(pdfWriterSetup())
 {
     PrinterPaper paper { PrinterPaper::Kind::Gone, std::nullopt };
-    if (m_server) {
-        PrintSystem &server = *m_server;
-        paper = askPrintServer<PrinterPaper>([&server, name] { return server.openPrinter(name); });
-    }
+    // The question may run on after the constructor has returned: it holds
+    // the server's pointer and a copy of the name, no reference to either.
+    if (m_server)
+        paper = askPrintServer<PrinterPaper>(
+            [server = m_server, name] { return server->openPrinter(name); });
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
     if (paper.kind == PrinterPaper::Kind::Trouble)
@@ -96,7 +98,7 @@ void PainterPrinter::fail(const QString &reason)
     m_failed = true;
 }
 
-bool PainterPrinter::begin()
+bool PainterPrinter::startDoc()
 {
     if (m_failed || m_cancelled)
         return false;
@@ -106,18 +108,9 @@ bool PainterPrinter::begin()
         m_missing = true;
         return false;
     }
-    if (m_pdf) {
-        SaveFileRequest request;
-        request.title = QStringLiteral("Print to PDF File");
-        request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
-        request.defaultExtension = QStringLiteral("pdf");
-        request.initialFolder = QDir::homePath();
-        request.fileName = documentName() + QStringLiteral(".pdf");
-        m_file = saveFileDialog().askSaveFileName(request);
-        if (m_file.isEmpty()) {
-            m_cancelled = true; // the user chose not to print
-            return false;
-        }
+    if (m_pdf && !askPdfFile()) {
+        m_cancelled = true; // the user chose not to print
+        return false;
     }
     if (!openDocument()) {
         fail(incompleteText());
@@ -129,6 +122,20 @@ bool PainterPrinter::begin()
     return true;
 }
 
+// The user names the file before anything of the job is painted; no name
+// is a cancel.
+bool PainterPrinter::askPdfFile()
+{
+    SaveFileRequest request;
+    request.title = QStringLiteral("Print to PDF File");
+    request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.initialFolder = QDir::homePath();
+    request.fileName = documentName() + QStringLiteral(".pdf");
+    m_file = saveFileDialog().askSaveFileName(request);
+    return !m_file.isEmpty();
+}
+
 // The document goes into memory; nothing of it leaves before it is whole.
 bool PainterPrinter::openDocument()
 {
@@ -138,7 +145,7 @@ bool PainterPrinter::openDocument()
 
 void PainterPrinter::drawText(int x, int y, const QString &text)
 {
-    if (!begin())
+    if (!startDoc())
         return;
     const QFont paint = paintFont();
     m_painter.setFont(paint);
@@ -150,7 +157,7 @@ void PainterPrinter::drawText(int x, int y, const QString &text)
 
 void PainterPrinter::printImage(const QImage &image, const QRect &twipsRect)
 {
-    if (!begin())
+    if (!startDoc())
         return;
     m_painter.drawImage(QRectF(twipsRect), image);
     m_pageUsed = true;
@@ -170,7 +177,7 @@ void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSi
 
 void PainterPrinter::printDocument(const QTextDocument &document)
 {
-    if (!begin())
+    if (!startDoc())
         return;
     if (m_pageUsed)
         endPage();
@@ -192,11 +199,11 @@ void PainterPrinter::printDocument(const QTextDocument &document)
 }
 
 // Qt refuses a new page only to a painter that is not active, or on a file in
-// error: begin() has made the painter active on the document in memory, and
+// error: startDoc() has made the painter active on the document in memory, and
 // what the memory did not take shows when the document is taken.
 void PainterPrinter::endPage()
 {
-    if (!begin())
+    if (!startDoc())
         return;
     m_writer->newPage();
     m_pageUsed = false;
@@ -247,11 +254,12 @@ JobEnd PainterPrinter::completeJob(QString &error)
         }
         return saved == ReplaceResult::Written ? JobEnd::Printed : JobEnd::Failed;
     }
-    PrintSystem &server = *m_server;
     const QString title = documentName();
-    // a job answered after the windows gave up is cancelled, not printed
+    PrintSystem *server = m_server;
+    // a job answered after the windows gave up is cancelled, not printed; the
+    // question may run on after this function, so it holds the pointer and copies
     const JobAnswer answer = askPrintServer<JobAnswer>(
-        [&server, name = m_name, pdf, title] { return server.submitJob(name, pdf, title); });
+        [server, name = m_name, pdf, title] { return server->submitJob(name, pdf, title); });
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;

@@ -36,6 +36,9 @@ public:
     bool isGone() const { return m_gone; }
     bool isUnreached() const { return m_trouble != ServerTrouble::None; }
     ServerTrouble serverTrouble() const override { return m_trouble; }
+    // Asks a PDF file's name, and opens the document in memory; a job that
+    // was not started so starts at the first thing printed.
+    bool startDoc() override;
     int pageWidth() const override;
     int pageHeight() const override;
     int textWidth(const QString &text) const override;
@@ -49,7 +52,7 @@ protected:
     JobEnd finishJob(QString &error) override;
 
 private:
-    bool begin();
+    bool askPdfFile();
     bool openDocument();
     void fail(const QString &reason);
     JobEnd completeJob(QString &error);

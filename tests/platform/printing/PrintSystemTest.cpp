@@ -6,7 +6,7 @@
 #include "common/PrivateCupsServer.h"
 #include "common/RunFolder.h"
 #include "common/ScriptedServices.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/printing/PainterPrinter.h"
 #include "platform/windows/WaitCursor.h"
 #include "platform/windows/WaitOffGuiThread.h"

@@ -1,6 +1,6 @@
 #include "common/TestPrinters.h"
 #include "common/PdfBuffers.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "common/ChildProcess.h"
 #include "common/FakePrintSystem.h"
 #include "common/FullBuffer.h"
