@@ -236,8 +236,8 @@ bool mayReplaceOld(const SaveTarget &target, QString *error)
         return true;
     if (!mayReplaceInStickyFolder(target.folder, target.old))
         return fail(error, onlyTheOwnerMayReplaceText(target.folderPath));
-    const QString folder = target.folderPath.endsWith('/') ? target.folderPath
-                                                           : target.folderPath + '/';
+    const QString folder
+        = target.folderPath.endsWith('/') ? target.folderPath : target.folderPath + '/';
     return fail(error, notAFileText(folder + QFile::decodeName(target.name), target.old.st_mode));
 }
 

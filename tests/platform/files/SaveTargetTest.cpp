@@ -1,5 +1,5 @@
-#include "platform/files/ReplaceFile.h"
 #include "platform/files/SaveTarget.h"
+#include "platform/files/ReplaceFile.h"
 
 #include "common/ChildProcess.h"
 #include "common/ReplaceSteps.h"
@@ -138,8 +138,8 @@ protected:
     QString path(const QString &name) const { return m_folder + '/' + name; }
     QStringList entries() const
     {
-        return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-            | QDir::NoDotAndDotDot);
+        return QDir(m_folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     QString m_folder;
@@ -173,8 +173,8 @@ TEST_F(SaveTargetTest, ANameThatIsNoFileIsRefusedInWordsAndStaysAsItWas)
     const ListeningSocket socket(path("Socket.csv"));
     ASSERT_TRUE(socket.listening()) << std::strerror(errno);
     if (isRoot()) { // a null device of the test's own
-        ASSERT_EQ(::mknod(encoded(path("Device.csv")).constData(), S_IFCHR | 0666, makedev(1, 3)),
-            0);
+        ASSERT_EQ(
+            ::mknod(encoded(path("Device.csv")).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
         ASSERT_EQ(::symlink("Device.csv", encoded(path("ToDevice.csv")).constData()), 0);
     }
     const QStringList before = entries();
@@ -198,8 +198,8 @@ TEST_F(SaveTargetTest, ANameThatIsNoFileIsRefusedInWordsAndStaysAsItWas)
             continue; // only root can make a device
         const Node node = nodeOf(path(c.node));
         QString error;
-        EXPECT_EQ(platform::replaceFile(path(c.name), NewContent, &error),
-            ReplaceResult::NotWritten);
+        EXPECT_EQ(
+            platform::replaceFile(path(c.name), NewContent, &error), ReplaceResult::NotWritten);
         EXPECT_EQ(error.toStdString(), notAFileText(path(c.node), c.what).toStdString());
         EXPECT_EQ(nodeOf(path(c.node)), node);
     }
@@ -291,9 +291,9 @@ QByteArray accessListReadBy(uid_t user)
             list += char((value >> (8 * i)) & 0xff);
     };
     add(2, 4);
-    const std::array<std::array<uint32_t, 3>, 5> entries = { { { 0x01, 6, 0xffffffff },
-        { 0x02, 4, user }, { 0x04, 4, 0xffffffff }, { 0x10, 4, 0xffffffff },
-        { 0x20, 0, 0xffffffff } } };
+    const std::array<std::array<uint32_t, 3>, 5> entries
+        = { { { 0x01, 6, 0xffffffff }, { 0x02, 4, user }, { 0x04, 4, 0xffffffff },
+            { 0x10, 4, 0xffffffff }, { 0x20, 0, 0xffffffff } } };
     for (const auto &[tag, permissions, id] : entries) {
         add(tag, 2);
         add(permissions, 2);
@@ -349,8 +349,8 @@ TEST_F(SaveTargetTest, AFileThatTakesTheNameOfAGoneOldFileKeepsItsOwnRights)
             EXPECT_TRUE(taken);
             if (c.pipe) {
                 EXPECT_EQ(result, ReplaceResult::NotWritten);
-                EXPECT_EQ(error.toStdString(),
-                    notAFileText(name, "a named pipe (FIFO)").toStdString());
+                EXPECT_EQ(
+                    error.toStdString(), notAFileText(name, "a named pipe (FIFO)").toStdString());
                 EXPECT_TRUE(S_ISFIFO(lstatOf(name).st_mode));
             } else {
                 EXPECT_EQ(result, ReplaceResult::Written) << error.toStdString();
