@@ -49,12 +49,15 @@ bool keepsNoModes(int fd, int *reason)
 
 bool hasNoAccessLists(int reason) { return reason == ENOTSUP || reason == ENOSYS; }
 
-// The old file by a name that needs no walk through links again.
-QByteArray oldFileName(const SaveTarget &target)
+// The old file's access list (size 0: only its size), read through the held
+// old file, not its name, which another file may have taken meanwhile. An
+// O_PATH descriptor takes no fgetxattr, but its name under /proc leads to it.
+ssize_t readOldAccessList(const SaveTarget &target, char *list, size_t size)
 {
-    if (::access(procPath(target.folder).constData(), F_OK) == 0)
-        return procPath(target.folder) + '/' + target.name;
-    return QFile::encodeName(target.folderPath) + '/' + target.name;
+    if (::access(procPath(target.oldFile).constData(), F_OK) == 0)
+        return ::getxattr(procPath(target.oldFile).constData(), AccessList, list, size);
+    const QByteArray name = QFile::encodeName(target.folderPath) + '/' + target.name;
+    return ::lgetxattr(name.constData(), AccessList, list, size);
 }
 
 }
@@ -84,8 +87,7 @@ int copyOldFileRights(int fd, const SaveTarget &target)
     if (::fchmod(fd, mode) != 0 && !meansNoModes(errno))
         return errno;
 
-    const QByteArray oldName = oldFileName(target);
-    const ssize_t size = ::lgetxattr(oldName.constData(), AccessList, nullptr, 0);
+    const ssize_t size = readOldAccessList(target, nullptr, 0);
     if (size < 0) {
         if (errno != ENODATA && !hasNoAccessLists(errno))
             return errno;
@@ -95,7 +97,7 @@ int copyOldFileRights(int fd, const SaveTarget &target)
         return 0;
     }
     QByteArray list(size, '\0');
-    const ssize_t got = ::lgetxattr(oldName.constData(), AccessList, list.data(), list.size());
+    const ssize_t got = readOldAccessList(target, list.data(), list.size());
     if (got < 0 || ::fsetxattr(fd, AccessList, list.constData(), static_cast<size_t>(got), 0) != 0)
         return errno;
     return 0;

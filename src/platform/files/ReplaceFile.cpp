@@ -37,11 +37,13 @@ Attempt failed(int reason, const QString &text = QString())
 
 Attempt done(Outcome outcome) { return { outcome, 0, QString() }; }
 
+// Against the old file as it is held: a file that took the name after the
+// old one went cannot have been given its inode number.
 bool isOldFile(const SaveTarget &target)
 {
-    struct stat now = {};
+    struct stat now = {}, held = {};
     return ::fstatat(target.folder, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-        && sameFile(now, target.old);
+        && ::fstat(target.oldFile, &held) == 0 && sameFile(now, held);
 }
 
 // A file of the folder that has no name yet; -1 and errno where none can be
@@ -204,7 +206,9 @@ int closeFile(int fd)
 Attempt writeAndPutIn(
     int fd, const QByteArray &named, const SaveTarget &target, const QByteArray &bytes)
 {
-    int reason = target.hasOld ? copyOldFileRights(fd, target) : 0;
+    int reason = target.hasOld ? replaceStepFault(ReplaceStep::Rights) : 0;
+    if (!reason && target.hasOld)
+        reason = copyOldFileRights(fd, target);
     if (!reason)
         reason = writeAll(fd, bytes);
     if (!reason)
@@ -275,7 +279,8 @@ ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString 
 {
     for (int start = 0; start < MostStarts; ++start) {
         SaveTarget target;
-        if (!findSaveTarget(path, target, error))
+        // asked again at the write: the name may have changed since it was chosen
+        if (!findSaveTarget(path, target, error) || !mayReplaceOld(target, error))
             return ReplaceResult::NotWritten;
         if (start == 0)
             removeStoppedSaves(target.folder);

@@ -25,13 +25,16 @@ enum class ReplaceResult {
 // reported saved survives a power cut. A folder that takes no new file is
 // refused, with a text that names it, and nothing is written; so is another
 // user's file in a folder where only a file's owner may replace it (the sticky
-// bit), and a link that the system would not follow there (SaveTarget.h).
+// bit), a link that the system would not follow there, and a name that is no
+// regular file: a device, a named pipe or a socket (SaveTarget.h).
 //
 // An old file keeps its owner and group where the system allows it (else the
 // new file is the saver's), its permissions and its access list, where the
 // file system keeps them; a symbolic link is followed and stays a link, as
 // does every link of a chain. A file that takes the name while the new one is
-// made is taken as the old file, and the replacement starts again.
+// made is taken as the old file, and the replacement starts again: the old
+// file is held from the moment it is found, so no newcomer can have its inode
+// number.
 //
 // This is what Qt's QSaveFile does on Linux, done here because Qt 6.4's
 // QSaveFile cannot replace a file whose name is longer than 248 bytes (it links

@@ -3,6 +3,7 @@
 #include "platform/windows/KeepOnScreen.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/PromptScope.h"
+#include "platform/files/SaveTarget.h"
 #include "platform/files/SaveTexts.h"
 #include "platform/windows/WindowOwner.h"
 
@@ -75,6 +76,12 @@ public:
             messages().show(windowTitle(),
                 folderDoesNotExistText(QFileInfo(files.first()).absolutePath()),
                 ExclamationOkStyle);
+            return;
+        }
+        // a device, a named pipe or a socket is refused before any question
+        QString noFile;
+        if (!files.isEmpty() && leadsToNoFile(files.first(), &noFile)) {
+            messages().show(windowTitle(), noFile, ExclamationOkStyle);
             return;
         }
         if (m_confirmOverwrite && !files.isEmpty() && !mayReplace(files.first(), windowTitle()))

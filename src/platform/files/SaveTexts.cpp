@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -76,6 +77,17 @@ QString linkLoopText(const QString &path)
     return aboutText(path,
         QStringLiteral("This name is a symbolic link that leads round in a loop of links (or "
                        "through more links than the system follows), so nothing was written."),
+        chooseAnother(QStringLiteral("file name")));
+}
+
+QString notAFileText(const QString &path, mode_t type)
+{
+    const QString what = S_ISCHR(type) || S_ISBLK(type) ? QStringLiteral("a device")
+        : S_ISFIFO(type)                                ? QStringLiteral("a named pipe (FIFO)")
+        : S_ISSOCK(type)                                ? QStringLiteral("a socket")
+                                                        : QStringLiteral("a special file");
+    return aboutText(path,
+        QStringLiteral("This name is %1, not a file: nothing was written.").arg(what),
         chooseAnother(QStringLiteral("file name")));
 }
 

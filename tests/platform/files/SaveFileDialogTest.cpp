@@ -216,6 +216,54 @@ TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
     }
 }
 
+// A named pipe, or a link to one, is refused before any question whether to
+// replace it, in words that say what the name is, also where no question is
+// asked: the dialog stays open, and a file's name is then taken.
+TEST(SaveFileDialogTest, ANameThatIsNoFileIsRefusedBeforeTheReplaceQuestion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("Pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(
+        ::symlink("Pipe.csv", QFile::encodeName(dir.filePath(QStringLiteral("ToPipe.csv")))), 0);
+    const std::string refusal = (pipe
+        + "\r\nThis name is a named pipe (FIFO), not a file: nothing was written.\r\n"
+          "Choose another file name and try again.")
+                                    .toStdString();
+    for (const bool overwritePrompt : { true, false }) {
+        SCOPED_TRACE(overwritePrompt);
+        ScriptedMessages messages;
+        platform::SaveFileRequest request = simulationRequest(dir);
+        request.overwritePrompt = overwritePrompt;
+        const QStringList typed = { pipe, QStringLiteral("ToPipe.csv"), QStringLiteral("Sim1") };
+        std::vector<bool> openAfter;
+        const ModalDriver driver([&](QWidget &top) {
+            auto *dialog = qobject_cast<QFileDialog *>(&top);
+            if (!dialog || openAfter.size() == size_t(typed.size()))
+                return;
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->setText(typed[openAfter.size()]);
+            openAfter.push_back(clickSave(*dialog));
+        });
+
+        const QString chosen = platform::saveFileDialog().askSaveFileName(request);
+
+        EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("Sim1.csv")).toStdString());
+        EXPECT_EQ(openAfter, (std::vector<bool> { true, true, false }));
+        ASSERT_EQ(messages.recorded().size(), 2u);
+        for (const ScriptedMessages::Box &box : messages.recorded()) {
+            EXPECT_EQ(box.title, "Save Simulation Data");
+            EXPECT_EQ(box.text, refusal);
+            EXPECT_EQ(box.style, 48);
+        }
+    }
+    struct stat info = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 // Enter in the real question before a file is replaced answers No, its
 // default: the dialog stays open and nothing is chosen.
 TEST(SaveFileDialogTest, EnterInTheQuestionBeforeAFileIsReplacedAnswersNo)
