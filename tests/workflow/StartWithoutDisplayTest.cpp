@@ -48,8 +48,8 @@ protected:
     QString folder() const { return m_data.path(); }
 
     // `changed`: variables set (a value) or unset (none) over the case's
-    std::unique_ptr<QProcess> start(const StartCase &start,
-        const std::map<QString, std::optional<QString>> &changed = {}) const
+    std::unique_ptr<QProcess> start(
+        const StartCase &start, const std::map<QString, std::optional<QString>> &changed = {}) const
     {
         QProcessEnvironment environment = environmentFor(start);
         for (const auto &[name, value] : changed) {

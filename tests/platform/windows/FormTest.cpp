@@ -1,17 +1,17 @@
 #include "common/ScriptedServices.h"
 #include "platform/windows/Form.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Messages.h"
 #include "platform/files/SaveFileDialog.h"
 #include "platform/windows/Modal.h"
 #include "platform/windows/Twips.h"
-#include "platform/windows/MessageBox.h"
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLabel>
-#include <QToolTip>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QWindow>
 #include <QPushButton>
 
