@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QStyle>
 
@@ -52,6 +53,18 @@ private:
     QIcon m_folder;
     QIcon m_file;
 };
+
+// Qt's file dialog keeps its history (the folders visited, its view, its
+// side bar) in the user's settings file of Qt's (~/.config/QtProject.conf),
+// reads it back on the next start, and writes it as it closes. The program
+// keeps no settings: the user's settings of this process lie where no file
+// can be made, not even by root, so none is read or written.
+void keepNoDialogHistory()
+{
+    const QString nowhere = QStringLiteral("/dev/null/no-settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
 
 // Qt's dialog accepts a name in a folder that does not exist, and the save
 // would fail only after it has closed; this one says so and stays open. Its
@@ -198,6 +211,8 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     // Qt's own dialog, whose listing is in our hands, and no file opened
     // before the user accepts.
     static NameOnlyIconProvider icons;
+    // before the dialog is made: it reads its history as it is made
+    keepNoDialogHistory();
     std::unique_ptr<QFileDialog> dialog
         = std::make_unique<ExistingPathFileDialog>(request.title, request.initialFolder,
             qtNameFilter(request.filter), request.pathMustExist, request.overwritePrompt);
