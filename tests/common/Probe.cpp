@@ -147,10 +147,10 @@ Probe::Outcome Probe::run(const QStringList &arguments) const
     ::posix_spawnattr_setsigdefault(&attributes, &all);
     ::posix_spawnattr_setsigmask(&attributes, &none);
     ::posix_spawnattr_setflags(&attributes,
-        short(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | (m_terminal ? POSIX_SPAWN_SETSID : 0)));
+        short(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK
+            | (m_terminal ? POSIX_SPAWN_SETSID : 0)));
     pid_t probe = -1;
-    const int failed
-        = ::posix_spawn(&probe, argv[0], &actions, &attributes, argv.data(), environ);
+    const int failed = ::posix_spawn(&probe, argv[0], &actions, &attributes, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::posix_spawnattr_destroy(&attributes);
     probeInput.reset();

@@ -96,8 +96,7 @@ TEST_F(SaveToFileTest, AFolderThatTakesNoNewFileIsNamedAndItsFileStaysWhole)
     // twice (SaveToFileProbe.cpp)
     ProbeSettings user;
     user.asNobody = true;
-    const Probe::Outcome child
-        = Probe(TARNO_SAVE_PROBE).with(user).run({ "save-twice", path });
+    const Probe::Outcome child = Probe(TARNO_SAVE_PROBE).with(user).run({ "save-twice", path });
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 
     ASSERT_TRUE(child.finished);
