@@ -1,6 +1,6 @@
 #include "common/WorkflowFixture.h"
 
-#include "common/ChildProcess.h"
+#include "common/Probe.h"
 #include "common/ReplaceSteps.h"
 
 #include "model/EngineTestInputs.h"
@@ -92,20 +92,11 @@ TEST_F(SaveToFileTest, AFolderThatTakesNoNewFileIsNamedAndItsFileStaysWhole)
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(out.path()).constData(), 0755), 0);
 
-    // what the user sees, read in the child that saw it
-    const ChildOutcome child = runInChild(
-        [&] {
-            saveDialog.answerNext(path);
-            main().Save_To_File->click();
-            main().Save_To_File->click();
-            std::string seen = std::to_string(messages.recorded().size());
-            for (const ScriptedMessages::Box &box : messages.recorded())
-                seen += "|" + box.title + "|" + std::to_string(box.style) + "|" + box.text;
-            seen += "|count " + std::to_string(ModelState.SaveCount);
-            seen += focused() == main().Save_To_File ? "|focus kept" : "|focus moved";
-            return seen + "|next " + saveDialog.requests().back().fileName.toStdString();
-        },
-        true);
+    // what the user sees, as told by a process of the user's that saved there
+    // twice (SaveToFileProbe.cpp)
+    ProbeSettings user;
+    user.asNobody = true;
+    const Probe::Outcome child = Probe(TARNO_SAVE_PROBE).with(user).run({ "save-twice", path });
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 
     ASSERT_TRUE(child.finished);

@@ -1,9 +1,9 @@
 #include "platform/printing/PrintSystem.h"
 
-#include "common/ChildProcess.h"
 #include "common/FakeIppServer.h"
 #include "common/FakePrintSystem.h"
 #include "common/PrivateCupsServer.h"
+#include "common/Probe.h"
 #include "common/RunFolder.h"
 #include "common/ScriptedServices.h"
 #include "platform/printing/PrinterRegistry.h"
@@ -21,9 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -62,23 +60,6 @@ const char *troubleName(Trouble trouble)
         return "refused";
     }
     return "?";
-}
-
-// Runs `work` in a child process whose controlling terminal is a terminal
-// of its own that nobody types on, as a program started from a terminal
-// has: a prompt there waits for ever, and an alarm ends the child after 20 s.
-ChildOutcome withSilentTerminal(const std::function<std::string()> &work)
-{
-    return runInChild([&] {
-        ::setsid();
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
-            return std::string("no terminal");
-        if (::open(::ptsname(master), O_RDWR) < 0) // the session's terminal from now on
-            return std::string("no terminal");
-        ::alarm(20);
-        return work();
-    });
 }
 
 // A socket of the given type that listens at `path`.
@@ -617,17 +598,12 @@ TEST_F(OwnCupsServerTest, AServerThatAsksForAPasswordIsToldAsRefusing)
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
     ASSERT_FALSE(cups.loopbackAddress().isEmpty());
     ConfiguredServer configured(cups.loopbackAddress()); // a password asked over TCP
-    platform::PrintSystem &system = platform::cupsPrintSystem();
     QElapsedTimer taken;
     taken.start();
-    const ChildOutcome outcome = withSilentTerminal([&] {
-        const Trouble list = system.listPrinters().trouble;
-        const platform::JobAnswer job = system.submitJob("Lab", "%PDF-1.4 a job", "T");
-        return std::string(troubleName(list)) + " "
-            + (job.kind == platform::JobAnswer::Kind::Trouble ? troubleName(job.trouble)
-                                                              : "not trouble");
-    });
-    EXPECT_EQ(outcome.signal, 0) << "it waited for a password on the terminal";
+    // the list's and a job's answer, in a process of its own (PrintProbe.cpp)
+    const Probe::Outcome outcome
+        = Probe(TARNO_PRINT_PROBE).withSilentTerminal().withBound(20s).run({ "ask", "Lab" });
+    EXPECT_EQ(outcome.signal, 0) << "it did not end within 20 s";
     EXPECT_EQ(outcome.output, "refused refused");
     EXPECT_LT(taken.elapsed(), BoundMilliseconds);
 }
@@ -798,10 +774,8 @@ public:
         const quint16 port = m_server.listenOnLoopback();
         EXPECT_NE(port, 0);
         QString host = "127.0.0.1";
-        if (way == LongWait::SlowNameServer) {
-            host = "print.slow.invalid"; // 30 s, then 127.0.0.1 (SlowResolver.cpp)
-            m_environment.emplace("TARNO_SLOW_RESOLVER_SECONDS", "30");
-        }
+        if (way == LongWait::SlowNameServer) // 30 s, then 127.0.0.1 (SlowResolver.cpp)
+            host = "print.30.slow.invalid";
         if (way == LongWait::EncryptedSilentServer) // the fake never answers a handshake
             m_environment.emplace("CUPS_ENCRYPTION", "Always");
         m_configured.emplace(QStringLiteral("%1:%2").arg(host).arg(port));

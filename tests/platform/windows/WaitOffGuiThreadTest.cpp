@@ -3,6 +3,7 @@
 #include "platform/windows/WaitCursor.h"
 
 #include "common/FakeIppServer.h"
+#include "common/OffGuiThreadWait.h"
 #include "common/RunFolder.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,8 @@ private:
 
 // While blocking work runs, the windows repaint and the timers run, the
 // pointer is the hourglass, and a key pressed, a click and a close asked
-// then are dropped: none acts once the work has ended either.
+// then are dropped: none acts once the work has ended either. So in both
+// waits: with a deadline as without one.
 TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
 {
     const auto queueKey = platformFunction<QueueKey>(QueueKeyName);
@@ -120,60 +122,63 @@ TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
     const auto queueClose = platformFunction<QueueClose>(QueueCloseName);
     if (!queueKey || !queueMouse || !queueClose)
         GTEST_SKIP() << "this Qt does not offer queued window-system input";
-    CountingWindow window;
-    window.resize(200, 100);
-    window.show();
-    window.activateWindow();
-    window.setFocus();
-    ASSERT_NE(window.windowHandle(), nullptr);
+    for (const OffGuiThreadWait &wait : offGuiThreadWaits()) {
+        SCOPED_TRACE(wait.name);
+        CountingWindow window;
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        window.setFocus();
+        ASSERT_NE(window.windowHandle(), nullptr);
 
-    Gate gate;
-    struct Seen
-    {
-        int ticks = 0;
-        int paints = 0;
-        int keys = 0;
-        bool hourglass = false;
-    } seen;
-    int paintsBefore = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        ++seen.ticks;
-        if (seen.ticks == 1) {
-            paintsBefore = window.paints;
-            window.update();
-            QWindow *shown = window.windowHandle();
-            queueKey(
-                shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
-            const QPointF onButton = window.button->geometry().center();
-            const QPointF global = window.mapToGlobal(onButton);
-            queueMouse(shown, 100, onButton, global, Qt::LeftButton, Qt::LeftButton,
-                QEvent::MouseButtonPress, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-            queueMouse(shown, 110, onButton, global, Qt::NoButton, Qt::LeftButton,
-                QEvent::MouseButtonRelease, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-            queueClose(shown);
-            return;
-        }
-        if (window.paints == paintsBefore && seen.ticks < 1000)
-            return; // the repaint is still to come
-        seen.paints = window.paints - paintsBefore;
-        seen.keys = window.keys;
-        seen.hourglass = platform::WaitCursor::isHourglassUp();
-        ticker.stop();
-        gate.open();
-    });
-    ticker.start(0);
-    platform::waitOffGuiThread([&] { gate.pass(); });
+        Gate gate;
+        struct Seen
+        {
+            int ticks = 0;
+            int paints = 0;
+            int keys = 0;
+            bool hourglass = false;
+        } seen;
+        int paintsBefore = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            ++seen.ticks;
+            if (seen.ticks == 1) {
+                paintsBefore = window.paints;
+                window.update();
+                QWindow *shown = window.windowHandle();
+                queueKey(shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"),
+                    false, 1);
+                const QPointF onButton = window.button->geometry().center();
+                const QPointF global = window.mapToGlobal(onButton);
+                queueMouse(shown, 100, onButton, global, Qt::LeftButton, Qt::LeftButton,
+                    QEvent::MouseButtonPress, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+                queueMouse(shown, 110, onButton, global, Qt::NoButton, Qt::LeftButton,
+                    QEvent::MouseButtonRelease, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+                queueClose(shown);
+                return;
+            }
+            if (window.paints == paintsBefore && seen.ticks < 1000)
+                return; // the repaint is still to come
+            seen.paints = window.paints - paintsBefore;
+            seen.keys = window.keys;
+            seen.hourglass = platform::WaitCursor::isHourglassUp();
+            ticker.stop();
+            gate.open();
+        });
+        ticker.start(0);
+        wait.run([&] { gate.pass(); });
 
-    EXPECT_GE(seen.ticks, 2);
-    EXPECT_GE(seen.paints, 1);
-    EXPECT_EQ(seen.keys, 0);
-    EXPECT_TRUE(seen.hourglass);
-    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.keys, 0);
-    EXPECT_EQ(window.clicks, 0);
-    EXPECT_TRUE(window.isVisible());
+        EXPECT_GE(seen.ticks, 2);
+        EXPECT_GE(seen.paints, 1);
+        EXPECT_EQ(seen.keys, 0);
+        EXPECT_TRUE(seen.hourglass);
+        EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.keys, 0);
+        EXPECT_EQ(window.clicks, 0);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST(WaitOffGuiThreadTest, WhatTheWorkThrowsIsThrownToTheCaller)
