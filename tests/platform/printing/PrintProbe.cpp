@@ -9,7 +9,7 @@
 #include "common/ScriptedServices.h"
 #include "platform/printing/PainterPrinter.h"
 #include "platform/printing/PrintSystem.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 
 #include <QApplication>
 #include <QFile>
