@@ -2,7 +2,7 @@
 
 #include "platform/printing/Printer.h"
 
-#include <QPageSize>
+#include "platform/windows/WaitOffGuiThread.h"
 
 #include <chrono>
 
@@ -63,6 +63,14 @@ FakePrintSystem::Call::~Call()
         m_fake.m_idle.notify_all();
 }
 
+std::vector<FakePrintSystem::Job> FakePrintSystem::cancelledJobs()
+{
+    std::unique_lock lock(m_mutex);
+    // a question given up on ends on its own
+    m_idle.wait_for(lock, std::chrono::seconds(30), [this] { return m_running == 0; });
+    return m_cancelled;
+}
+
 int FakePrintSystem::jobsTaken(const QString &printer) const
 {
     int count = 0;
@@ -95,11 +103,9 @@ platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
         return { Kind::Trouble, std::nullopt, m_trouble };
     if (!m_printers.contains(name))
         return { Kind::Gone, std::nullopt };
-    // Letter paper at 600 dots an inch, unlike a PDF file's
-    return { Kind::Found,
-        platform::PageSetup { QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                  QMarginsF(18, 18, 18, 18), QPageLayout::Point),
-            600 } };
+    // Letter paper (215.9 by 279.4 mm) with margins of 18 points, at 600
+    // dots an inch, unlike a PDF file's
+    return { Kind::Found, platform::PaperMeasures { 215.9, 279.4, 6.35, 6.35, 6.35, 6.35, 600 } };
 }
 
 platform::JobAnswer FakePrintSystem::submitJob(
@@ -116,6 +122,12 @@ platform::JobAnswer FakePrintSystem::submitJob(
     if (m_rejecting.contains(name))
         return { Kind::Refused,
             QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(name) };
+    // held until this claim, as the system's own holds it
+    if (!platform::claimAnswerInTime(std::chrono::seconds(1))) {
+        const std::lock_guard lock(m_mutex);
+        m_cancelled.push_back({ name, title, pdf });
+        return platform::silentAnswer<platform::JobAnswer>();
+    }
     m_jobs.push_back({ name, title, pdf });
     return {};
 }

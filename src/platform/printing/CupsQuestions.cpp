@@ -1,14 +1,12 @@
 #include "platform/printing/CupsQuestions.h"
 
 #include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QSizeF>
 
 #include <cups/pwg.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -28,8 +26,8 @@ const char *noPassword(const char *, http_t *, const char *, const char *, void 
     return nullptr;
 }
 
-// A job left on a server that went silent may yet print once it answers
-// again: its cancel may wait this long, on its own thread.
+// A held job left on a server that went silent is taken off its queue once
+// it answers again, if it does within this time.
 constexpr std::chrono::seconds CancelTime { 30 };
 
 int collectionInteger(ipp_t *collection, const char *name)
@@ -93,7 +91,7 @@ std::optional<QMarginsF> marginsFor(ipp_t *response, int width, int length)
 // The paper from the printer's answer: the one the destination's options
 // name, else the printer's default (its media-col-default, else the size its
 // media-default names).
-std::optional<PageSetup> paperOf(ipp_t *response, const DestinationOptions &options)
+std::optional<PaperMeasures> paperOf(ipp_t *response, const DestinationOptions &options)
 {
     Media paper;
     if (ipp_attribute_t *col
@@ -116,10 +114,39 @@ std::optional<PageSetup> paperOf(ipp_t *response, const DestinationOptions &opti
         paper.width = named->width;
         paper.length = named->length;
     }
-    const QPageSize size(QSizeF(paper.width / 100.0, paper.length / 100.0), QPageSize::Millimeter,
-        QString(), QPageSize::FuzzyMatch);
-    return PageSetup { QPageLayout(
-        size, QPageLayout::Portrait, paper.margins / 100.0, QPageLayout::Millimeter) };
+    const QMarginsF margins = paper.margins / 100.0;
+    PaperMeasures measures;
+    measures.width = paper.width / 100.0;
+    measures.height = paper.length / 100.0;
+    measures.left = margins.left();
+    measures.top = margins.top();
+    measures.right = margins.right();
+    measures.bottom = margins.bottom();
+    return measures;
+}
+
+// The server names a hold that it ignored, or refused the job for, among the
+// attributes it does not support.
+bool holdUnsupported(ipp_t *response)
+{
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute;
+         attribute = ippNextAttribute(response)) {
+        const char *name = ippGetName(attribute);
+        if (ippGetGroupTag(attribute) == IPP_TAG_UNSUPPORTED_GROUP && name
+            && std::strcmp(name, "job-hold-until") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Held for its hold, and not only until its document comes, as cupsd holds
+// every job that Create-Job makes ("job-incoming").
+bool heldByHold(ipp_t *response)
+{
+    ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    ipp_attribute_t *reasons = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD);
+    return state && ippGetInteger(state, 0) == IPP_JSTATE_HELD && reasons
+        && ippContainsString(reasons, "job-hold-until-specified");
 }
 
 void addPrinterUri(ipp_t *request, const QByteArray &printer)
@@ -137,7 +164,7 @@ void addPrinterUri(ipp_t *request, const QByteArray &printer)
 void askNoPassword() { cupsSetPasswordCB2(noPassword, nullptr); }
 
 BoundedConnection::BoundedConnection(std::chrono::milliseconds allowed)
-    : until(Clock::now() + allowed)
+    : m_until(Clock::now() + allowed)
 {
     const http_encryption_t encryption = cupsEncryption();
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED,
@@ -145,11 +172,11 @@ BoundedConnection::BoundedConnection(std::chrono::milliseconds allowed)
     if (!m_http)
         return;
     // a name looked up past the bound: nothing is asked any more
-    if (Clock::now() >= until) {
+    if (Clock::now() >= m_until) {
         close();
         return;
     }
-    httpSetTimeout(m_http, 0.25, keepWaiting, const_cast<Clock::time_point *>(&until));
+    httpSetTimeout(m_http, 0.25, keepWaiting, &m_until);
     // httpConnect2() would shake hands before any bound of ours is set
     if ((encryption == HTTP_ENCRYPTION_ALWAYS || encryption == HTTP_ENCRYPTION_REQUIRED)
         && httpEncryption(m_http, encryption) != 0)
@@ -164,7 +191,7 @@ void BoundedConnection::close()
 
 ServerTrouble BoundedConnection::trouble() const
 {
-    if (Clock::now() >= until)
+    if (Clock::now() >= m_until)
         return ServerTrouble::Silent;
     if (!m_http)
         return ServerTrouble::Unreachable;
@@ -236,20 +263,33 @@ PrinterPaper askPrinter(const BoundedConnection &connection, const QByteArray &p
 
 // Asked on our connection alone: cupsCreateJob() opens connections of its
 // own, with libcups's own timeouts. The options go as cupsCreateJob() puts
-// them.
-int createJob(const BoundedConnection &connection, const QByteArray &printer,
+// them, the hold in place of any that they name: the job prints when it is
+// let go.
+CreatedJob createHeldJob(const BoundedConnection &connection, const QByteArray &printer,
     const QByteArray &title, const DestinationOptions &options)
 {
     ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
     addPrinterUri(request, printer);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
-    cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_JOB);
+    cups_option_t *chosen = nullptr;
+    int count = 0;
+    for (int i = 0; i < options.count(); ++i) {
+        if (std::strcmp(options.options()[i].name, "job-hold-until") != 0)
+            count = cupsAddOption(
+                options.options()[i].name, options.options()[i].value, count, &chosen);
+    }
+    cupsEncodeOptions2(request, count, chosen, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, chosen, IPP_TAG_JOB);
+    cupsFreeOptions(count, chosen);
+    ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
     const QByteArray resource = "/printers/" + printer;
     ipp_t *response = cupsDoRequest(connection.http(), request, resource.constData());
     ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
-    const int job
-        = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? ippGetInteger(id, 0) : 0;
+    CreatedJob job;
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id)
+        job.id = ippGetInteger(id, 0);
+    const bool answered = response && connection.trouble() == ServerTrouble::None;
+    job.notHeld = answered && (holdUnsupported(response) || (job.id > 0 && !heldByHold(response)));
     ippDelete(response);
     return job;
 }
@@ -272,6 +312,25 @@ bool sendDocument(const BoundedConnection &connection, const QByteArray &printer
         && httpGetStatus(http) == HTTP_STATUS_OK && connection.trouble() == ServerTrouble::None;
     ippDelete(response);
     return taken;
+}
+
+Release releaseJob(const BoundedConnection &connection, const QByteArray &printer, int job)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_RELEASE_JOB);
+    addPrinterUri(request, printer);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ipp_t *response = cupsDoRequest(connection.http(), request, "/jobs/");
+    const ServerTrouble trouble = connection.trouble();
+    Release release = Release::Unanswered; // the server may have had it, and done it
+    if (trouble == ServerTrouble::Refused
+        || (trouble == ServerTrouble::None && response
+            && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE))
+        release = Release::Refused;
+    else if (trouble == ServerTrouble::None && response
+        && httpGetStatus(connection.http()) == HTTP_STATUS_OK)
+        release = Release::Released;
+    ippDelete(response);
+    return release;
 }
 
 void cancelLater(const QByteArray &printer, int job)

@@ -357,9 +357,10 @@ TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
     // The printer's own paper: A4 with the margins of its driver (in points).
     const platform::PrinterPaper paper = platform::cupsPrintSystem().openPrinter("Lab");
     ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
-    ASSERT_TRUE(paper.setup);
-    EXPECT_EQ(paper.setup->layout.pageSize().id(), QPageSize::A4);
-    const QMarginsF margins = paper.setup->layout.margins(QPageLayout::Point);
+    ASSERT_TRUE(paper.measures);
+    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
     EXPECT_NEAR(margins.left(), 18, 0.1);
     EXPECT_NEAR(margins.top(), 36, 0.1);
     EXPECT_NEAR(margins.right(), 18, 0.1);
@@ -763,9 +764,10 @@ TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
               return platform::cupsPrintSystem().openPrinter("Office/small");
           }).value_or(platform::PrinterPaper {});
     ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
-    ASSERT_TRUE(paper.setup);
-    EXPECT_EQ(paper.setup->layout.pageSize().id(), QPageSize::A5);
-    const QMarginsF margins = paper.setup->layout.margins(QPageLayout::Point);
+    ASSERT_TRUE(paper.measures);
+    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
     EXPECT_NEAR(margins.left(), 12, 0.1);
     EXPECT_NEAR(margins.top(), 14, 0.1);
     EXPECT_NEAR(margins.right(), 16, 0.1);

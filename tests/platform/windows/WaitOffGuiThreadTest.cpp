@@ -200,7 +200,7 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitEndsAtItsDeadlineAndTheWorkRunsOnAlone)
     const auto started = WaitClock::now();
     const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
         shared->gate.pass(); // 30 s, unless opened
-        shared->claimed = platform::claimAnswerInTime() ? 1 : 0;
+        shared->claimed = platform::claimAnswerInTime(20s) ? 1 : 0;
         shared->ended = true;
     });
     EXPECT_FALSE(inTime);
@@ -227,12 +227,12 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitTakesTheAnswerThatCameInTime)
     EXPECT_THROW(
         platform::waitOffGuiThread(generous, [] { throw std::runtime_error("no answer"); }),
         std::runtime_error);
-    EXPECT_TRUE(platform::claimAnswerInTime()) << "outside bounded work";
+    EXPECT_TRUE(platform::claimAnswerInTime(20s)) << "outside bounded work";
 
     // claimed at once, returned a while after the deadline
     const auto deadline = WaitClock::now() + 2s;
     const std::optional<bool> claimed = platform::askOffGuiThread<bool>(deadline, [deadline] {
-        const bool claim = platform::claimAnswerInTime();
+        const bool claim = platform::claimAnswerInTime(20s);
         std::this_thread::sleep_until(deadline + 300ms);
         return claim;
     });
