@@ -306,6 +306,12 @@ void FakeIppServer::answer(Client &client, const QByteArray &body)
             + attribute(0x23, "job-state", bigEndian(4, 4))
             + attribute(0x44, "job-state-reasons", held ? "job-hold-until-specified" : "job-incoming");
     }
+    if (request.operation == CupsGetPrinters && status == 0) {
+        const std::lock_guard lock(m_mutex);
+        for (const auto &[name, location] : m_printers)
+            ipp += QByteArray(1, 0x04) + attribute(0x42, "printer-name", name)
+                + attribute(0x41, "printer-location", location);
+    }
     ipp += QByteArray(1, 0x03);
     const QByteArray http = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
         + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
@@ -315,6 +321,12 @@ void FakeIppServer::answer(Client &client, const QByteArray &body)
         return;
     }
     sendAll(client.fd, http);
+}
+
+void FakeIppServer::addPrinter(const QByteArray &name, const QByteArray &location)
+{
+    const std::lock_guard lock(m_mutex);
+    m_printers.emplace_back(name, location);
 }
 
 void FakeIppServer::sendLateAnswers() { m_sendLate = true; }

@@ -61,6 +61,8 @@ public:
     bool listenAt(const QString &path);
     quint16 listenOnLoopback();
 
+    // A printer that the list names from now on (none: an empty list).
+    void addPrinter(const QByteArray &name, const QByteArray &location);
     // The answers held back by Late go out now.
     void sendLateAnswers();
 
@@ -93,6 +95,7 @@ private:
     std::map<int, std::pair<Reply, int>> m_replies;
     std::vector<Request> m_requests;
     std::vector<Client> m_clients;
+    std::vector<std::pair<QByteArray, QByteArray>> m_printers; // name, location
     std::vector<std::pair<int, QByteArray>> m_late; // each connection's answer held back
     std::atomic<bool> m_sendLate = false;
     std::vector<int> m_fillers; // connections that fill the queue of a stalled server

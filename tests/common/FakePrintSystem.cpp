@@ -32,10 +32,17 @@ void FakePrintSystem::hold()
     m_held = true;
 }
 
+void FakePrintSystem::holdJobs()
+{
+    std::lock_guard lock(m_mutex);
+    m_jobsHeld = true;
+}
+
 void FakePrintSystem::release()
 {
     std::lock_guard lock(m_mutex);
     m_held = false;
+    m_jobsHeld = false;
     m_released.notify_all();
 }
 
@@ -45,14 +52,15 @@ int FakePrintSystem::waiting()
     return m_waiting;
 }
 
-FakePrintSystem::Call::Call(FakePrintSystem &fake)
+FakePrintSystem::Call::Call(FakePrintSystem &fake, bool job)
     : m_fake(fake)
 {
     std::unique_lock lock(fake.m_mutex);
     ++fake.m_running;
     ++fake.m_waiting;
     // bounded only against a test whose GUI thread never lets it go
-    fake.m_released.wait_for(lock, std::chrono::seconds(30), [&fake] { return !fake.m_held; });
+    fake.m_released.wait_for(lock, std::chrono::seconds(30),
+        [&fake, job] { return !fake.m_held && !(job && fake.m_jobsHeld); });
     --fake.m_waiting;
 }
 
@@ -81,7 +89,7 @@ int FakePrintSystem::jobsTaken(const QString &printer) const
 
 platform::PrinterList FakePrintSystem::listPrinters()
 {
-    const Call call(*this);
+    const Call call(*this, false);
     ++m_lookUps;
     platform::PrinterList list;
     if (m_trouble != platform::ServerTrouble::None) {
@@ -97,7 +105,7 @@ platform::PrinterList FakePrintSystem::listPrinters()
 
 platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 {
-    const Call call(*this);
+    const Call call(*this, false);
     using Kind = platform::PrinterPaper::Kind;
     if (m_trouble != platform::ServerTrouble::None)
         return { Kind::Trouble, std::nullopt, m_trouble };
@@ -111,7 +119,7 @@ platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 platform::JobAnswer FakePrintSystem::submitJob(
     const QString &name, const QByteArray &pdf, const QString &title)
 {
-    const Call call(*this);
+    const Call call(*this, true);
     ++m_handed;
     using Kind = platform::JobAnswer::Kind;
     if (m_trouble != platform::ServerTrouble::None)

@@ -35,6 +35,8 @@ public:
     // Look-ups and jobs from now on wait until release(), each counted in
     // waiting() while it waits.
     void hold();
+    // Only jobs from now on wait until release().
+    void holdJobs();
     void release();
     int waiting();
 
@@ -64,7 +66,7 @@ private:
     class Call
     {
     public:
-        explicit Call(FakePrintSystem &fake);
+        Call(FakePrintSystem &fake, bool job);
         ~Call();
 
     private:
@@ -82,6 +84,7 @@ private:
     std::condition_variable m_released;
     std::condition_variable m_idle;
     bool m_held = false;
+    bool m_jobsHeld = false;
     int m_waiting = 0;
     int m_running = 0; // questions not yet returned
 };

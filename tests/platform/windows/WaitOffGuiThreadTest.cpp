@@ -240,6 +240,34 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitTakesTheAnswerThatCameInTime)
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
 }
 
+// A claimed answer is waited for as long as the claim asked, and no longer:
+// work that claims and then takes long over its clean-up (an encrypted
+// connection's close) gives the windows back at that bound, not at its end.
+TEST(WaitOffGuiThreadTest, AClaimedAnswerIsWaitedForOnlyAsLongAsItAsked)
+{
+    struct Shared
+    {
+        Gate gate;
+        std::atomic<bool> ended = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto started = WaitClock::now();
+    const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
+        platform::claimAnswerInTime(300ms);
+        shared->gate.pass(); // the clean-up: 30 s, unless opened
+        shared->ended = true;
+    });
+    EXPECT_FALSE(inTime);
+    EXPECT_LT(WaitClock::now() - started, 20s) << "the windows waited for the clean-up";
+    EXPECT_FALSE(shared->ended);
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+
+    shared->gate.open();
+    for (const auto until = WaitClock::now() + 20s; !shared->ended && WaitClock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(shared->ended);
+}
+
 // A program asked to quit during the wait, or ending after it gave up, ends
 // at once, its work still inside libcups (which would hold it 60 s), and
 // without a crash in what is torn down at the end.
