@@ -600,7 +600,7 @@ TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
                 return system.listPrinters().trouble;
             const platform::JobAnswer answer
                 = system.submitJob("Lab/duplex", "%PDF-1.4 a job", "TARNO Report");
-            EXPECT_EQ(answer.kind, c.kind);
+            EXPECT_EQ(int(answer.kind), int(c.kind));
             return answer.trouble;
         };
         QElapsedTimer taken;
@@ -665,14 +665,48 @@ TEST_F(PrintSystemTest, AJobIsLetGoOnlyOnceItsDocumentWasAnswered)
         EXPECT_EQ(holdAsked(fake.seen(CreateJob).front()), "indefinite");
         EXPECT_EQ(fake.seen(SendDocument).size(), c.documentSent ? 1u : 0u);
         const std::vector<FakeIppServer::Request> released = fake.seen(ReleaseJob);
-        ASSERT_EQ(released.size(), c.released ? 1u : 0u);
-        if (c.released) {
+        EXPECT_EQ(released.size(), c.released ? 1u : 0u);
+        if (c.released && !released.empty() && !fake.seen(SendDocument).empty()) {
             EXPECT_EQ(released[0].attributes.at("job-id"), std::to_string(FakeIppServer::FakeJobId));
             EXPECT_EQ(released[0].connection, fake.seen(SendDocument).front().connection);
         }
         // a cancel goes at once, on a thread of its own
         EXPECT_EQ(fake.server.waitFor(CancelJob, c.cancelled ? 20s : 300ms), c.cancelled);
     }
+}
+
+// What the user is told: a server that will not hold a job is named before
+// anything prints; a job let go with no answer to that may still print, and
+// is told so, as printed, so that it is not printed twice.
+TEST_F(PrintSystemTest, AHoldOrAReleaseThatFailedIsTold)
+{
+    struct Case
+    {
+        const char *what;
+        Step step;
+        bool printed;
+        const char *told;
+    };
+    const Case cases[] = {
+        { "a server that will not hold it", { CreateJob, Reply::WithoutHold, 0 }, false,
+            "Printing on Lab did not succeed.\r\nThe print server will not hold a job for Lab "
+            "until TARNO has its answer, so nothing was sent to Lab: a job answered too late "
+            "could otherwise still print after TARNO had said that it did not." },
+        { "a release never answered", { ReleaseJob, Reply::Silent }, true,
+            "The print server took the document for Lab, but did not answer within 5 seconds "
+            "when it was asked to print it: it may still print. Please look at the printer's "
+            "queue before printing again." },
+    };
+    platform::installPrintSystem(nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnFake fake({ c.step });
+        fake.server.addPrinter("Lab", "Room 12");
+        const Run run = printOn("Lab");
+        EXPECT_EQ(run.printed, c.printed);
+        EXPECT_EQ(run.told, c.told);
+    }
+    platform::installPrintSystem(nullptr);
 }
 
 // A document answered while the job's own bound still runs, but after the
