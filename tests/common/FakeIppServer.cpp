@@ -304,7 +304,8 @@ void FakeIppServer::answer(Client &client, const QByteArray &body)
             = !withoutHold && hold != request.attributes.end() && hold->second != "no-hold";
         ipp += QByteArray(1, 0x02) + attribute(0x21, "job-id", bigEndian(FakeJobId, 4))
             + attribute(0x23, "job-state", bigEndian(4, 4))
-            + attribute(0x44, "job-state-reasons", held ? "job-hold-until-specified" : "job-incoming");
+            + attribute(
+                0x44, "job-state-reasons", held ? "job-hold-until-specified" : "job-incoming");
     }
     if (request.operation == CupsGetPrinters && status == 0) {
         const std::lock_guard lock(m_mutex);

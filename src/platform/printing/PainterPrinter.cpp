@@ -25,23 +25,6 @@ QString fileNotWrittenText(const QString &file)
 
 QString incompleteText() { return QStringLiteral("The pages could not all be written."); }
 
-QString notHeldText(const QString &printer)
-{
-    return QStringLiteral("The print server will not hold a job for %1 until TARNO has its "
-                          "answer, so nothing was sent to %1: a job answered too late could "
-                          "otherwise still print after TARNO had said that it did not.")
-        .arg(printer);
-}
-
-QString unconfirmedText(const QString &printer)
-{
-    return QStringLiteral("The print server took the document for %1, but did not answer "
-                          "within %2 seconds when it was asked to print it: it may still "
-                          "print. Please look at the printer's queue before printing again.")
-        .arg(printer)
-        .arg(PrintServerAnswerSeconds);
-}
-
 PageSetup pdfWriterSetup()
 {
     QBuffer buffer;
@@ -273,10 +256,10 @@ JobEnd PainterPrinter::completeJob(QString &error)
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;
     case JobAnswer::Kind::Unconfirmed: // told as printed, so that it is not printed twice
-        error = unconfirmedText(m_name);
+        error = heldJobText(answer.kind, m_name);
         return JobEnd::Printed;
     case JobAnswer::Kind::NotHeld:
-        error = notHeldText(m_name);
+        error = heldJobText(answer.kind, m_name);
         return JobEnd::Failed;
     case JobAnswer::Kind::PrinterGone:
         return JobEnd::PrinterMissing;

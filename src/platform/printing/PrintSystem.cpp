@@ -169,10 +169,24 @@ QString serverTroubleText(ServerTrouble trouble)
     return QString();
 }
 
+QString heldJobText(JobAnswer::Kind kind, const QString &printer)
+{
+    if (kind == JobAnswer::Kind::NotHeld)
+        return QStringLiteral("The print server will not hold a job for %1 until TARNO has its "
+                              "answer, so nothing was sent to %1: a job answered too late could "
+                              "otherwise still print after TARNO had said that it did not.")
+            .arg(printer);
+    return QStringLiteral("The print server took the document for %1, but did not answer "
+                          "within %2 seconds when it was asked to print it: it may still "
+                          "print. Please look at the printer's queue before printing again.")
+        .arg(printer)
+        .arg(PrintServerAnswerSeconds);
+}
+
 PageSetup pageSetupOf(const PaperMeasures &paper)
 {
-    const QPageSize size(QSizeF(paper.width, paper.height), QPageSize::Millimeter, QString(),
-        QPageSize::FuzzyMatch);
+    const QPageSize size(
+        QSizeF(paper.width, paper.height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     return { QPageLayout(size, QPageLayout::Portrait,
                  QMarginsF(paper.left, paper.top, paper.right, paper.bottom),
                  QPageLayout::Millimeter),

@@ -85,6 +85,10 @@ struct JobAnswer
     ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
 };
 
+// What the user is told of a job on the named printer that the server would
+// not hold (NotHeld), or let go with no answer to that (Unconfirmed).
+QString heldJobText(JobAnswer::Kind kind, const QString &printer);
+
 // How long the print server may take to answer a look-up or to take a job.
 constexpr int PrintServerAnswerSeconds = 5;
 // The bound in force: PrintServerAnswerSeconds, unless a test against a real

@@ -147,7 +147,6 @@ void runLoopUntil(QEventLoop &loop, QTimer &timer, WaitClock::time_point until)
     const DropInput dropped;
     loop.exec();
 }
-
 }
 
 bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work)

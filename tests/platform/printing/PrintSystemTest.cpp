@@ -641,8 +641,8 @@ TEST_F(PrintSystemTest, AJobIsLetGoOnlyOnceItsDocumentWasAnswered)
     };
     const Case cases[] = {
         { "a job that prints", {}, Kind::Taken, true, true, false },
-        { "a server that ignores the hold and says so", { { CreateJob, Reply::WithoutHold, 0x0001 } },
-            Kind::NotHeld, false, false, true },
+        { "a server that ignores the hold and says so",
+            { { CreateJob, Reply::WithoutHold, 0x0001 } }, Kind::NotHeld, false, false, true },
         { "a server that ignores the hold silently", { { CreateJob, Reply::WithoutHold, 0 } },
             Kind::NotHeld, false, false, true },
         { "a server that refuses the job for its hold",
@@ -667,7 +667,8 @@ TEST_F(PrintSystemTest, AJobIsLetGoOnlyOnceItsDocumentWasAnswered)
         const std::vector<FakeIppServer::Request> released = fake.seen(ReleaseJob);
         EXPECT_EQ(released.size(), c.released ? 1u : 0u);
         if (c.released && !released.empty() && !fake.seen(SendDocument).empty()) {
-            EXPECT_EQ(released[0].attributes.at("job-id"), std::to_string(FakeIppServer::FakeJobId));
+            EXPECT_EQ(
+                released[0].attributes.at("job-id"), std::to_string(FakeIppServer::FakeJobId));
             EXPECT_EQ(released[0].connection, fake.seen(SendDocument).front().connection);
         }
         // a cancel goes at once, on a thread of its own
@@ -715,9 +716,8 @@ TEST_F(PrintSystemTest, ADocumentAnsweredAfterTheWindowsGaveUpLeavesTheJobHeld)
 {
     const PatientPrintServer patient; // the job's own bound: 30 s
     OwnFake fake({ { SendDocument, Reply::Late } });
-    const bool inTime = platform::waitOffGuiThread(platform::WaitClock::now() + 200ms, [] {
-        platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
-    });
+    const bool inTime = platform::waitOffGuiThread(platform::WaitClock::now() + 200ms,
+        [] { platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report"); });
     EXPECT_FALSE(inTime);
     ASSERT_TRUE(fake.server.waitFor(SendDocument, 20s));
     fake.server.sendLateAnswers();
