@@ -88,8 +88,8 @@ PrinterPaper askPrinter(const BoundedConnection &connection, const QByteArray &p
 struct CreatedJob
 {
     int id = 0; // 0: the server did not create it
-    // The server ignored the hold, or refused the job for it: it would print
-    // the document as soon as it has it.
+    // The server ignored the hold (it would print the document as soon as it
+    // has it), or refused the job for it.
     bool notHeld = false;
 };
 CreatedJob createHeldJob(const BoundedConnection &connection, const QByteArray &printer,
