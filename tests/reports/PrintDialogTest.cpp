@@ -1,7 +1,10 @@
 #include "reports/PrintFixture.h"
 
 #include "common/TestPrinters.h"
+#include "common/FakeIppServer.h"
 #include "common/FakePrintSystem.h"
+#include "common/PrivateCupsServer.h"
+#include "common/RunFolder.h"
 #include "common/TextFit.h"
 #include "common/UserInput.h"
 #include "model/ModelState.h"
@@ -27,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
@@ -695,4 +699,74 @@ TEST_F(PrintOnServerTest, AChosenPrinterOutOfReachIsNamedWithWhatTheServerDid)
         EXPECT_EQ(messages.recorded()[0].style, 48);
     }
     EXPECT_EQ(server->jobsHanded(), 1);
+}
+
+namespace {
+// The bound on the print server's answers, short while it lives: the job
+// below is answered only once the test lets it go.
+struct ShortAnswerTime
+{
+    ShortAnswerTime() { platform::setPrintServerAnswerTime(std::chrono::milliseconds(200)); }
+    ~ShortAnswerTime() { platform::setPrintServerAnswerTime({}); }
+};
+}
+
+// A job that the server answers only after the windows gave up is told as
+// not printed, and never prints: held until the windows claim its answer, it
+// is cancelled.
+TEST_F(PrintOnServerTest, AJobAnsweredAfterTheWindowsGaveUpIsCancelled)
+{
+    {
+        const ShortAnswerTime shortBound;
+        server->holdJobs();
+        printStayingOpen(true, false, [](frmPrint &f) { chooseLab(f); });
+    }
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
+    EXPECT_EQ(messages.recorded()[1].text,
+        "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 seconds.");
+    server->release();
+    const std::vector<FakePrintSystem::Job> cancelled = server->cancelledJobs();
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0].printer, "Lab");
+    EXPECT_TRUE(server->jobs().empty());
+}
+
+// The same through the system's print system, against a print server of the
+// test's own that answers the document only once the windows gave up: the
+// job went to it held, is cancelled, and is never released.
+TEST_F(PrintTest, AJobAnsweredTooLateIsHeldCancelledAndNeverReleased)
+{
+    using namespace std::chrono_literals;
+    platform::installTestPrinters({});
+    QTemporaryDir dir(runFolderTemplate("ipp-server"));
+    FakeIppServer ipp;
+    ipp.addPrinter("Lab", "Room 12");
+    ipp.reply(FakeIppServer::SendDocument, FakeIppServer::Reply::Late);
+    ASSERT_TRUE(ipp.listenAt(dir.filePath("ipp.sock")));
+    const ConfiguredServer configured(dir.filePath("ipp.sock"));
+    platform::installPrintSystem(nullptr);
+    printStayingOpen(true, false);
+    ipp.sendLateAnswers();
+    platform::unloadAllForms();
+    platform::installPrintSystem(nullptr); // nothing of this server stays for later tests
+
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "All printing for this application will be sent to the Lab printer on Room 12");
+    EXPECT_EQ(messages.recorded()[1].text,
+        "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 seconds.");
+    ASSERT_TRUE(ipp.waitFor(FakeIppServer::CancelJob, 20s)) << "the job was not cancelled";
+    int created = 0;
+    for (const FakeIppServer::Request &request : ipp.requests()) {
+        EXPECT_NE(request.operation, FakeIppServer::ReleaseJob) << "released";
+        if (request.operation != FakeIppServer::CreateJob)
+            continue;
+        ++created;
+        EXPECT_EQ(request.attributes.count("job-hold-until")
+                ? request.attributes.at("job-hold-until")
+                : "",
+            "indefinite");
+    }
+    EXPECT_EQ(created, 1);
 }

@@ -50,8 +50,8 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
     if (paper.kind == PrinterPaper::Kind::Trouble)
         m_trouble = paper.trouble;
-    if (paper.setup)
-        m_setup = *paper.setup;
+    if (paper.measures)
+        m_setup = pageSetupOf(*paper.measures);
 }
 
 PainterPrinter::~PainterPrinter()
@@ -263,6 +263,12 @@ JobEnd PainterPrinter::completeJob(QString &error)
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;
+    case JobAnswer::Kind::Unconfirmed: // told as printed, so that it is not printed twice
+        error = heldJobText(answer.kind, m_name);
+        return JobEnd::Printed;
+    case JobAnswer::Kind::NotHeld:
+        error = heldJobText(answer.kind, m_name);
+        return JobEnd::Failed;
     case JobAnswer::Kind::PrinterGone:
         return JobEnd::PrinterMissing;
     case JobAnswer::Kind::Trouble:

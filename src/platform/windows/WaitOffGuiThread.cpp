@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -108,8 +107,8 @@ struct BoundedWork
     enum class Stage { Running, Claimed, Ended, GivenUp };
 
     std::mutex mutex;
-    std::condition_variable returned;
     Stage stage = Stage::Running;
+    WaitClock::time_point claimedUntil; // how long a claimed answer is waited for
     QEventLoop *loop = nullptr; // while the caller waits in it
     std::exception_ptr thrown;
     std::function<void()> work;
@@ -136,9 +135,18 @@ void runBounded(const std::shared_ptr<BoundedWork> &state)
     // queued: the loop may not be running yet, and quits once it is
     if (state->loop)
         QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
-    state->returned.notify_all();
 }
 
+// Runs the loop up to `until`, its windows taking no input, unless it quits first.
+void runLoopUntil(QEventLoop &loop, QTimer &timer, WaitClock::time_point until)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - WaitClock::now());
+    if (left.count() <= 0)
+        return;
+    timer.start(left);
+    const DropInput dropped;
+    loop.exec();
+}
 }
 
 bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work)
@@ -156,17 +164,18 @@ bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work
         state->loop = &loop;
     }
     std::thread([state] { runBounded(state); }).detach();
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - WaitClock::now());
-    if (left.count() > 0) {
-        timer.start(left);
-        const DropInput dropped;
-        loop.exec();
-    }
+    runLoopUntil(loop, timer, deadline);
     std::unique_lock lock(state->mutex);
+    // claimed: the work is finishing its answer, and is waited for as long
+    // as it asked, no longer
+    if (state->stage == BoundedWork::Stage::Claimed) {
+        const WaitClock::time_point claimedUntil = state->claimedUntil;
+        lock.unlock();
+        runLoopUntil(loop, timer, claimedUntil);
+        lock.lock();
+    }
     state->loop = nullptr;
-    // claimed: the work is only returning its answer
-    state->returned.wait(lock, [&] { return state->stage != BoundedWork::Stage::Claimed; });
-    if (state->stage == BoundedWork::Stage::Running) {
+    if (state->stage != BoundedWork::Stage::Ended) {
         state->stage = BoundedWork::Stage::GivenUp;
         return false;
     }
@@ -175,7 +184,7 @@ bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work
     return true;
 }
 
-bool claimAnswerInTime()
+bool claimAnswerInTime(std::chrono::milliseconds stillNeeded)
 {
     if (!t_bounded)
         return true;
@@ -183,6 +192,7 @@ bool claimAnswerInTime()
     if (t_bounded->stage == BoundedWork::Stage::GivenUp)
         return false;
     t_bounded->stage = BoundedWork::Stage::Claimed;
+    t_bounded->claimedUntil = WaitClock::now() + stillNeeded;
     return true;
 }
 

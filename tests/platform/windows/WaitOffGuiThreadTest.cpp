@@ -205,7 +205,7 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitEndsAtItsDeadlineAndTheWorkRunsOnAlone)
     const auto started = WaitClock::now();
     const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
         shared->gate.pass(); // 30 s, unless opened
-        shared->claimed = platform::claimAnswerInTime() ? 1 : 0;
+        shared->claimed = platform::claimAnswerInTime(20s) ? 1 : 0;
         shared->ended = true;
     });
     EXPECT_FALSE(inTime);
@@ -232,17 +232,45 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitTakesTheAnswerThatCameInTime)
     EXPECT_THROW(
         platform::waitOffGuiThread(generous, [] { throw std::runtime_error("no answer"); }),
         std::runtime_error);
-    EXPECT_TRUE(platform::claimAnswerInTime()) << "outside bounded work";
+    EXPECT_TRUE(platform::claimAnswerInTime(20s)) << "outside bounded work";
 
     // claimed at once, returned a while after the deadline
     const auto deadline = WaitClock::now() + 2s;
     const std::optional<bool> claimed = platform::askOffGuiThread<bool>(deadline, [deadline] {
-        const bool claim = platform::claimAnswerInTime();
+        const bool claim = platform::claimAnswerInTime(20s);
         std::this_thread::sleep_until(deadline + 300ms);
         return claim;
     });
     EXPECT_EQ(claimed, std::optional<bool>(true));
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+}
+
+// A claimed answer is waited for as long as the claim asked, and no longer:
+// work that claims and then takes long over its clean-up (an encrypted
+// connection's close) gives the windows back at that bound, not at its end.
+TEST(WaitOffGuiThreadTest, AClaimedAnswerIsWaitedForOnlyAsLongAsItAsked)
+{
+    struct Shared
+    {
+        Gate gate;
+        std::atomic<bool> ended = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto started = WaitClock::now();
+    const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
+        platform::claimAnswerInTime(300ms);
+        shared->gate.pass(); // the clean-up: 30 s, unless opened
+        shared->ended = true;
+    });
+    EXPECT_FALSE(inTime);
+    EXPECT_LT(WaitClock::now() - started, 20s) << "the windows waited for the clean-up";
+    EXPECT_FALSE(shared->ended);
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+
+    shared->gate.open();
+    for (const auto until = WaitClock::now() + 20s; !shared->ended && WaitClock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(shared->ended);
 }
 
 // A program asked to quit during the wait, or ending after it gave up, ends
