@@ -19,4 +19,10 @@ QString notOnTheDiskText(int reason);
 QString linkOfAnotherUserText(const QString &link);
 QString linkLoopText(const QString &path);
 
+// The offer to stop waiting for a save that the disk has not finished: its
+// caption, what it says below the file's name, and its one button.
+QString stillWritingCaption();
+QString stillWritingText();
+QString stopWaitingButtonText();
+
 }
