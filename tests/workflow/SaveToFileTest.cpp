@@ -1,11 +1,17 @@
 #include "common/WorkflowFixture.h"
 
+#include "common/DrivenAlarmClock.h"
+#include "common/HeldDisk.h"
 #include "common/Probe.h"
 #include "common/ReplaceSteps.h"
+#include "common/ShownOffer.h"
+#include "common/UserInput.h"
 
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
 #include "platform/files/AppPath.h"
+#include "platform/windows/StopWaitingWindow.h"
+#include "platform/windows/WaitOffGuiThreadOrStop.h"
 #include "reports/SaveCSV.h"
 
 #include <QDir>
@@ -165,4 +171,49 @@ TEST_F(SaveToFileTest, AFileWrittenButNotSyncedIsToldAsSavedAndCounted)
     main().Save_To_File->click();
     ASSERT_EQ(saveDialog.requests().size(), 2u);
     EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim2");
+}
+
+// A save that the disk holds past two seconds may be left: the windows come
+// back with nothing counted and the focus where it was, so the next proposal
+// keeps the number; when the save ends it is told, still not counted.
+TEST_F(SaveToFileTest, ASaveTheUserStoppedWaitingForIsToldWhenItEndsAndNotCounted)
+{
+    const QString path = out.filePath("Sim1.csv");
+    DrivenAlarmClock clock;
+    HeldDisk disk;
+    bool offered = false;
+    clock.whenSet([&] {
+        clock.advance(platform::StopOfferDelay);
+        platform::StopWaitingWindow *offer = shownOffer();
+        offered = offer != nullptr;
+        if (!offer)
+            return disk.let();
+        clickMouse(offer->stopButton());
+    });
+    saveDialog.answerNext(path);
+    main().Save_To_File->click();
+
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(messages.recorded().empty());
+    EXPECT_EQ(ModelState.SaveCount, 1);
+    EXPECT_EQ(focused(), main().Save_To_File);
+    EXPECT_FALSE(QFile::exists(path));
+    main().Save_To_File->click(); // cancelled
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
+    EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim1");
+
+    disk.let();
+    ASSERT_TRUE(processEventsUntil([&] { return !messages.recorded().empty(); }));
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Save Simulation Data");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "The simulation was saved to the file\r\n" + path.toStdString());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("TARNO MODEL\r\n"));
+    EXPECT_EQ(ModelState.SaveCount, 1);
+    main().Save_To_File->click();
+    ASSERT_EQ(saveDialog.requests().size(), 3u);
+    EXPECT_EQ(saveDialog.requests()[2].fileName, "Sim1");
 }

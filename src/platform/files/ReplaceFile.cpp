@@ -4,7 +4,6 @@
 #include "platform/files/SaveTexts.h"
 #include "platform/files/HiddenSaveFiles.h"
 #include "platform/files/CopyFileRights.h"
-#include "platform/windows/WaitOffGuiThread.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -291,13 +290,5 @@ ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString 
         *error = nameKeptChangingText(path);
     return ReplaceResult::NotWritten;
 }
-
-ReplaceResult replaceFileOffGuiThread(const QString &path, const QByteArray &bytes, QString *error)
-{
-    ReplaceResult result = ReplaceResult::NotWritten;
-    waitOffGuiThread([&] { result = replaceFile(path, bytes, error); });
-    return result;
-}
-
 
 }

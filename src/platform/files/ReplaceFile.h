@@ -16,6 +16,9 @@ enum class ReplaceResult {
     // on the disk (the folder's sync or the close failed): it may not survive
     // a power cut; `error` says so.
     WrittenUnsynced,
+    // The user stopped waiting for the save (ReplaceFileOffGuiThread.h): it
+    // goes on alone, and tells how it ended when it does.
+    Left,
 };
 
 // Writes `bytes` as the whole content of the file `path`. The bytes go to an
@@ -46,12 +49,8 @@ enum class ReplaceResult {
 // unnamed files; a save stopped there leaves it, and a later save into the
 // folder removes it (HiddenSaveFiles.h).
 //
-// It blocks for as long as the disk takes: call it off the GUI thread.
+// It blocks for as long as the disk takes: call it off the GUI thread
+// (replaceFileOffGuiThread).
 ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-
-// replaceFile for the GUI thread: it runs off it while the windows repaint
-// and take no input (waitOffGuiThread).
-ReplaceResult replaceFileOffGuiThread(
-    const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 }

@@ -91,4 +91,17 @@ QString notAFileText(const QString &path, mode_t type)
         chooseAnother(QStringLiteral("file name")));
 }
 
+QString stillWritingCaption() { return QStringLiteral("Waiting for the Disk"); }
+
+QString stillWritingText()
+{
+    return QStringLiteral("The system has not yet finished writing this file. A file of this "
+                          "name stays as it was until the new one is complete.")
+        + QStringLiteral("\r\n")
+        + QStringLiteral("You may stop waiting and go on working: once the system has finished, "
+                         "you will be told whether the file was written.");
+}
+
+QString stopWaitingButtonText() { return QStringLiteral("&Stop Waiting"); }
+
 }

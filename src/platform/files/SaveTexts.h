@@ -24,4 +24,10 @@ QString linkLoopText(const QString &path);
 // of its mode) says what it is.
 QString notAFileText(const QString &path, mode_t type);
 
+// The offer to stop waiting for a save that the disk has not finished: its
+// caption, what it says below the file's name, and its one button.
+QString stillWritingCaption();
+QString stillWritingText();
+QString stopWaitingButtonText();
+
 }

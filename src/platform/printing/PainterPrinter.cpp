@@ -1,8 +1,9 @@
 #include "platform/printing/PainterPrinter.h"
 
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/ReplaceFileOffGuiThread.h"
 #include "platform/files/SaveFileDialog.h"
 #include "platform/printing/PrinterRegistry.h"
+#include "platform/windows/Messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -25,6 +26,25 @@ QString fileNotWrittenText(const QString &file)
 }
 
 QString incompleteText() { return QStringLiteral("The pages could not all be written."); }
+
+QString printedToFileText(const QString &file)
+{
+    return QStringLiteral("The document was printed to the PDF file\r\n")
+        + QDir::toNativeSeparators(file);
+}
+
+// How a PDF file that the user stopped waiting for ended, told as it comes
+// in the words of a print that ended then.
+void tellLateEnd(
+    const QString &printer, const QString &file, ReplaceResult end, const QString &error)
+{
+    const QString text = end == ReplaceResult::NotWritten
+        ? QStringLiteral("Printing on %1 did not succeed.\r\n").arg(printer)
+            + fileNotWrittenText(file) + QStringLiteral("\r\n") + error
+        : printedToFileText(file)
+            + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error);
+    messages().show(QStringLiteral("Print"), text, ExclamationOkStyle);
+}
 
 PageSetup pdfWriterSetup()
 {
@@ -245,11 +265,16 @@ JobEnd PainterPrinter::completeJob(QString &error)
         return JobEnd::Failed;
     }
     if (m_pdf) {
-        const ReplaceResult saved = replaceFileOffGuiThread(m_file, pdf, &error);
+        // the device may be gone when a save that the user stopped waiting for ends
+        const ReplaceResult saved = replaceFileOffGuiThread(m_file, pdf, &error,
+            [printer = m_name, file = m_file](ReplaceResult end, const QString &lateError) {
+                tellLateEnd(printer, file, end, lateError);
+            });
+        if (saved == ReplaceResult::Left)
+            return JobEnd::Cancelled; // not printed yet: the dialog stays for another try
         if (saved == ReplaceResult::WrittenUnsynced) {
             // printed: told with the file's name, and as printed
-            error = QStringLiteral("The document was printed to the PDF file\r\n")
-                + QDir::toNativeSeparators(m_file) + QStringLiteral("\r\n\r\n") + error;
+            error = printedToFileText(m_file) + QStringLiteral("\r\n\r\n") + error;
             return JobEnd::Printed;
         }
         return saved == ReplaceResult::Written ? JobEnd::Printed : JobEnd::Failed;
