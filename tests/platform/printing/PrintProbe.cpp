@@ -10,6 +10,7 @@
 #include "platform/printing/PainterPrinter.h"
 #include "platform/printing/PrintSystem.h"
 #include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 
 #include <QApplication>
 #include <QFile>
