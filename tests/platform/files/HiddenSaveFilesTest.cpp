@@ -1,6 +1,6 @@
 #include "platform/files/HiddenSaveFiles.h"
 
-#include "common/ChildProcess.h"
+#include "common/Probe.h"
 #include "common/TestFolder.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uid_t Nobody = 65534; // the user runInChild's child becomes
+constexpr uid_t Nobody = 65534; // the user a probe of root's becomes
 constexpr uid_t Other = 60011; // a user of no process here
 const QByteArray LeftContent = "what a stopped save wrote\r\n";
 
@@ -96,13 +96,14 @@ TEST(HiddenSaveFilesTest, ASaveRemovesOnlyTheLeftOversOfItsOwnUser)
         if (c.asRoot) {
             ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
         } else {
-            const ChildOutcome child = runInChild(
-                [&] {
-                    removeStoppedSavesIn(dir.path());
-                    return std::string("looked");
-                },
-                true);
-            ASSERT_EQ(child.output, "looked");
+            // in a process of its own, started afresh (ReplaceFileProbe.cpp)
+            ProbeSettings nobody;
+            nobody.asNobody = true;
+            const Probe::Outcome child = Probe(TARNO_REPLACE_PROBE)
+                                             .with(nobody)
+                                             .run({ "remove-stopped-saves", dir.path() });
+            ASSERT_EQ(child.output, "looked")
+                << (child.inTime ? "" : "it did not end within 60 s");
         }
         EXPECT_EQ(filesIn(dir.path()), c.kept.join(", ").toStdString());
         for (const QString &name : c.kept)
