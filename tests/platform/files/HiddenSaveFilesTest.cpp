@@ -104,8 +104,7 @@ TEST(HiddenSaveFilesTest, ASaveRemovesOnlyTheLeftOversOfItsOwnUser)
             const Probe::Outcome child = Probe(TARNO_REPLACE_PROBE)
                                              .with(nobody)
                                              .run({ "remove-stopped-saves", dir.path() });
-            ASSERT_EQ(child.output, "looked")
-                << (child.inTime ? "" : "it did not end within 60 s");
+            ASSERT_EQ(child.output, "looked") << (child.inTime ? "" : "it did not end within 60 s");
         }
         EXPECT_EQ(filesIn(dir.path()), c.kept.join(", ").toStdString());
         for (const QString &name : c.kept)

@@ -28,11 +28,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/capability.h>
@@ -214,11 +214,10 @@ int main(int argc, char **argv)
         write(removeStoppedSavesIn(name));
         return 0;
     }
-    QByteArray content;
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 2;
-    content = input.readAll();
+    const QByteArray content = input.readAll();
     if (is("replace-on-own-stick")) {
         write(replaceOnOwnStick(name, content));
         return 0;
