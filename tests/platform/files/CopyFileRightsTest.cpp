@@ -1,7 +1,5 @@
-#include "platform/files/ReplaceFile.h"
-
-#include "common/ChildProcess.h"
 #include "common/FatThroughFuse.h"
+#include "common/Probe.h"
 #include "common/TestFolder.h"
 
 #include <QDir>
@@ -9,18 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstddef>
-#include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/capability.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -50,64 +38,11 @@ std::string filesIn(const QString &folder)
         .toStdString();
 }
 
-// Each save's answer and what its file then holds, one line per file, and
-// the files there after; `NotMounted` where the user could not mount.
-const std::string NotMounted = "not mounted";
-std::string saveOnOwnStick(const QString &folder)
+// The new export saved by a process of its own, started afresh with the
+// settings and the ways the system answers it given (ReplaceFileProbe.cpp).
+Probe::Outcome inProbe(const ProbeSettings &settings, const QStringList &arguments)
 {
-    const FatThroughFuse stick(folder);
-    if (!stick.mounted())
-        return NotMounted;
-    if (!writeBytes(stick.path() + "/SIM1.CSV", OldContent))
-        return "the old file could not be made";
-    std::string answers;
-    for (const char *name : { "SIM1.CSV", "SIM2.CSV" }) {
-        const QString path = stick.path() + '/' + name;
-        QString error;
-        const bool written
-            = platform::replaceFile(path, NewContent, &error) == platform::ReplaceResult::Written;
-        answers += std::string(name) + ": " + (written ? "written" : error.toStdString()) + ", "
-            + (readBytes(path) == NewContent.toStdString() ? "new content" : "other content")
-            + '\n';
-    }
-    return answers + "there: " + filesIn(stick.path());
-}
-
-// The effective capabilities of this process without `capability`.
-bool dropCapability(int capability)
-{
-    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
-    __user_cap_data_struct data[2] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    data[capability / 32].effective &= ~(1u << (capability % 32));
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
-
-// Makes the system answer this process as a file system without access
-// lists does: every call on extended attributes fails with ENOTSUP.
-bool withoutAccessLists()
-{
-#if defined(__x86_64__)
-    const unsigned calls[] = { SYS_getxattr, SYS_lgetxattr, SYS_fgetxattr, SYS_setxattr,
-        SYS_lsetxattr, SYS_fsetxattr, SYS_removexattr, SYS_lremovexattr, SYS_fremovexattr };
-    std::vector<sock_filter> filter {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    };
-    for (const unsigned call : calls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOTSUP));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program { static_cast<unsigned short>(filter.size()), filter.data() };
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-        && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-#else
-    return false;
-#endif
+    return Probe(TARNO_REPLACE_PROBE).with(settings).withInput(NewContent).run(arguments);
 }
 
 }
@@ -123,12 +58,14 @@ TEST(CopyFileRightsTest, OnAUsersOwnFatStickAnOldFileIsReplacedWithoutRights)
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
 
-    const ChildOutcome user = runInChild([&] { return saveOnOwnStick(dir.path()); }, true);
-    ASSERT_TRUE(user.finished);
-    if (user.output == NotMounted)
+    ProbeSettings user;
+    user.asNobody = true;
+    const Probe::Outcome saved = inProbe(user, { "replace-on-own-stick", dir.path() });
+    ASSERT_TRUE(saved.finished) << (saved.inTime ? saved.output : "it did not end within 60 s");
+    if (saved.output == "not mounted")
         GTEST_SKIP() << "a user cannot mount a FAT image through FUSE here (is /dev/fuse "
                         "open to every user?)";
-    EXPECT_EQ(user.output,
+    EXPECT_EQ(saved.output,
         "SIM1.CSV: written, new content\n"
         "SIM2.CSV: written, new content\n"
         "there: SIM1.CSV, SIM2.CSV");
@@ -153,17 +90,11 @@ TEST(CopyFileRightsTest, ARefusedTakeOverOnAFileSystemThatKeepsModesIsTold)
         ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0644), 0);
         ASSERT_EQ(::chown(QFile::encodeName(old).constData(), Nobody, Nobody), 0);
 
-        const ChildOutcome root = runInChild([&] {
-            if (!dropCapability(CAP_FOWNER))
-                return std::string("the capability could not be dropped");
-            if (!accessLists && !withoutAccessLists())
-                return std::string("access lists could not be turned off");
-            QString error;
-            if (platform::replaceFile(old, NewContent, &error) == platform::ReplaceResult::Written)
-                return std::string("written");
-            return error.toStdString();
-        });
-        ASSERT_TRUE(root.finished);
+        QStringList arguments { "--without-fowner" };
+        if (!accessLists)
+            arguments << "--without-access-lists";
+        const Probe::Outcome root = inProbe({}, arguments + QStringList { "replace", old });
+        ASSERT_TRUE(root.finished) << (root.inTime ? root.output : "it did not end within 60 s");
         EXPECT_EQ(root.output, "Operation not permitted");
         EXPECT_EQ(readBytes(old), OldContent.toStdString());
         struct stat after = {};

@@ -1,6 +1,6 @@
 #include "platform/files/HiddenSaveFiles.h"
 
-#include "common/ChildProcess.h"
+#include "common/Probe.h"
 #include "common/TestFolder.h"
 
 #include <QDir>
@@ -16,19 +16,19 @@
 
 namespace {
 
-constexpr uid_t Nobody = 65534; // the user runInChild's child becomes
+constexpr uid_t Nobody = 65534; // the user a probe of root's becomes
 constexpr uid_t Other = 60011; // a user of no process here
 const QByteArray LeftContent = "what a stopped save wrote\r\n";
 
 // A hidden file as a stopped save leaves it: not written for an hour.
-void leaveHidden(const QString &path, uid_t owner = uid_t(-1))
+void leaveHidden(const QString &path, uid_t owner = uid_t(-1), mode_t mode = 0600)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(LeftContent);
     file.close();
     const QByteArray name = QFile::encodeName(path);
-    ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+    ASSERT_EQ(::chmod(name.constData(), mode), 0);
     if (owner != uid_t(-1)) {
         ASSERT_EQ(::chown(name.constData(), owner, owner), 0);
     }
@@ -69,8 +69,9 @@ bool isRoot() { return ::geteuid() == 0; }
 // Another user's hidden file may still be that user's save, or their
 // program's file under a name like ours: a save removes only the leftovers
 // of its own user, root's only root's. In a folder everyone may write to
-// without the sticky bit, so that the system would let each remove the
-// others' files.
+// without the sticky bit, and files that every user may read, as the old
+// file's rights may have made them, so that the system would let each open
+// and remove the others' files.
 TEST(HiddenSaveFilesTest, ASaveRemovesOnlyTheLeftOversOfItsOwnUser)
 {
     if (!isRoot())
@@ -89,20 +90,21 @@ TEST(HiddenSaveFilesTest, ASaveRemovesOnlyTheLeftOversOfItsOwnUser)
         TestFolder dir;
         ASSERT_TRUE(dir.isValid());
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
-        ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-root")));
-        ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-nobody"), Nobody));
-        ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-other"), Other));
+        const mode_t readable = 0644;
+        ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-root"), 0, readable));
+        ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-nobody"), Nobody, readable));
+        ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-other"), Other, readable));
 
         if (c.asRoot) {
             ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
         } else {
-            const ChildOutcome child = runInChild(
-                [&] {
-                    removeStoppedSavesIn(dir.path());
-                    return std::string("looked");
-                },
-                true);
-            ASSERT_EQ(child.output, "looked");
+            // in a process of its own, started afresh (ReplaceFileProbe.cpp)
+            ProbeSettings nobody;
+            nobody.asNobody = true;
+            const Probe::Outcome child = Probe(TARNO_REPLACE_PROBE)
+                                             .with(nobody)
+                                             .run({ "remove-stopped-saves", dir.path() });
+            ASSERT_EQ(child.output, "looked") << (child.inTime ? "" : "it did not end within 60 s");
         }
         EXPECT_EQ(filesIn(dir.path()), c.kept.join(", ").toStdString());
         for (const QString &name : c.kept)

@@ -1,7 +1,7 @@
 #include "platform/files/SaveTarget.h"
 #include "platform/files/ReplaceFile.h"
 
-#include "common/ChildProcess.h"
+#include "common/Probe.h"
 #include "common/ReplaceSteps.h"
 #include "common/RunFolder.h"
 
@@ -14,8 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -23,6 +21,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,12 +61,12 @@ void writeBytes(const QString &path, const QByteArray &bytes, mode_t mode)
     ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
 }
 
-std::string replaceAnswer(const QString &path)
+// The new export saved by a process of its own, started afresh with the
+// settings given (ReplaceFileProbe.cpp): its output is the refusal's text,
+// empty where it replaced.
+Probe::Outcome replaceInProbe(const QStringList &arguments, const ProbeSettings &settings = {})
 {
-    QString error;
-    return platform::replaceFile(path, NewContent, &error) == ReplaceResult::Written
-        ? std::string()
-        : error.toStdString();
+    return Probe(TARNO_REPLACE_PROBE).with(settings).withInput(NewContent).run(arguments);
 }
 
 QString notAFileText(const QString &path, const char *what)
@@ -223,38 +222,24 @@ TEST_F(SaveTargetTest, AnotherUsersPipeInAStickyFolderIsToldByTheFoldersRule)
     }
     const Node theirs = nodeOf(path("Theirs.csv")), mine = nodeOf(path("Mine.csv"));
 
-    const ChildOutcome child = runInChild(
-        [&] { return replaceAnswer(path("Theirs.csv")) + '|' + replaceAnswer(path("Mine.csv")); },
-        true);
+    ProbeSettings nobody;
+    nobody.asNobody = true;
+    std::vector<std::string> answers;
+    for (const char *name : { "Theirs.csv", "Mine.csv" }) {
+        SCOPED_TRACE(name);
+        const Probe::Outcome child = replaceInProbe({ "replace", path(name) }, nobody);
+        ASSERT_TRUE(child.finished) << (child.inTime ? "" : "it did not end within 60 s");
+        answers.push_back(child.output);
+    }
 
-    ASSERT_TRUE(child.finished);
     const QString sticky = m_folder
         + "\r\nIn this folder a file may be replaced only by its owner, and this file is another "
           "user's, so nothing was written.\r\nChoose another folder or file name and try again.";
-    EXPECT_EQ(child.output,
+    EXPECT_EQ(answers[0] + '|' + answers[1],
         (sticky + '|' + notAFileText(path("Mine.csv"), "a named pipe (FIFO)")).toStdString());
     EXPECT_EQ(nodeOf(path("Theirs.csv")), theirs);
     EXPECT_EQ(nodeOf(path("Mine.csv")), mine);
     EXPECT_EQ(entries(), (QStringList { "Mine.csv", "Theirs.csv" }));
-}
-
-namespace {
-
-// In a mount namespace of the child's own, /dev is a memory file system with
-// a null device of its own: a save that went wrong there could not reach the
-// system's. What the work gives back, or why there is no such /dev.
-std::string withPrivateDev(const std::function<std::string()> &work)
-{
-    if (::unshare(CLONE_NEWNS) != 0)
-        return std::string("no mount namespace: ") + std::strerror(errno);
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || ::mount("tarno-test-dev", "/dev", "tmpfs", 0, "mode=0755") != 0
-        || ::mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) != 0
-        || ::chmod("/dev/null", 0666) != 0)
-        return std::string("no private /dev: ") + std::strerror(errno);
-    return work();
-}
-
 }
 
 // A link to the system's null device: root may write in /dev, so only the
@@ -263,18 +248,14 @@ std::string withPrivateDev(const std::function<std::string()> &work)
 TEST_F(SaveTargetTest, ALinkToTheNullDeviceLeavesItADevice)
 {
     ASSERT_EQ(::symlink("/dev/null", encoded(path("Sim1.csv")).constData()), 0);
-    const auto save = [&] {
-        const struct stat before = lstatOf("/dev/null");
-        const std::string answer = replaceAnswer(path("Sim1.csv"));
-        const struct stat after = lstatOf("/dev/null");
-        const bool untouched = S_ISCHR(after.st_mode) && after.st_ino == before.st_ino
-            && after.st_rdev == makedev(1, 3) && (after.st_mode & 07777) == 0666;
-        return answer + (untouched ? "" : "|the null device changed");
-    };
-    const ChildOutcome child = runInChild([&] { return isRoot() ? withPrivateDev(save) : save(); });
-    ASSERT_TRUE(child.finished);
+    // in a process of its own, started afresh; root's in a /dev of its own
+    QStringList arguments { "replace-by-null-device", path("Sim1.csv") };
+    if (isRoot())
+        arguments.prepend("--own-dev");
+    const Probe::Outcome child = replaceInProbe(arguments);
     if (child.output.starts_with("no "))
         GTEST_SKIP() << child.output;
+    ASSERT_TRUE(child.finished) << (child.inTime ? child.output : "it did not end within 60 s");
     EXPECT_EQ(child.output, notAFileText("/dev/null", "a device").toStdString());
     EXPECT_TRUE(S_ISLNK(lstatOf(path("Sim1.csv")).st_mode));
 }
