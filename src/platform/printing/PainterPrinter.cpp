@@ -89,17 +89,24 @@ int PainterPrinter::pageHeight() const
 {
     return toTwips(m_setup.layout.paintRect(QPageLayout::Point).height());
 }
-QFont PainterPrinter::paintFont() const
+
+QFont paintFontOf(const PrintFont &font)
 {
     // Pixel sizes in twips: the painter is scaled to twips, so the font
     // scales with it to its size in points.
-    QFont result(font().name);
-    result.setPixelSize(std::max(1, toTwips(font().size)));
-    result.setBold(font().bold);
-    result.setItalic(font().italic);
-    result.setUnderline(font().underline);
+    QFont result(font.name);
+    // What is left unset comes from the application's font, the windows'
+    // condensed face: the report's text is its own font alone.
+    result.setStretch(QFont::AnyStretch);
+    result.setStyleHint(QFont::AnyStyle);
+    result.setPixelSize(std::max(1, toTwips(font.size)));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
     return result;
 }
+
+QFont PainterPrinter::paintFont() const { return paintFontOf(font()); }
 
 int PainterPrinter::textWidth(const QString &text) const
 {

@@ -14,6 +14,9 @@ namespace platform {
 // layout moved on to the next page would otherwise show in the margin below.
 void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSizeF pageSize);
 
+// The font a report's text is painted in, its size in twips.
+QFont paintFontOf(const PrintFont &font);
+
 // Prints through QPainter into a PDF document in memory, for an installed
 // printer by name or for a PDF file that the user names through the
 // save-file dialog when the job starts. Only a document painted whole and

@@ -12,6 +12,7 @@
 #include "common/PrinterRecorder.h"
 #include "platform/windows/Twips.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -719,6 +720,22 @@ TEST_F(PrinterTest, ALookUpWhileAJobWaitsLeavesTheRunItsPrinter)
 // A heading that the layout moves on to the next page still touches the page
 // before it with its top margin; painted with that page, it showed in the
 // margin below the text (and again at the top of its own page).
+TEST(PainterPrinterFontTest, TheReportKeepsItsOwnFontWhateverTheWindowsFace)
+{
+    const QFont before = QApplication::font();
+    platform::setApplicationFont(); // the windows' condensed Liberation Sans
+    // as a painter on a PDF document takes it: what it leaves unset, from the
+    // application's font
+    const QFont font = platform::paintFontOf({ QStringLiteral("Arial"), 10, true, false, false })
+                           .resolve(QApplication::font());
+    QApplication::setFont(before);
+    EXPECT_EQ(font.family(), "Arial");
+    EXPECT_EQ(font.stretch(), QFont::AnyStretch);
+    EXPECT_EQ(font.styleHint(), QFont::AnyStyle);
+    EXPECT_EQ(font.pixelSize(), 200); // 10 points in twips
+    EXPECT_TRUE(font.bold());
+}
+
 TEST(PaintDocumentPageTest, NothingIsPaintedBelowThePage)
 {
     QTextDocument document;
