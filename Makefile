@@ -1,8 +1,5 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# the user's own records, kept over a clean
-DATABASES = $(BUILD)/bin/databases
-
 .PHONY: deps test-deps configure build test run bench clean
 
 deps:
@@ -29,18 +26,9 @@ run: configure
 bench: build
 	@$(BUILD)/bin/tarno_model_bench
 
-# Removes the build but keeps the databases beside the program, so every
-# chemical and lake added by the user survives; the build makes a database
-# from its SQL text only where none is.
+# Removes the build but keeps every file in build/bin that the build did not
+# put there: the databases, so every chemical and lake added by the user
+# survives (the build makes a database from its SQL text only where none is),
+# and the files the user saved or printed beside the program.
 clean:
-	@set -e; kept=""; \
-	if [ -d "$(DATABASES)" ]; then \
-	    kept=$$(mktemp -d "$(BUILD).databases.XXXXXX"); \
-	    mv "$(DATABASES)" "$$kept/databases"; \
-	fi; \
-	rm -rf "$(BUILD)"; \
-	if [ -n "$$kept" ]; then \
-	    mkdir -p "$(BUILD)/bin"; \
-	    mv "$$kept/databases" "$(DATABASES)"; \
-	    rmdir "$$kept"; \
-	fi
+	@bash scripts/clean-build "$(BUILD)"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrintMessages.h"
 
 namespace report {
 

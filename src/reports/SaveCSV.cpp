@@ -4,7 +4,6 @@
 #include "reports/SaveCSVSections.h"
 
 #include "model/ModelState.h"
-#include "platform/files/ReplaceFile.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QDate>
@@ -44,7 +43,8 @@ void writeExportHeader(CsvWriter &out, const std::string &date, const std::strin
     out.emptyLines(2);
 }
 
-platform::ReplaceResult SaveCSV(const QString &SimFileName, QString *error)
+platform::ReplaceResult SaveCSV(
+    const QString &SimFileName, QString *error, platform::LateReplaceEnd endedLate)
 {
     platform::WaitCursor wait;
 
@@ -60,5 +60,5 @@ platform::ReplaceResult SaveCSV(const QString &SimFileName, QString *error)
 
     const QByteArray bytes = QByteArray::fromStdString(out.bytes());
     // a slow disk or network folder may take long: the windows repaint meanwhile
-    return platform::replaceFileOffGuiThread(SimFileName, bytes, error);
+    return platform::replaceFileOffGuiThread(SimFileName, bytes, error, std::move(endedLate));
 }

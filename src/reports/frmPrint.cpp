@@ -7,7 +7,7 @@
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Modal.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/WaitCursor.h"
 #include "reports/MissingPrinter.h"
 #include "reports/PrintDiagram.h"
@@ -163,17 +163,21 @@ frmPrint::ItemsPrinted frmPrint::printChosenItems(platform::Printer &printer)
 {
     ItemsPrinted printed;
     // Each job has a name of its own, so a second PDF file is not proposed
-    // over the first.
+    // over the first. A job starts before it is laid out: a PDF file's name
+    // is asked before anything is painted, and a job that did not start is
+    // not laid out at all.
     if (chkPrint[0]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Report"));
-        PrintSim(printer);
+        if (printer.startDoc())
+            PrintSim(printer);
         if (!platform::endPrintJob(printer, report::missingPrinterTexts()))
             return printed;
         ++printed.jobsPrinted;
     }
     if (chkPrint[1]->isChecked()) {
         printer.setDocumentName(QStringLiteral("TARNO Diagram"));
-        PrintDiagram(printer, chkDate->isChecked());
+        if (printer.startDoc())
+            PrintDiagram(printer, chkDate->isChecked());
         if (!platform::endPrintJob(printer, report::missingPrinterTexts()))
             return printed;
         ++printed.jobsPrinted;

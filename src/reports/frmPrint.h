@@ -2,7 +2,7 @@
 
 #include "platform/controls/FittedLabel.h"
 #include "platform/windows/Form.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "platform/files/AppPath.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/controls/RichTextFile.h"
 #include "platform/windows/Twips.h"
 #include "platform/windows/WaitCursor.h"

@@ -50,6 +50,18 @@ bool answeredOk(const std::string &answer)
     return platform::leadingNumber(answer) == platform::AnswerOk;
 }
 
+// What a save tells where it is not simply done: the file, and what the
+// system said of it.
+QString saveEndText(const QString &path, bool written, const QString &error)
+{
+    QString text = QStringLiteral("The simulation %1 to the file\r\n")
+                       .arg(written ? "was saved" : "could not be saved")
+        + path;
+    if (!error.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + error;
+    return text;
+}
+
 }
 
 Main::Main(QWidget *parent)
@@ -258,15 +270,21 @@ void Main::Save_To_File_Click()
         return; // cancelled: nothing written, nothing counted
 
     QString error;
-    const platform::ReplaceResult saved = SaveCSV(path, &error);
+    const platform::ReplaceResult saved
+        = SaveCSV(path, &error, [path](platform::ReplaceResult late, const QString &lateError) {
+              // told as it comes, but never counted: the next proposal keeps its number
+              platform::messages().show(QStringLiteral("Save Simulation Data"),
+                  saveEndText(path, late != platform::ReplaceResult::NotWritten, lateError),
+                  platform::ExclamationOkStyle);
+          });
+    if (saved == platform::ReplaceResult::Left)
+        return; // the user stopped waiting: nothing counted, the focus where it was
     if (saved != platform::ReplaceResult::Written) {
         // written, though perhaps not yet on the disk: told as written, and counted
         const bool written = saved == platform::ReplaceResult::WrittenUnsynced;
-        const QString text = QStringLiteral("The simulation %1 to the file\r\n")
-                                 .arg(written ? "was saved" : "could not be saved")
-            + path + QStringLiteral("\r\n\r\n") + error;
-        ModelState.MessageAnswer = std::to_string(platform::messages().show(
-            QStringLiteral("Save Simulation Data"), text, platform::ExclamationOkStyle));
+        ModelState.MessageAnswer
+            = std::to_string(platform::messages().show(QStringLiteral("Save Simulation Data"),
+                saveEndText(path, written, error), platform::ExclamationOkStyle));
         if (!written)
             return;
     }

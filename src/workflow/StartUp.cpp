@@ -1,6 +1,8 @@
 #include "workflow/StartUp.h"
 
+#include "platform/startup/RuntimeFolder.h"
 #include "platform/startup/StartMessages.h"
+#include "platform/windows/Twips.h"
 #include "workflow/Main.h"
 
 #include <QApplication>
@@ -60,9 +62,12 @@ int StartUp::sayNoDisplay() const
 
 std::unique_ptr<QApplication> StartUp::makeApplication()
 {
+    platform::nameRuntimeFolder();
     // a display that is named but does not answer is found out only here
     const platform::StartMessages held(NoDisplayLine);
-    return std::make_unique<QApplication>(m_arguments->count(), m_arguments->values());
+    auto app = std::make_unique<QApplication>(m_arguments->count(), m_arguments->values());
+    platform::setApplicationFont();
+    return app;
 }
 
 void StartUp::endAtMainWindowWhenTested()

@@ -197,6 +197,7 @@ bool FakeIppServer::waitFor(int operation, std::chrono::milliseconds limit) cons
 void FakeIppServer::serve()
 {
     while (!m_stop) {
+        sendDueAnswers();
         std::vector<pollfd> polled;
         if (!m_stalled)
             polled.push_back({ m_socket, POLLIN, 0 });
@@ -285,17 +286,63 @@ void FakeIppServer::answer(Client &client, const QByteArray &body)
         stallNewConnections();
         return;
     case Reply::Answer:
+    case Reply::WithoutHold:
+    case Reply::Late:
         break;
     }
-    QByteArray ipp = QByteArray::fromHex("0200") + bigEndian(quint32(reply.second), 2)
-        + body.mid(4, 4) + QByteArray(1, 0x01) + attribute(0x47, "attributes-charset", "utf-8")
+    const int status = reply.second;
+    QByteArray ipp = QByteArray::fromHex("0200") + bigEndian(quint32(status), 2) + body.mid(4, 4)
+        + QByteArray(1, 0x01) + attribute(0x47, "attributes-charset", "utf-8")
         + attribute(0x48, "attributes-natural-language", "en");
-    if (request.operation == CreateJob && reply.second == 0)
-        ipp += QByteArray(1, 0x02) + attribute(0x21, "job-id", bigEndian(FakeJobId, 4));
+    const bool withoutHold = reply.first == Reply::WithoutHold;
+    if (request.operation == CreateJob && withoutHold && status != 0) // the hold named unsupported
+        ipp += QByteArray(1, 0x05) + attribute(0x44, "job-hold-until", "indefinite");
+    if (request.operation == CreateJob && status < 0x0100) {
+        // as cupsd: every new job waits for its document, held for its hold only where asked
+        const auto hold = request.attributes.find("job-hold-until");
+        const bool held
+            = !withoutHold && hold != request.attributes.end() && hold->second != "no-hold";
+        ipp += QByteArray(1, 0x02) + attribute(0x21, "job-id", bigEndian(FakeJobId, 4))
+            + attribute(0x23, "job-state", bigEndian(4, 4))
+            + attribute(
+                0x44, "job-state-reasons", held ? "job-hold-until-specified" : "job-incoming");
+    }
+    if (request.operation == CupsGetPrinters && status == 0) {
+        const std::lock_guard lock(m_mutex);
+        for (const auto &[name, location] : m_printers)
+            ipp += QByteArray(1, 0x04) + attribute(0x42, "printer-name", name)
+                + attribute(0x41, "printer-location", location);
+    }
     ipp += QByteArray(1, 0x03);
-    sendAll(client.fd,
-        "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
-            + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
+    const QByteArray http = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
+        + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+    if (reply.first == Reply::Late) {
+        const std::lock_guard lock(m_mutex);
+        m_late.push_back({ client.fd, http });
+        return;
+    }
+    sendAll(client.fd, http);
+}
+
+void FakeIppServer::addPrinter(const QByteArray &name, const QByteArray &location)
+{
+    const std::lock_guard lock(m_mutex);
+    m_printers.emplace_back(name, location);
+}
+
+void FakeIppServer::sendLateAnswers() { m_sendLate = true; }
+
+void FakeIppServer::sendDueAnswers()
+{
+    if (!m_sendLate.exchange(false))
+        return;
+    std::vector<std::pair<int, QByteArray>> due;
+    {
+        const std::lock_guard lock(m_mutex);
+        due.swap(m_late);
+    }
+    for (const auto &[fd, bytes] : due)
+        sendAll(fd, bytes);
 }
 
 // New connections then wait as on a loaded machine's full queue: their

@@ -1,8 +1,8 @@
 #include "common/FakePrintSystem.h"
 
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 
-#include <QPageSize>
+#include "platform/windows/WaitOffGuiThread.h"
 
 #include <chrono>
 
@@ -32,10 +32,17 @@ void FakePrintSystem::hold()
     m_held = true;
 }
 
+void FakePrintSystem::holdJobs()
+{
+    std::lock_guard lock(m_mutex);
+    m_jobsHeld = true;
+}
+
 void FakePrintSystem::release()
 {
     std::lock_guard lock(m_mutex);
     m_held = false;
+    m_jobsHeld = false;
     m_released.notify_all();
 }
 
@@ -45,14 +52,15 @@ int FakePrintSystem::waiting()
     return m_waiting;
 }
 
-FakePrintSystem::Call::Call(FakePrintSystem &fake)
+FakePrintSystem::Call::Call(FakePrintSystem &fake, bool job)
     : m_fake(fake)
 {
     std::unique_lock lock(fake.m_mutex);
     ++fake.m_running;
     ++fake.m_waiting;
     // bounded only against a test whose GUI thread never lets it go
-    fake.m_released.wait_for(lock, std::chrono::seconds(30), [&fake] { return !fake.m_held; });
+    fake.m_released.wait_for(lock, std::chrono::seconds(30),
+        [&fake, job] { return !fake.m_held && !(job && fake.m_jobsHeld); });
     --fake.m_waiting;
 }
 
@@ -61,6 +69,14 @@ FakePrintSystem::Call::~Call()
     std::lock_guard lock(m_fake.m_mutex);
     if (--m_fake.m_running == 0)
         m_fake.m_idle.notify_all();
+}
+
+std::vector<FakePrintSystem::Job> FakePrintSystem::cancelledJobs()
+{
+    std::unique_lock lock(m_mutex);
+    // a question given up on ends on its own
+    m_idle.wait_for(lock, std::chrono::seconds(30), [this] { return m_running == 0; });
+    return m_cancelled;
 }
 
 int FakePrintSystem::jobsTaken(const QString &printer) const
@@ -73,7 +89,7 @@ int FakePrintSystem::jobsTaken(const QString &printer) const
 
 platform::PrinterList FakePrintSystem::listPrinters()
 {
-    const Call call(*this);
+    const Call call(*this, false);
     ++m_lookUps;
     platform::PrinterList list;
     if (m_trouble != platform::ServerTrouble::None) {
@@ -89,23 +105,21 @@ platform::PrinterList FakePrintSystem::listPrinters()
 
 platform::PrinterPaper FakePrintSystem::openPrinter(const QString &name)
 {
-    const Call call(*this);
+    const Call call(*this, false);
     using Kind = platform::PrinterPaper::Kind;
     if (m_trouble != platform::ServerTrouble::None)
         return { Kind::Trouble, std::nullopt, m_trouble };
     if (!m_printers.contains(name))
         return { Kind::Gone, std::nullopt };
-    // Letter paper at 600 dots an inch, unlike a PDF file's
-    return { Kind::Found,
-        platform::PageSetup { QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                  QMarginsF(18, 18, 18, 18), QPageLayout::Point),
-            600 } };
+    // Letter paper (215.9 by 279.4 mm) with margins of 18 points, at 600
+    // dots an inch, unlike a PDF file's
+    return { Kind::Found, platform::PaperMeasures { 215.9, 279.4, 6.35, 6.35, 6.35, 6.35, 600 } };
 }
 
 platform::JobAnswer FakePrintSystem::submitJob(
     const QString &name, const QByteArray &pdf, const QString &title)
 {
-    const Call call(*this);
+    const Call call(*this, true);
     ++m_handed;
     using Kind = platform::JobAnswer::Kind;
     if (m_trouble != platform::ServerTrouble::None)
@@ -116,6 +130,12 @@ platform::JobAnswer FakePrintSystem::submitJob(
     if (m_rejecting.contains(name))
         return { Kind::Refused,
             QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(name) };
+    // held until this claim, as the system's own holds it
+    if (!platform::claimAnswerInTime(std::chrono::seconds(1))) {
+        const std::lock_guard lock(m_mutex);
+        m_cancelled.push_back({ name, title, pdf });
+        return platform::silentAnswer<platform::JobAnswer>();
+    }
     m_jobs.push_back({ name, title, pdf });
     return {};
 }

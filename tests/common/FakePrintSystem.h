@@ -11,10 +11,11 @@
 
 // A print server for tests, put in place of the system's while it lives. It
 // answers as the system's own does: its words for a refused job, a printer
-// removed since named as gone. It keeps every job it takes with the bytes
-// handed over, counts how often it is asked for its list, and can hold its
-// answers as a server that has gone silent does. It outlives the questions
-// put to it.
+// removed since named as gone, a job held until the windows claim its
+// answer, and cancelled when they had given up. It keeps every job it takes
+// with the bytes handed over, counts how often it is asked for its list, and
+// can hold its answers as a server that has gone silent does. It outlives
+// the questions put to it.
 class FakePrintSystem : public platform::PrintSystem
 {
 public:
@@ -34,6 +35,8 @@ public:
     // Look-ups and jobs from now on wait until release(), each counted in
     // waiting() while it waits.
     void hold();
+    // Only jobs from now on wait until release().
+    void holdJobs();
     void release();
     int waiting();
 
@@ -45,6 +48,8 @@ public:
     };
     // The jobs taken, in order.
     const std::vector<Job> &jobs() const { return m_jobs; }
+    // The jobs answered after the windows gave up: held, then cancelled.
+    std::vector<Job> cancelledJobs();
     int jobsTaken(const QString &printer) const;
     // Jobs handed over, the refused ones too.
     int jobsHanded() const { return m_handed; }
@@ -61,7 +66,7 @@ private:
     class Call
     {
     public:
-        explicit Call(FakePrintSystem &fake);
+        Call(FakePrintSystem &fake, bool job);
         ~Call();
 
     private:
@@ -71,6 +76,7 @@ private:
     QStringList m_printers;
     QSet<QString> m_rejecting;
     std::vector<Job> m_jobs;
+    std::vector<Job> m_cancelled;
     int m_lookUps = 0;
     int m_handed = 0;
     platform::ServerTrouble m_trouble = platform::ServerTrouble::None;
@@ -78,6 +84,7 @@ private:
     std::condition_variable m_released;
     std::condition_variable m_idle;
     bool m_held = false;
+    bool m_jobsHeld = false;
     int m_waiting = 0;
     int m_running = 0; // questions not yet returned
 };

@@ -1,6 +1,6 @@
 #include "common/TestPrinters.h"
 
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 
 namespace platform {
 

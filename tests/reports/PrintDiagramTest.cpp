@@ -3,6 +3,7 @@
 #include "common/TestPrinters.h"
 #include "common/TempDataDir.h"
 #include "common/PrinterRecorder.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/Twips.h"
 #include "reports/Diagram_Print.h"
 #include "reports/MissingPrinter.h"

@@ -1,17 +1,22 @@
 #include "reports/PrintFixture.h"
 
 #include "common/TestPrinters.h"
+#include "common/FakeIppServer.h"
 #include "common/FakePrintSystem.h"
+#include "common/PrivateCupsServer.h"
+#include "common/RunFolder.h"
 #include "common/TextFit.h"
 #include "common/UserInput.h"
 #include "model/ModelState.h"
 #include "platform/controls/Colours.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/HelpService.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/WaitCursor.h"
+#include "reports/Diagram_Print.h"
 #include "reports/frmPrint.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 TEST_F(PrintTest, LoadFillsTheBoxesListsThePrintersAndTicksNoItem)
@@ -559,6 +565,102 @@ TEST_F(PrintOnServerTest, AServerThatRefusesItsListIsToldAndThePdfFilePrints)
     EXPECT_EQ(server->lookUps(), 1);
 }
 
+namespace {
+// Answers as planned, and notes at each question what the user had been
+// shown and what of the job had been laid out by then.
+class WatchingSaveDialog : public ScriptedSaveDialog
+{
+public:
+    struct Question
+    {
+        QString fileName; // proposed
+        size_t boxesBefore = 0;
+        std::string laidOut; // empty: nothing of the job yet
+    };
+
+    explicit WatchingSaveDialog(const ScriptedMessages &messages)
+        : m_messages(messages)
+    {
+    }
+
+    QString askSaveFileName(const platform::SaveFileRequest &request) override
+    {
+        // the run's device: no look-up has been made since the run started
+        const platform::Printer &device = platform::currentPrinter();
+        QStringList laidOut;
+        if (device.pageCount() > 0)
+            laidOut << "sheets counted";
+        if (device.currentX() > 0 || device.currentY() > 0)
+            laidOut << "text placed";
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (qobject_cast<Diagram_Print *>(widget))
+                laidOut << "diagram made";
+        }
+        asked.push_back(
+            { request.fileName, m_messages.recorded().size(), laidOut.join(", ").toStdString() });
+        return ScriptedSaveDialog::askSaveFileName(request);
+    }
+
+    std::vector<Question> asked;
+
+private:
+    const ScriptedMessages &m_messages;
+};
+}
+
+// Each job's PDF file is named as the job starts, after the confirmation and
+// before anything of the job is laid out; a cancelled name prints nothing,
+// says nothing, and leaves the dialog open.
+TEST_F(PrintOnServerTest, APdfFilesNameIsAskedBeforeAnythingOfItsJobIsLaidOut)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList answers; // to the file dialog, in turn; empty: Cancel
+        QStringList written;
+    };
+    const Case cases[] = {
+        { "both named", { "report.pdf", "diagram.pdf" }, { "report.pdf", "diagram.pdf" } },
+        { "report cancelled, no diagram asked", { "" }, {} },
+        { "diagram cancelled", { "report.pdf", "" }, { "report.pdf" } },
+    };
+    const QStringList proposed = { "TARNO Report.pdf", "TARNO Diagram.pdf" };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        QTemporaryDir dir;
+        WatchingSaveDialog saveDialog(messages);
+        for (const QString &answer : c.answers)
+            saveDialog.answerNext(answer.isEmpty() ? QString() : dir.filePath(answer));
+        const bool staysOpen = c.written.size() < 2;
+        showDialog([staysOpen](frmPrint &f) {
+            ASSERT_EQ(f.cboPrinters->itemText(2), "PDF file");
+            f.cboPrinters->setCurrentIndex(2);
+            print(f, true, true);
+            EXPECT_EQ(f.isVisible(), staysOpen);
+            if (f.isVisible())
+                f.Command2->click();
+        });
+        ASSERT_EQ(saveDialog.asked.size(), c.answers.size());
+        for (size_t i = 0; i < saveDialog.asked.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(saveDialog.asked[i].fileName, proposed[i]);
+            EXPECT_EQ(saveDialog.asked[i].boxesBefore, 1u); // the confirmation alone
+            EXPECT_EQ(saveDialog.asked[i].laidOut, "");
+        }
+        ASSERT_EQ(messages.recorded().size(), 1u);
+        EXPECT_EQ(messages.recorded()[0].text,
+            "All printing for this application will be sent to a PDF file");
+        for (const QString &name : { QString("report.pdf"), QString("diagram.pdf") }) {
+            QFile file(dir.filePath(name));
+            EXPECT_EQ(
+                file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-", c.written.contains(name))
+                << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(server->jobs().empty());
+}
+
 // The printer chosen at an earlier print, out of reach now: the message
 // names it and says what the server did.
 TEST_F(PrintOnServerTest, AChosenPrinterOutOfReachIsNamedWithWhatTheServerDid)
@@ -597,4 +699,74 @@ TEST_F(PrintOnServerTest, AChosenPrinterOutOfReachIsNamedWithWhatTheServerDid)
         EXPECT_EQ(messages.recorded()[0].style, 48);
     }
     EXPECT_EQ(server->jobsHanded(), 1);
+}
+
+namespace {
+// The bound on the print server's answers, short while it lives: the job
+// below is answered only once the test lets it go.
+struct ShortAnswerTime
+{
+    ShortAnswerTime() { platform::setPrintServerAnswerTime(std::chrono::milliseconds(200)); }
+    ~ShortAnswerTime() { platform::setPrintServerAnswerTime({}); }
+};
+}
+
+// A job that the server answers only after the windows gave up is told as
+// not printed, and never prints: held until the windows claim its answer, it
+// is cancelled.
+TEST_F(PrintOnServerTest, AJobAnsweredAfterTheWindowsGaveUpIsCancelled)
+{
+    {
+        const ShortAnswerTime shortBound;
+        server->holdJobs();
+        printStayingOpen(true, false, [](frmPrint &f) { chooseLab(f); });
+    }
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    EXPECT_EQ(messages.recorded()[0].text, LabConfirmation);
+    EXPECT_EQ(messages.recorded()[1].text,
+        "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 seconds.");
+    server->release();
+    const std::vector<FakePrintSystem::Job> cancelled = server->cancelledJobs();
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0].printer, "Lab");
+    EXPECT_TRUE(server->jobs().empty());
+}
+
+// The same through the system's print system, against a print server of the
+// test's own that answers the document only once the windows gave up: the
+// job went to it held, is cancelled, and is never released.
+TEST_F(PrintTest, AJobAnsweredTooLateIsHeldCancelledAndNeverReleased)
+{
+    using namespace std::chrono_literals;
+    platform::installTestPrinters({});
+    QTemporaryDir dir(runFolderTemplate("ipp-server"));
+    FakeIppServer ipp;
+    ipp.addPrinter("Lab", "Room 12");
+    ipp.reply(FakeIppServer::SendDocument, FakeIppServer::Reply::Late);
+    ASSERT_TRUE(ipp.listenAt(dir.filePath("ipp.sock")));
+    const ConfiguredServer configured(dir.filePath("ipp.sock"));
+    platform::installPrintSystem(nullptr);
+    printStayingOpen(true, false);
+    ipp.sendLateAnswers();
+    platform::unloadAllForms();
+    platform::installPrintSystem(nullptr); // nothing of this server stays for later tests
+
+    ASSERT_EQ(messages.recorded().size(), 2u);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "All printing for this application will be sent to the Lab printer on Room 12");
+    EXPECT_EQ(messages.recorded()[1].text,
+        "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 seconds.");
+    ASSERT_TRUE(ipp.waitFor(FakeIppServer::CancelJob, 20s)) << "the job was not cancelled";
+    int created = 0;
+    for (const FakeIppServer::Request &request : ipp.requests()) {
+        EXPECT_NE(request.operation, FakeIppServer::ReleaseJob) << "released";
+        if (request.operation != FakeIppServer::CreateJob)
+            continue;
+        ++created;
+        EXPECT_EQ(request.attributes.count("job-hold-until")
+                ? request.attributes.at("job-hold-until")
+                : "",
+            "indefinite");
+    }
+    EXPECT_EQ(created, 1);
 }

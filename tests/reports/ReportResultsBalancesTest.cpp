@@ -1,6 +1,7 @@
 #include "ReportResultsTest.h"
 
 #include "platform/printing/PainterPrinter.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "reports/ReportPage.h"
 
 #include <algorithm>

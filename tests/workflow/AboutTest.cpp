@@ -4,6 +4,7 @@
 #include "common/TempDataDir.h"
 #include "model/ModelState.h"
 #include "common/PrinterRecorder.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "workflow/About.h"
 #include "workflow/Display_Calculations.h"
 #include "workflow/HelpViewers.h"

@@ -1,11 +1,17 @@
 #include "common/WorkflowFixture.h"
 
-#include "common/ChildProcess.h"
+#include "common/DrivenAlarmClock.h"
+#include "common/HeldDisk.h"
+#include "common/Probe.h"
 #include "common/ReplaceSteps.h"
+#include "common/ShownOffer.h"
+#include "common/UserInput.h"
 
 #include "model/EngineTestInputs.h"
 #include "model/ModelState.h"
 #include "platform/files/AppPath.h"
+#include "platform/windows/StopWaitingWindow.h"
+#include "platform/windows/WaitOffGuiThreadOrStop.h"
 #include "reports/SaveCSV.h"
 
 #include <QDir>
@@ -92,20 +98,11 @@ TEST_F(SaveToFileTest, AFolderThatTakesNoNewFileIsNamedAndItsFileStaysWhole)
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(out.path()).constData(), 0755), 0);
 
-    // what the user sees, read in the child that saw it
-    const ChildOutcome child = runInChild(
-        [&] {
-            saveDialog.answerNext(path);
-            main().Save_To_File->click();
-            main().Save_To_File->click();
-            std::string seen = std::to_string(messages.recorded().size());
-            for (const ScriptedMessages::Box &box : messages.recorded())
-                seen += "|" + box.title + "|" + std::to_string(box.style) + "|" + box.text;
-            seen += "|count " + std::to_string(ModelState.SaveCount);
-            seen += focused() == main().Save_To_File ? "|focus kept" : "|focus moved";
-            return seen + "|next " + saveDialog.requests().back().fileName.toStdString();
-        },
-        true);
+    // what the user sees, as told by a process of the user's that saved there
+    // twice (SaveToFileProbe.cpp)
+    ProbeSettings user;
+    user.asNobody = true;
+    const Probe::Outcome child = Probe(TARNO_SAVE_PROBE).with(user).run({ "save-twice", path });
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 
     ASSERT_TRUE(child.finished);
@@ -174,4 +171,49 @@ TEST_F(SaveToFileTest, AFileWrittenButNotSyncedIsToldAsSavedAndCounted)
     main().Save_To_File->click();
     ASSERT_EQ(saveDialog.requests().size(), 2u);
     EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim2");
+}
+
+// A save that the disk holds past two seconds may be left: the windows come
+// back with nothing counted and the focus where it was, so the next proposal
+// keeps the number; when the save ends it is told, still not counted.
+TEST_F(SaveToFileTest, ASaveTheUserStoppedWaitingForIsToldWhenItEndsAndNotCounted)
+{
+    const QString path = out.filePath("Sim1.csv");
+    DrivenAlarmClock clock;
+    HeldDisk disk;
+    bool offered = false;
+    clock.whenSet([&] {
+        clock.advance(platform::StopOfferDelay);
+        platform::StopWaitingWindow *offer = shownOffer();
+        offered = offer != nullptr;
+        if (!offer)
+            return disk.let();
+        clickMouse(offer->stopButton());
+    });
+    saveDialog.answerNext(path);
+    main().Save_To_File->click();
+
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(messages.recorded().empty());
+    EXPECT_EQ(ModelState.SaveCount, 1);
+    EXPECT_EQ(focused(), main().Save_To_File);
+    EXPECT_FALSE(QFile::exists(path));
+    main().Save_To_File->click(); // cancelled
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
+    EXPECT_EQ(saveDialog.requests()[1].fileName, "Sim1");
+
+    disk.let();
+    ASSERT_TRUE(processEventsUntil([&] { return !messages.recorded().empty(); }));
+    ASSERT_EQ(messages.recorded().size(), 1u);
+    EXPECT_EQ(messages.recorded()[0].title, "Save Simulation Data");
+    EXPECT_EQ(messages.recorded()[0].style, 48);
+    EXPECT_EQ(messages.recorded()[0].text,
+        "The simulation was saved to the file\r\n" + path.toStdString());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("TARNO MODEL\r\n"));
+    EXPECT_EQ(ModelState.SaveCount, 1);
+    main().Save_To_File->click();
+    ASSERT_EQ(saveDialog.requests().size(), 3u);
+    EXPECT_EQ(saveDialog.requests()[2].fileName, "Sim1");
 }

@@ -1,16 +1,23 @@
 #include "common/TempDataDir.h"
 #include "platform/startup/PlatformChoice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,11 +45,21 @@ protected:
     }
 
     QString program() const { return m_data.file(QStringLiteral("tarno")); }
+    QString folder() const { return m_data.path(); }
 
-    std::unique_ptr<QProcess> start(const StartCase &start) const
+    // `changed`: variables set (a value) or unset (none) over the case's
+    std::unique_ptr<QProcess> start(
+        const StartCase &start, const std::map<QString, std::optional<QString>> &changed = {}) const
     {
+        QProcessEnvironment environment = environmentFor(start);
+        for (const auto &[name, value] : changed) {
+            if (value)
+                environment.insert(name, *value);
+            else
+                environment.remove(name);
+        }
         auto running = std::make_unique<QProcess>();
-        running->setProcessEnvironment(environmentFor(start));
+        running->setProcessEnvironment(environment);
         running->setWorkingDirectory(m_data.path());
         running->start(program(), start.arguments);
         return running;
@@ -166,4 +183,50 @@ TEST_F(StartWithoutDisplayTest, aPlatformThatNeedsNoDisplayStartsToTheMainWindow
         EXPECT_EQ(program.readAllStandardOutput().toStdString(), "main window shown\n");
         EXPECT_FALSE(errors.contains("no display was found"));
     }
+}
+
+// Started where XDG_RUNTIME_DIR is unset or empty (root, or a user started
+// through su), the program says nothing on the terminal, and Qt's own folder
+// in the temporary folder serves, private to the user; a runtime folder that
+// is no folder is still told.
+TEST_F(StartWithoutDisplayTest, aStartWithoutARuntimeFolderIsQuiet)
+{
+    const StartCase offscreen = { "offscreen", "offscreen", nullptr, nullptr, {} };
+    const QString temporary = folder() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QString qtsOwn = temporary + QStringLiteral("/runtime-")
+        + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    const QString notAFolder = folder() + QStringLiteral("/runtime-file");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct
+    {
+        const char *name;
+        std::optional<QString> runtimeFolder;
+        bool warned;
+    } cases[] = {
+        { "unset", std::nullopt, false },
+        { "empty", QString(), false },
+        { "a file", notAFolder, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QProcess> program = start(offscreen,
+            { { QStringLiteral("XDG_RUNTIME_DIR"), c.runtimeFolder },
+                { QStringLiteral("TMPDIR"), temporary } });
+        ASSERT_TRUE(program->waitForFinished(HangGuardMs));
+        const QByteArray errors = program->readAllStandardError();
+        EXPECT_EQ(program->exitCode(), 0) << errors.toStdString();
+        EXPECT_EQ(program->readAllStandardOutput().toStdString(), "main window shown\n");
+        if (c.warned)
+            EXPECT_TRUE(errors.contains(QFile::encodeName(notAFolder))) << errors.toStdString();
+        else
+            EXPECT_EQ(errors.toStdString(), "");
+    }
+    struct stat made = {};
+    ASSERT_EQ(::stat(QFile::encodeName(qtsOwn).constData(), &made), 0) << qtsOwn.toStdString();
+    EXPECT_TRUE(S_ISDIR(made.st_mode));
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
+    EXPECT_EQ(made.st_uid, ::geteuid());
 }

@@ -5,8 +5,9 @@ namespace platform {
 struct SaveTarget;
 
 // Gives the new file `fd` the old file's owner, group, mode and access list,
-// as far as the system and the file system allow; 0, or the system's error
-// number where a step that the file system does keep failed.
+// as far as the system allows; none of them where the file system keeps no
+// mode (FAT). 0, or the system's error number where a step that the file
+// system does keep failed.
 int copyOldFileRights(int fd, const SaveTarget &target);
 
 }

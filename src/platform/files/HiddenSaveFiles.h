@@ -13,8 +13,9 @@ bool isHiddenSaveName(const QByteArray &name);
 
 // Removes from the folder (a descriptor of it) the hidden files that saves
 // stopped before their rename left: only a plain file of one name whose
-// name is exactly one of ours, that has not been written for ten minutes and
-// that no save holds locked (each save locks its file before it has a name).
+// name is exactly one of ours, that is the saver's own (root's for root),
+// that has not been written for ten minutes, that no save holds locked (each
+// save locks its file before it has a name) and that no process holds open.
 // What cannot be removed stays; nothing is reported.
 void removeStoppedSaves(int folder);
 

@@ -4,7 +4,6 @@
 #include "platform/files/SaveTexts.h"
 #include "platform/files/HiddenSaveFiles.h"
 #include "platform/files/CopyFileRights.h"
-#include "platform/windows/WaitOffGuiThread.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -37,11 +36,13 @@ Attempt failed(int reason, const QString &text = QString())
 
 Attempt done(Outcome outcome) { return { outcome, 0, QString() }; }
 
+// Against the old file as it is held: a file that took the name after the
+// old one went cannot have been given its inode number.
 bool isOldFile(const SaveTarget &target)
 {
-    struct stat now = {};
+    struct stat now = {}, held = {};
     return ::fstatat(target.folder, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-        && sameFile(now, target.old);
+        && ::fstat(target.oldFile, &held) == 0 && sameFile(now, held);
 }
 
 // A file of the folder that has no name yet; -1 and errno where none can be
@@ -204,7 +205,9 @@ int closeFile(int fd)
 Attempt writeAndPutIn(
     int fd, const QByteArray &named, const SaveTarget &target, const QByteArray &bytes)
 {
-    int reason = target.hasOld ? copyOldFileRights(fd, target) : 0;
+    int reason = target.hasOld ? replaceStepFault(ReplaceStep::Rights) : 0;
+    if (!reason && target.hasOld)
+        reason = copyOldFileRights(fd, target);
     if (!reason)
         reason = writeAll(fd, bytes);
     if (!reason)
@@ -275,7 +278,8 @@ ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString 
 {
     for (int start = 0; start < MostStarts; ++start) {
         SaveTarget target;
-        if (!findSaveTarget(path, target, error))
+        // asked again at the write: the name may have changed since it was chosen
+        if (!findSaveTarget(path, target, error) || !mayReplaceOld(target, error))
             return ReplaceResult::NotWritten;
         if (start == 0)
             removeStoppedSaves(target.folder);
@@ -286,13 +290,5 @@ ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString 
         *error = nameKeptChangingText(path);
     return ReplaceResult::NotWritten;
 }
-
-ReplaceResult replaceFileOffGuiThread(const QString &path, const QByteArray &bytes, QString *error)
-{
-    ReplaceResult result = ReplaceResult::NotWritten;
-    waitOffGuiThread([&] { result = replaceFile(path, bytes, error); });
-    return result;
-}
-
 
 }

@@ -16,6 +16,9 @@ enum class ReplaceResult {
     // on the disk (the folder's sync or the close failed): it may not survive
     // a power cut; `error` says so.
     WrittenUnsynced,
+    // The user stopped waiting for the save (ReplaceFileOffGuiThread.h): it
+    // goes on alone, and tells how it ended when it does.
+    Left,
 };
 
 // Writes `bytes` as the whole content of the file `path`. The bytes go to an
@@ -25,13 +28,16 @@ enum class ReplaceResult {
 // reported saved survives a power cut. A folder that takes no new file is
 // refused, with a text that names it, and nothing is written; so is another
 // user's file in a folder where only a file's owner may replace it (the sticky
-// bit), and a link that the system would not follow there (SaveTarget.h).
+// bit), a link that the system would not follow there, and a name that is no
+// regular file: a device, a named pipe or a socket (SaveTarget.h).
 //
 // An old file keeps its owner and group where the system allows it (else the
 // new file is the saver's), its permissions and its access list, where the
 // file system keeps them; a symbolic link is followed and stays a link, as
 // does every link of a chain. A file that takes the name while the new one is
-// made is taken as the old file, and the replacement starts again.
+// made is taken as the old file, and the replacement starts again: the old
+// file is held from the moment it is found, so no newcomer can have its inode
+// number.
 //
 // This is what Qt's QSaveFile does on Linux, done here because Qt 6.4's
 // QSaveFile cannot replace a file whose name is longer than 248 bytes (it links
@@ -43,12 +49,8 @@ enum class ReplaceResult {
 // unnamed files; a save stopped there leaves it, and a later save into the
 // folder removes it (HiddenSaveFiles.h).
 //
-// It blocks for as long as the disk takes: call it off the GUI thread.
+// It blocks for as long as the disk takes: call it off the GUI thread
+// (replaceFileOffGuiThread).
 ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-
-// replaceFile for the GUI thread: it runs off it while the windows repaint
-// and take no input (waitOffGuiThread).
-ReplaceResult replaceFileOffGuiThread(
-    const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 }

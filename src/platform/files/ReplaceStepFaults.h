@@ -4,6 +4,7 @@ namespace platform {
 
 // The steps of a replacement at which a test may step in.
 enum class ReplaceStep {
+    Rights, // before the old file's owner, mode and access list go to the new file
     FileSync, // the new file's content to the disk
     PutIn, // after the look for an old file, before the new file takes the name
     Rename, // the hidden name over the old file's

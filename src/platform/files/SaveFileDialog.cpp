@@ -3,6 +3,7 @@
 #include "platform/windows/KeepOnScreen.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/PromptScope.h"
+#include "platform/files/SaveTarget.h"
 #include "platform/files/SaveTexts.h"
 #include "platform/windows/WindowOwner.h"
 
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QStyle>
 
@@ -52,6 +54,18 @@ private:
     QIcon m_file;
 };
 
+// Qt's file dialog keeps its history (the folders visited, its view, its
+// side bar) in the user's settings file of Qt's (~/.config/QtProject.conf),
+// reads it back on the next start, and writes it as it closes. The program
+// keeps no settings: the user's settings of this process lie where no file
+// can be made, not even by root, so none is read or written.
+void keepNoDialogHistory()
+{
+    const QString nowhere = QStringLiteral("/dev/null/no-settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
 // Qt's dialog accepts a name in a folder that does not exist, and the save
 // would fail only after it has closed; this one says so and stays open. Its
 // question before a file is replaced is the program's own message box, which
@@ -75,6 +89,12 @@ public:
             messages().show(windowTitle(),
                 folderDoesNotExistText(QFileInfo(files.first()).absolutePath()),
                 ExclamationOkStyle);
+            return;
+        }
+        // a device, a named pipe or a socket is refused before any question
+        QString noFile;
+        if (!files.isEmpty() && leadsToNoFile(files.first(), &noFile)) {
+            messages().show(windowTitle(), noFile, ExclamationOkStyle);
             return;
         }
         if (m_confirmOverwrite && !files.isEmpty() && !mayReplace(files.first(), windowTitle()))
@@ -191,6 +211,8 @@ std::unique_ptr<QFileDialog> makeSaveFileDialog(const SaveFileRequest &request)
     // Qt's own dialog, whose listing is in our hands, and no file opened
     // before the user accepts.
     static NameOnlyIconProvider icons;
+    // before the dialog is made: it reads its history as it is made
+    keepNoDialogHistory();
     std::unique_ptr<QFileDialog> dialog
         = std::make_unique<ExistingPathFileDialog>(request.title, request.initialFolder,
             qtNameFilter(request.filter), request.pathMustExist, request.overwritePrompt);

@@ -14,6 +14,8 @@ namespace {
 
 using platform::linkLoopText;
 using platform::linkOfAnotherUserText;
+using platform::notAFileText;
+using platform::onlyTheOwnerMayReplaceText;
 
 constexpr int MostLinks = 40; // as many as the kernel follows in one name
 
@@ -61,6 +63,48 @@ QByteArray readLink(int folder, const QByteArray &name)
 int openFolder(int from, const char *name)
 {
     return ::openat(from, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// An entry of a folder, held with O_PATH as it is, a link not followed: it
+// opens no device and no named pipe, which a look must never do.
+class Entry
+{
+public:
+    Entry(int folder, const QByteArray &name)
+        : m_fd(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::fstat(m_fd, &m_info) != 0) {
+            const int reason = errno;
+            ::close(std::exchange(m_fd, -1));
+            errno = reason;
+        }
+    }
+    ~Entry()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Entry(const Entry &) = delete;
+    Entry &operator=(const Entry &) = delete;
+
+    bool exists() const { return m_fd >= 0; }
+    const struct stat &info() const { return m_info; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd = -1;
+    struct stat m_info = {};
+};
+
+// Whether the saver may remove or replace another's entry of a folder with
+// the sticky bit: only the entry's owner, the folder's and root may.
+bool mayReplaceInStickyFolder(int folder, const struct stat &entry)
+{
+    struct stat shared = {};
+    if (::fstat(folder, &shared) != 0 || !(shared.st_mode & S_ISVTX))
+        return true;
+    const uid_t saver = ::geteuid();
+    return saver == 0 || entry.st_uid == saver || shared.st_uid == saver;
 }
 
 // The folder the walk stands in, and its path as it has been walked.
@@ -117,6 +161,8 @@ namespace platform {
 
 SaveTarget::~SaveTarget()
 {
+    if (oldFile >= 0)
+        ::close(oldFile);
     if (folder >= 0)
         ::close(folder);
 }
@@ -142,13 +188,13 @@ bool findSaveTarget(const QString &path, SaveTarget &target, QString *error)
                 return failWith(error, errno);
             continue;
         }
-        struct stat info = {};
-        bool exists = true;
-        if (::fstatat(walk.folder(), part.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        Entry entry(walk.folder(), part);
+        const struct stat &info = entry.info();
+        const bool exists = entry.exists();
+        if (!exists) {
             if (errno != ENOENT || !last)
                 return failWith(error, errno);
-            exists = false; // a new file: the end of the name, or of a chain of links
-            info = {};
+            // a new file: the end of the name, or of a chain of links
         } else if (S_ISLNK(info.st_mode)) {
             if (!mayFollow(walk.folder(), info))
                 return fail(error, linkOfAnotherUserText(walk.pathOf(part)));
@@ -177,10 +223,28 @@ bool findSaveTarget(const QString &path, SaveTarget &target, QString *error)
         target.name = part;
         target.hasOld = exists;
         target.old = info;
+        target.oldFile = entry.release();
         target.folder = walk.release();
         return true;
     }
     return failWith(error, EISDIR);
+}
+
+bool mayReplaceOld(const SaveTarget &target, QString *error)
+{
+    if (!target.hasOld || S_ISREG(target.old.st_mode))
+        return true;
+    if (!mayReplaceInStickyFolder(target.folder, target.old))
+        return fail(error, onlyTheOwnerMayReplaceText(target.folderPath));
+    const QString folder
+        = target.folderPath.endsWith('/') ? target.folderPath : target.folderPath + '/';
+    return fail(error, notAFileText(folder + QFile::decodeName(target.name), target.old.st_mode));
+}
+
+bool leadsToNoFile(const QString &path, QString *error)
+{
+    SaveTarget target;
+    return findSaveTarget(path, target, nullptr) && !mayReplaceOld(target, error);
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)

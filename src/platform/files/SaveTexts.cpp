@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -78,5 +79,29 @@ QString linkLoopText(const QString &path)
                        "through more links than the system follows), so nothing was written."),
         chooseAnother(QStringLiteral("file name")));
 }
+
+QString notAFileText(const QString &path, mode_t type)
+{
+    const QString what = S_ISCHR(type) || S_ISBLK(type) ? QStringLiteral("a device")
+        : S_ISFIFO(type)                                ? QStringLiteral("a named pipe (FIFO)")
+        : S_ISSOCK(type)                                ? QStringLiteral("a socket")
+                                                        : QStringLiteral("a special file");
+    return aboutText(path,
+        QStringLiteral("This name is %1, not a file: nothing was written.").arg(what),
+        chooseAnother(QStringLiteral("file name")));
+}
+
+QString stillWritingCaption() { return QStringLiteral("Waiting for the Disk"); }
+
+QString stillWritingText()
+{
+    return QStringLiteral("The system has not yet finished writing this file. A file of this "
+                          "name stays as it was until the new one is complete.")
+        + QStringLiteral("\r\n")
+        + QStringLiteral("You may stop waiting and go on working: once the system has finished, "
+                         "you will be told whether the file was written.");
+}
+
+QString stopWaitingButtonText() { return QStringLiteral("&Stop Waiting"); }
 
 }

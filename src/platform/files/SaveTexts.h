@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace platform {
 
 // The system's words for an error number.
@@ -18,5 +20,14 @@ QString nameKeptChangingText(const QString &path);
 QString notOnTheDiskText(int reason);
 QString linkOfAnotherUserText(const QString &link);
 QString linkLoopText(const QString &path);
+// The name `path` is there, but is not a regular file: `type` (the type bits
+// of its mode) says what it is.
+QString notAFileText(const QString &path, mode_t type);
+
+// The offer to stop waiting for a save that the disk has not finished: its
+// caption, what it says below the file's name, and its one button.
+QString stillWritingCaption();
+QString stillWritingText();
+QString stopWaitingButtonText();
 
 }

@@ -1,16 +1,10 @@
 #include "platform/printing/CupsQuestions.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QSizeF>
-
-#include <cups/pwg.h>
+#include "platform/printing/CupsPaper.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 #include <iterator>
-#include <optional>
 #include <thread>
 
 namespace platform::cupsquestions {
@@ -28,98 +22,32 @@ const char *noPassword(const char *, http_t *, const char *, const char *, void 
     return nullptr;
 }
 
-// A job left on a server that went silent may yet print once it answers
-// again: its cancel may wait this long, on its own thread.
+// A held job left on a server that went silent is taken off its queue once
+// it answers again, if it does within this time.
 constexpr std::chrono::seconds CancelTime { 30 };
 
-int collectionInteger(ipp_t *collection, const char *name)
+// The server names a hold that it ignored, or refused the job for, among the
+// attributes it does not support.
+bool holdUnsupported(ipp_t *response)
 {
-    ipp_attribute_t *attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-    return attribute ? ippGetInteger(attribute, 0) : 0;
-}
-
-// A media-col: its size and margins, sizes in hundredths of millimetres.
-struct Media
-{
-    int width = 0;
-    int length = 0;
-    QMarginsF margins;
-};
-
-Media mediaOf(ipp_t *media)
-{
-    ipp_attribute_t *sizeAttribute
-        = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION);
-    ipp_t *size = sizeAttribute ? ippGetCollection(sizeAttribute, 0) : nullptr;
-    return { collectionInteger(size, "x-dimension"), collectionInteger(size, "y-dimension"),
-        QMarginsF(collectionInteger(media, "media-left-margin"),
-            collectionInteger(media, "media-top-margin"),
-            collectionInteger(media, "media-right-margin"),
-            collectionInteger(media, "media-bottom-margin")) };
-}
-
-// A paper named as lpoptions and the print dialogs name it: "A5", "Letter",
-// "iso_a5_148x210mm", the first of a list such as "A5,Tray1".
-const pwg_media_t *mediaNamed(const char *value)
-{
-    if (!value)
-        return nullptr;
-    const QByteArray first = QByteArray(value).split(',').front().trimmed();
-    if (const pwg_media_t *media = pwgMediaForPWG(first.constData()))
-        return media;
-    if (const pwg_media_t *media = pwgMediaForLegacy(first.constData()))
-        return media;
-    return pwgMediaForPPD(first.constData());
-}
-
-// Sizes closer than a millimetre are the same paper.
-constexpr int SameSize = 100;
-
-// The margins the printer gives a paper of that size, where it names it.
-std::optional<QMarginsF> marginsFor(ipp_t *response, int width, int length)
-{
-    ipp_attribute_t *database
-        = ippFindAttribute(response, "media-col-database", IPP_TAG_BEGIN_COLLECTION);
-    for (int i = 0; database && i < ippGetCount(database); ++i) {
-        const Media media = mediaOf(ippGetCollection(database, i));
-        // a driver's sizes in points differ a little from the named ones
-        if (std::abs(media.width - width) <= SameSize
-            && std::abs(media.length - length) <= SameSize)
-            return media.margins;
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute;
+         attribute = ippNextAttribute(response)) {
+        const char *name = ippGetName(attribute);
+        if (ippGetGroupTag(attribute) == IPP_TAG_UNSUPPORTED_GROUP && name
+            && std::strcmp(name, "job-hold-until") == 0)
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
-// The paper from the printer's answer: the one the destination's options
-// name, else the printer's default (its media-col-default, else the size its
-// media-default names).
-std::optional<PageSetup> paperOf(ipp_t *response, const DestinationOptions &options)
+// Held for its hold, and not only until its document comes, as cupsd holds
+// every job that Create-Job makes ("job-incoming").
+bool heldByHold(ipp_t *response)
 {
-    Media paper;
-    if (ipp_attribute_t *col
-        = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION))
-        paper = mediaOf(ippGetCollection(col, 0));
-    const char *chosen
-        = options.value("media") ? options.value("media") : options.value("PageSize");
-    const pwg_media_t *named = mediaNamed(chosen);
-    if (!named && (paper.width <= 0 || paper.length <= 0)) {
-        ipp_attribute_t *keyword = ippFindAttribute(response, "media-default", IPP_TAG_ZERO);
-        named = keyword ? pwgMediaForPWG(ippGetString(keyword, 0, nullptr)) : nullptr;
-        paper.margins = QMarginsF();
-        if (!named)
-            return std::nullopt;
-    }
-    if (named
-        && (std::abs(named->width - paper.width) > SameSize
-            || std::abs(named->length - paper.length) > SameSize)) {
-        paper.margins = marginsFor(response, named->width, named->length).value_or(paper.margins);
-        paper.width = named->width;
-        paper.length = named->length;
-    }
-    const QPageSize size(QSizeF(paper.width / 100.0, paper.length / 100.0), QPageSize::Millimeter,
-        QString(), QPageSize::FuzzyMatch);
-    return PageSetup { QPageLayout(
-        size, QPageLayout::Portrait, paper.margins / 100.0, QPageLayout::Millimeter) };
+    ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    ipp_attribute_t *reasons = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD);
+    return state && ippGetInteger(state, 0) == IPP_JSTATE_HELD && reasons
+        && ippContainsString(reasons, "job-hold-until-specified");
 }
 
 void addPrinterUri(ipp_t *request, const QByteArray &printer)
@@ -137,7 +65,7 @@ void addPrinterUri(ipp_t *request, const QByteArray &printer)
 void askNoPassword() { cupsSetPasswordCB2(noPassword, nullptr); }
 
 BoundedConnection::BoundedConnection(std::chrono::milliseconds allowed)
-    : until(Clock::now() + allowed)
+    : m_until(Clock::now() + allowed)
 {
     const http_encryption_t encryption = cupsEncryption();
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED,
@@ -145,11 +73,11 @@ BoundedConnection::BoundedConnection(std::chrono::milliseconds allowed)
     if (!m_http)
         return;
     // a name looked up past the bound: nothing is asked any more
-    if (Clock::now() >= until) {
+    if (Clock::now() >= m_until) {
         close();
         return;
     }
-    httpSetTimeout(m_http, 0.25, keepWaiting, const_cast<Clock::time_point *>(&until));
+    httpSetTimeout(m_http, 0.25, keepWaiting, &m_until);
     // httpConnect2() would shake hands before any bound of ours is set
     if ((encryption == HTTP_ENCRYPTION_ALWAYS || encryption == HTTP_ENCRYPTION_REQUIRED)
         && httpEncryption(m_http, encryption) != 0)
@@ -164,7 +92,7 @@ void BoundedConnection::close()
 
 ServerTrouble BoundedConnection::trouble() const
 {
-    if (Clock::now() >= until)
+    if (Clock::now() >= m_until)
         return ServerTrouble::Silent;
     if (!m_http)
         return ServerTrouble::Unreachable;
@@ -236,20 +164,33 @@ PrinterPaper askPrinter(const BoundedConnection &connection, const QByteArray &p
 
 // Asked on our connection alone: cupsCreateJob() opens connections of its
 // own, with libcups's own timeouts. The options go as cupsCreateJob() puts
-// them.
-int createJob(const BoundedConnection &connection, const QByteArray &printer,
+// them, the hold in place of any that they name: the job prints when it is
+// let go.
+CreatedJob createHeldJob(const BoundedConnection &connection, const QByteArray &printer,
     const QByteArray &title, const DestinationOptions &options)
 {
     ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
     addPrinterUri(request, printer);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
-    cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_JOB);
+    cups_option_t *chosen = nullptr;
+    int count = 0;
+    for (int i = 0; i < options.count(); ++i) {
+        if (std::strcmp(options.options()[i].name, "job-hold-until") != 0)
+            count = cupsAddOption(
+                options.options()[i].name, options.options()[i].value, count, &chosen);
+    }
+    cupsEncodeOptions2(request, count, chosen, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, chosen, IPP_TAG_JOB);
+    cupsFreeOptions(count, chosen);
+    ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
     const QByteArray resource = "/printers/" + printer;
     ipp_t *response = cupsDoRequest(connection.http(), request, resource.constData());
     ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
-    const int job
-        = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? ippGetInteger(id, 0) : 0;
+    CreatedJob job;
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id)
+        job.id = ippGetInteger(id, 0);
+    const bool answered = response && connection.trouble() == ServerTrouble::None;
+    job.notHeld = answered && (holdUnsupported(response) || (job.id > 0 && !heldByHold(response)));
     ippDelete(response);
     return job;
 }
@@ -272,6 +213,25 @@ bool sendDocument(const BoundedConnection &connection, const QByteArray &printer
         && httpGetStatus(http) == HTTP_STATUS_OK && connection.trouble() == ServerTrouble::None;
     ippDelete(response);
     return taken;
+}
+
+Release releaseJob(const BoundedConnection &connection, const QByteArray &printer, int job)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_RELEASE_JOB);
+    addPrinterUri(request, printer);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ipp_t *response = cupsDoRequest(connection.http(), request, "/jobs/");
+    const ServerTrouble trouble = connection.trouble();
+    Release release = Release::Unanswered; // the server may have had it, and done it
+    if (trouble == ServerTrouble::Refused
+        || (trouble == ServerTrouble::None && response
+            && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE))
+        release = Release::Refused;
+    else if (trouble == ServerTrouble::None && response
+        && httpGetStatus(connection.http()) == HTTP_STATUS_OK)
+        release = Release::Released;
+    ippDelete(response);
+    return release;
 }
 
 void cancelLater(const QByteArray &printer, int job)

@@ -36,10 +36,11 @@ public:
     // Why the last question on it got no usable answer; None when it did
     // (an answer that only says no, as "not found", is an answer).
     ServerTrouble trouble() const;
-
-    const Clock::time_point until;
+    // Every wait on it from now on ends `allowed` from now.
+    void allow(std::chrono::milliseconds allowed) { m_until = Clock::now() + allowed; }
 
 private:
+    Clock::time_point m_until;
     http_t *m_http = nullptr;
 };
 
@@ -79,11 +80,19 @@ private:
 bool serverAnswers(const BoundedConnection &connection);
 
 // The printer's paper, with the destination's paper where its options name one.
+// Only numbers: no page size of Qt's is made off the GUI thread.
 PrinterPaper askPrinter(const BoundedConnection &connection, const QByteArray &printer,
     const DestinationOptions &options);
 
-// The job's number, or 0 when the server did not create it.
-int createJob(const BoundedConnection &connection, const QByteArray &printer,
+// A job created to be held until it is released.
+struct CreatedJob
+{
+    int id = 0; // 0: the server did not create it
+    // The server ignored the hold (it would print the document as soon as it
+    // has it), or refused the job for it.
+    bool notHeld = false;
+};
+CreatedJob createHeldJob(const BoundedConnection &connection, const QByteArray &printer,
     const QByteArray &title, const DestinationOptions &options);
 
 // Hands the document of the job over; true only when the server's own answer
@@ -91,8 +100,12 @@ int createJob(const BoundedConnection &connection, const QByteArray &printer,
 bool sendDocument(const BoundedConnection &connection, const QByteArray &printer, int job,
     const QByteArray &title, const QByteArray &pdf);
 
-// Cancels the job on a connection of its own, on a thread of its own: a
-// server gone silent may come back and print it otherwise.
+// Lets a held job print.
+enum class Release { Released, Refused, Unanswered };
+Release releaseJob(const BoundedConnection &connection, const QByteArray &printer, int job);
+
+// Cancels the job on a connection of its own, on a thread of its own; a held
+// job never prints anyway, and this only takes it off the server's queue.
 void cancelLater(const QByteArray &printer, int job);
 
 }

@@ -1,7 +1,9 @@
 #include "platform/printing/PainterPrinter.h"
 
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/ReplaceFileOffGuiThread.h"
 #include "platform/files/SaveFileDialog.h"
+#include "platform/printing/PrinterRegistry.h"
+#include "platform/windows/Messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -25,6 +27,25 @@ QString fileNotWrittenText(const QString &file)
 
 QString incompleteText() { return QStringLiteral("The pages could not all be written."); }
 
+QString printedToFileText(const QString &file)
+{
+    return QStringLiteral("The document was printed to the PDF file\r\n")
+        + QDir::toNativeSeparators(file);
+}
+
+// How a PDF file that the user stopped waiting for ended, told as it comes
+// in the words of a print that ended then.
+void tellLateEnd(
+    const QString &printer, const QString &file, ReplaceResult end, const QString &error)
+{
+    const QString text = end == ReplaceResult::NotWritten
+        ? QStringLiteral("Printing on %1 did not succeed.\r\n").arg(printer)
+            + fileNotWrittenText(file) + QStringLiteral("\r\n") + error
+        : printedToFileText(file)
+            + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error);
+    messages().show(QStringLiteral("Print"), text, ExclamationOkStyle);
+}
+
 PageSetup pdfWriterSetup()
 {
     QBuffer buffer;
@@ -40,16 +61,17 @@ PainterPrinter::PainterPrinter(const QString &name, PrintSystem *server)
     , m_setup(pdfWriterSetup())
 {
     PrinterPaper paper { PrinterPaper::Kind::Gone, std::nullopt };
-    if (m_server) {
-        PrintSystem &server = *m_server;
-        paper = askPrintServer<PrinterPaper>([&server, name] { return server.openPrinter(name); });
-    }
+    // The question may run on after the constructor has returned: it holds
+    // the server's pointer and a copy of the name, no reference to either.
+    if (m_server)
+        paper = askPrintServer<PrinterPaper>(
+            [server = m_server, name] { return server->openPrinter(name); });
     // never a stand-in for a printer that is gone: it only measures
     m_gone = !m_pdf && paper.kind != PrinterPaper::Kind::Found;
     if (paper.kind == PrinterPaper::Kind::Trouble)
         m_trouble = paper.trouble;
-    if (paper.setup)
-        m_setup = *paper.setup;
+    if (paper.measures)
+        m_setup = pageSetupOf(*paper.measures);
 }
 
 PainterPrinter::~PainterPrinter()
@@ -67,17 +89,24 @@ int PainterPrinter::pageHeight() const
 {
     return toTwips(m_setup.layout.paintRect(QPageLayout::Point).height());
 }
-QFont PainterPrinter::paintFont() const
+
+QFont paintFontOf(const PrintFont &font)
 {
     // Pixel sizes in twips: the painter is scaled to twips, so the font
     // scales with it to its size in points.
-    QFont result(font().name);
-    result.setPixelSize(std::max(1, toTwips(font().size)));
-    result.setBold(font().bold);
-    result.setItalic(font().italic);
-    result.setUnderline(font().underline);
+    QFont result(font.name);
+    // What is left unset comes from the application's font, the windows'
+    // condensed face: the report's text is its own font alone.
+    result.setStretch(QFont::AnyStretch);
+    result.setStyleHint(QFont::AnyStyle);
+    result.setPixelSize(std::max(1, toTwips(font.size)));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
     return result;
 }
+
+QFont PainterPrinter::paintFont() const { return paintFontOf(font()); }
 
 int PainterPrinter::textWidth(const QString &text) const
 {
@@ -96,7 +125,7 @@ void PainterPrinter::fail(const QString &reason)
     m_failed = true;
 }
 
-bool PainterPrinter::begin()
+bool PainterPrinter::startDoc()
 {
     if (m_failed || m_cancelled)
         return false;
@@ -106,18 +135,9 @@ bool PainterPrinter::begin()
         m_missing = true;
         return false;
     }
-    if (m_pdf) {
-        SaveFileRequest request;
-        request.title = QStringLiteral("Print to PDF File");
-        request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
-        request.defaultExtension = QStringLiteral("pdf");
-        request.initialFolder = QDir::homePath();
-        request.fileName = documentName() + QStringLiteral(".pdf");
-        m_file = saveFileDialog().askSaveFileName(request);
-        if (m_file.isEmpty()) {
-            m_cancelled = true; // the user chose not to print
-            return false;
-        }
+    if (m_pdf && !askPdfFile()) {
+        m_cancelled = true; // the user chose not to print
+        return false;
     }
     if (!openDocument()) {
         fail(incompleteText());
@@ -129,6 +149,20 @@ bool PainterPrinter::begin()
     return true;
 }
 
+// The user names the file before anything of the job is painted; no name
+// is a cancel.
+bool PainterPrinter::askPdfFile()
+{
+    SaveFileRequest request;
+    request.title = QStringLiteral("Print to PDF File");
+    request.filter = QStringLiteral("PDF File (*.pdf)|*.pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.initialFolder = QDir::homePath();
+    request.fileName = documentName() + QStringLiteral(".pdf");
+    m_file = saveFileDialog().askSaveFileName(request);
+    return !m_file.isEmpty();
+}
+
 // The document goes into memory; nothing of it leaves before it is whole.
 bool PainterPrinter::openDocument()
 {
@@ -138,7 +172,7 @@ bool PainterPrinter::openDocument()
 
 void PainterPrinter::drawText(int x, int y, const QString &text)
 {
-    if (!begin())
+    if (!startDoc())
         return;
     const QFont paint = paintFont();
     m_painter.setFont(paint);
@@ -150,7 +184,7 @@ void PainterPrinter::drawText(int x, int y, const QString &text)
 
 void PainterPrinter::printImage(const QImage &image, const QRect &twipsRect)
 {
-    if (!begin())
+    if (!startDoc())
         return;
     m_painter.drawImage(QRectF(twipsRect), image);
     m_pageUsed = true;
@@ -170,7 +204,7 @@ void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSi
 
 void PainterPrinter::printDocument(const QTextDocument &document)
 {
-    if (!begin())
+    if (!startDoc())
         return;
     if (m_pageUsed)
         endPage();
@@ -192,11 +226,11 @@ void PainterPrinter::printDocument(const QTextDocument &document)
 }
 
 // Qt refuses a new page only to a painter that is not active, or on a file in
-// error: begin() has made the painter active on the document in memory, and
+// error: startDoc() has made the painter active on the document in memory, and
 // what the memory did not take shows when the document is taken.
 void PainterPrinter::endPage()
 {
-    if (!begin())
+    if (!startDoc())
         return;
     m_writer->newPage();
     m_pageUsed = false;
@@ -238,23 +272,35 @@ JobEnd PainterPrinter::completeJob(QString &error)
         return JobEnd::Failed;
     }
     if (m_pdf) {
-        const ReplaceResult saved = replaceFileOffGuiThread(m_file, pdf, &error);
+        // the device may be gone when a save that the user stopped waiting for ends
+        const ReplaceResult saved = replaceFileOffGuiThread(m_file, pdf, &error,
+            [printer = m_name, file = m_file](ReplaceResult end, const QString &lateError) {
+                tellLateEnd(printer, file, end, lateError);
+            });
+        if (saved == ReplaceResult::Left)
+            return JobEnd::Cancelled; // not printed yet: the dialog stays for another try
         if (saved == ReplaceResult::WrittenUnsynced) {
             // printed: told with the file's name, and as printed
-            error = QStringLiteral("The document was printed to the PDF file\r\n")
-                + QDir::toNativeSeparators(m_file) + QStringLiteral("\r\n\r\n") + error;
+            error = printedToFileText(m_file) + QStringLiteral("\r\n\r\n") + error;
             return JobEnd::Printed;
         }
         return saved == ReplaceResult::Written ? JobEnd::Printed : JobEnd::Failed;
     }
-    PrintSystem &server = *m_server;
     const QString title = documentName();
-    // a job answered after the windows gave up is cancelled, not printed
+    PrintSystem *server = m_server;
+    // a job answered after the windows gave up is cancelled, not printed; the
+    // question may run on after this function, so it holds the pointer and copies
     const JobAnswer answer = askPrintServer<JobAnswer>(
-        [&server, name = m_name, pdf, title] { return server.submitJob(name, pdf, title); });
+        [server, name = m_name, pdf, title] { return server->submitJob(name, pdf, title); });
     switch (answer.kind) {
     case JobAnswer::Kind::Taken:
         return JobEnd::Printed;
+    case JobAnswer::Kind::Unconfirmed: // told as printed, so that it is not printed twice
+        error = heldJobText(answer.kind, m_name);
+        return JobEnd::Printed;
+    case JobAnswer::Kind::NotHeld:
+        error = heldJobText(answer.kind, m_name);
+        return JobEnd::Failed;
     case JobAnswer::Kind::PrinterGone:
         return JobEnd::PrinterMissing;
     case JobAnswer::Kind::Trouble:

@@ -14,6 +14,9 @@ namespace platform {
 // layout moved on to the next page would otherwise show in the margin below.
 void paintDocumentPage(QPainter &painter, QTextDocument &document, int page, QSizeF pageSize);
 
+// The font a report's text is painted in, its size in twips.
+QFont paintFontOf(const PrintFont &font);
+
 // Prints through QPainter into a PDF document in memory, for an installed
 // printer by name or for a PDF file that the user names through the
 // save-file dialog when the job starts. Only a document painted whole and
@@ -36,6 +39,9 @@ public:
     bool isGone() const { return m_gone; }
     bool isUnreached() const { return m_trouble != ServerTrouble::None; }
     ServerTrouble serverTrouble() const override { return m_trouble; }
+    // Asks a PDF file's name, and opens the document in memory; a job that
+    // was not started so starts at the first thing printed.
+    bool startDoc() override;
     int pageWidth() const override;
     int pageHeight() const override;
     int textWidth(const QString &text) const override;
@@ -49,7 +55,7 @@ protected:
     JobEnd finishJob(QString &error) override;
 
 private:
-    bool begin();
+    bool askPdfFile();
     bool openDocument();
     void fail(const QString &reason);
     JobEnd completeJob(QString &error);

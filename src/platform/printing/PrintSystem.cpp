@@ -3,6 +3,10 @@
 #include "platform/printing/CupsQuestions.h"
 #include "platform/windows/WaitOffGuiThread.h"
 
+#include <QMarginsF>
+#include <QPageSize>
+#include <QSizeF>
+
 #include <atomic>
 #include <chrono>
 
@@ -14,6 +18,10 @@ using namespace cupsquestions;
 
 // read on the threads that ask
 std::atomic<long long> g_answerMilliseconds { 0 };
+
+// What a claimed job may take beyond the release's own bound: the release's
+// last wait, and the close after it, each end a poll of 0.25 s after theirs.
+constexpr std::chrono::milliseconds ReleaseMargin { 1000 };
 
 // The answer to a job that did not go through, read on the thread that asked.
 JobAnswer refusal(const BoundedConnection &connection, const QByteArray &printer)
@@ -89,28 +97,54 @@ public:
     }
 
     // The job goes to the server's printer with the options of the
-    // destination, as `lp -d Lab/duplex` sends it.
+    // destination, as `lp -d Lab/duplex` sends it, and held: a job whose
+    // document the windows stopped waiting for stays held, whether or not
+    // the cancel that takes it off the queue ever reaches the server.
     JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title) override
     {
         askNoPassword();
         const Destination destination = Destination::named(name);
         const QByteArray jobTitle = title.toUtf8();
-        const BoundedConnection connection(printServerAnswerTime());
+        BoundedConnection connection(printServerAnswerTime());
         DestinationOptions options;
         if (!connection.http() || !serverAnswers(connection)
             || !options.read(connection, destination))
             return { JobAnswer::Kind::Trouble, QString(), connection.trouble() };
-        const int job = createJob(connection, destination.printer, jobTitle, options);
-        if (job > 0 && sendDocument(connection, destination.printer, job, jobTitle, pdf)) {
-            if (claimAnswerInTime())
-                return {};
-            // the program has told the user that the job did not print
-            cancelLater(destination.printer, job);
-            return silentAnswer<JobAnswer>();
+        const CreatedJob job = createHeldJob(connection, destination.printer, jobTitle, options);
+        if (job.notHeld) {
+            if (job.id > 0)
+                cancelLater(destination.printer, job.id); // it has no document
+            return { JobAnswer::Kind::NotHeld, QString() };
+        }
+        if (job.id > 0 && sendDocument(connection, destination.printer, job.id, jobTitle, pdf)) {
+            if (!claimAnswerInTime(printServerAnswerTime() + ReleaseMargin)) {
+                cancelLater(destination.printer, job.id);
+                return silentAnswer<JobAnswer>();
+            }
+            return release(connection, destination.printer, job.id);
         }
         const JobAnswer answer = refusal(connection, destination.printer);
-        if (job > 0)
-            cancelLater(destination.printer, job);
+        if (job.id > 0)
+            cancelLater(destination.printer, job.id);
+        return answer;
+    }
+
+private:
+    // The windows wait for it: its own bound, and the connection closed at
+    // once after it, whatever an encrypted connection's close waits for.
+    static JobAnswer release(BoundedConnection &connection, const QByteArray &printer, int job)
+    {
+        connection.allow(printServerAnswerTime());
+        const Release released = releaseJob(connection, printer, job);
+        JobAnswer answer;
+        if (released == Release::Unanswered)
+            answer = { JobAnswer::Kind::Unconfirmed, QString() };
+        if (released == Release::Refused) {
+            answer = refusal(connection, printer); // still held
+            cancelLater(printer, job);
+        }
+        connection.allow(std::chrono::milliseconds(0));
+        connection.close();
         return answer;
     }
 };
@@ -133,6 +167,30 @@ QString serverTroubleText(ServerTrouble trouble)
                               "file is still possible.");
     }
     return QString();
+}
+
+QString heldJobText(JobAnswer::Kind kind, const QString &printer)
+{
+    if (kind == JobAnswer::Kind::NotHeld)
+        return QStringLiteral("The print server will not hold a job for %1 until TARNO has its "
+                              "answer, so nothing was sent to %1: a job answered too late could "
+                              "otherwise still print after TARNO had said that it did not.")
+            .arg(printer);
+    return QStringLiteral("The print server took the document for %1, but did not answer "
+                          "within %2 seconds when it was asked to print it: it may still "
+                          "print. Please look at the printer's queue before printing again.")
+        .arg(printer)
+        .arg(PrintServerAnswerSeconds);
+}
+
+PageSetup pageSetupOf(const PaperMeasures &paper)
+{
+    const QPageSize size(
+        QSizeF(paper.width, paper.height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return { QPageLayout(size, QPageLayout::Portrait,
+                 QMarginsF(paper.left, paper.top, paper.right, paper.bottom),
+                 QPageLayout::Millimeter),
+        paper.resolution };
 }
 
 PrintSystem &cupsPrintSystem()

@@ -42,23 +42,52 @@ struct PageSetup
     int resolution = 1200; // dots an inch
 };
 
+// A printer's paper in plain numbers, as the question off the GUI thread
+// gives it: Qt's page sizes look up their names in the application's
+// translations, which a question given up on must not touch.
+struct PaperMeasures
+{
+    double width = 0; // millimetres, as the margins
+    double height = 0;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    int resolution = 1200; // dots an inch
+};
+
+// How the paper lays out its pages; on the GUI thread only.
+PageSetup pageSetupOf(const PaperMeasures &paper);
+
 // Whether the print server has a printer now, and its paper where it names one.
 struct PrinterPaper
 {
     enum class Kind { Found, Gone, Trouble };
     Kind kind = Kind::Found;
-    std::optional<PageSetup> setup; // none: a PDF file's paper
+    std::optional<PaperMeasures> measures; // none: a PDF file's paper
     ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
 };
 
-// The print server's answer to a job handed to it.
+// The print server's answer to a job handed to it. The job goes to the
+// server held, and is let go only once its document was answered in time.
 struct JobAnswer
 {
-    enum class Kind { Taken, Refused, PrinterGone, Trouble };
+    enum class Kind {
+        Taken,
+        Refused,
+        PrinterGone,
+        Trouble,
+        NotHeld, // the server will not hold a job: nothing was sent to the printer
+        Unconfirmed, // let go, with no answer to that in time: it may yet print
+    };
     Kind kind = Kind::Taken;
     QString reason; // for Refused: why, in the server's words; may be empty
     ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
 };
+
+// What the user is told of a job on the named printer that the server would
+// not hold (NotHeld), or let go with no answer to that (Unconfirmed).
+QString heldJobText(JobAnswer::Kind kind, const QString &printer);
 
 // How long the print server may take to answer a look-up or to take a job.
 constexpr int PrintServerAnswerSeconds = 5;
@@ -111,7 +140,8 @@ public:
     // How the named printer lays out its pages; never another printer's.
     virtual PrinterPaper openPrinter(const QString &name) = 0;
     // Hands a whole PDF document to the named printer; the answer is this
-    // job's own. A server that does not answer in time refuses it.
+    // job's own. A job whose document the server does not answer in time
+    // stays held, and never prints.
     virtual JobAnswer submitJob(const QString &name, const QByteArray &pdf, const QString &title)
         = 0;
 };

@@ -5,10 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 class QTextDocument;
@@ -42,7 +39,8 @@ enum class JobEnd { Printed, Cancelled, Failed, PrinterMissing };
 
 // What the program prints on: a page scaled in twips (1440 an inch) from the
 // top left of the printable area, with a current position and font. A job
-// starts with the first thing printed and ends with endDoc().
+// starts with startDoc(), or else with the first thing printed, and ends
+// with endDoc().
 class Printer
 {
 public:
@@ -61,6 +59,12 @@ public:
     void setDocumentName(const QString &name) { m_documentName = name; }
     const QString &documentName() const { return m_documentName; }
     static QString defaultDocumentName() { return QStringLiteral("TARNO"); }
+
+    // Starts a job under documentName(), before anything of it is laid out:
+    // a PDF file's name is asked here. False when the job prints nothing (the
+    // user cancelled, the printer has gone, or the document could not be
+    // made); endDoc() says which.
+    virtual bool startDoc() { return true; }
 
     int currentX() const { return m_x; }
     int currentY() const { return m_y; }
@@ -129,100 +133,4 @@ private:
     JobEnd m_end = JobEnd::Printed; // how the last job ended
 };
 
-// What the user is told of a chosen printer that cannot be used, %1 standing
-// for its name. The printing code above words it: it says where another
-// printer is chosen.
-struct MissingPrinterTexts
-{
-    QString notFound; // the print server does not have it
-    QString silent; // the print server does not answer
-    QString unreachable; // nothing takes the connection to the print server
-    QString refused; // the print server asks for a password, or refuses this program
-};
-
-// The name under which a PDF file is offered as one more printer; where no
-// printer is installed it is the default, and the user names the file.
-QString pdfPrinterName();
-
-class PrintRun;
-
-// One look-up of the printers, kept by whoever made it for a list it shows:
-// the print run that takes it (startPrintRun()) asks the server no second
-// time. It serves one run at most, and none once a later look-up is made.
-class PrinterLookUp
-{
-public:
-    PrinterLookUp() = default; // none: the run asks the server afresh
-    PrinterLookUp(PrinterLookUp &&other) noexcept
-        : m_serial(std::exchange(other.m_serial, 0))
-    {
-    }
-    PrinterLookUp &operator=(PrinterLookUp &&other) noexcept
-    {
-        m_serial = std::exchange(other.m_serial, 0);
-        return *this;
-    }
-
-private:
-    friend PrinterLookUp lookUpPrinters();
-    friend PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp);
-    explicit PrinterLookUp(unsigned long serial)
-        : m_serial(serial)
-    {
-    }
-    unsigned long m_serial = 0; // 0: none, or taken
-};
-
-// A print run that may print: the printer it checked, kept for its jobs. A
-// look-up made meanwhile (from a timer, while a job waits for the server)
-// makes a new device for the current printer and leaves this one whole.
-class PrintRun
-{
-public:
-    PrintRun() = default; // stopped: nothing prints
-    explicit operator bool() const { return m_printer != nullptr; }
-    Printer &printer() const { return *m_printer; }
-
-private:
-    friend PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp);
-    explicit PrintRun(std::shared_ptr<Printer> printer)
-        : m_printer(std::move(printer))
-    {
-    }
-    std::shared_ptr<Printer> m_printer;
-};
-
-// Asks the print server for its printers, off the GUI thread (the windows
-// repaint meanwhile): printerNames() and the current printer use that answer
-// until the next. A server that refuses the list is told of, where the PDF
-// file then takes the place of its printers (no printer of the user's
-// choice); a chosen printer is named at the print instead.
-PrinterLookUp lookUpPrinters();
-// The installed printers, then the PDF file.
-QStringList printerNames();
-// The program's current printer: the system's default printer until
-// setCurrentPrinterName() chooses another, which then stays for the run.
-// A chosen printer that has gone stays the current one: nothing takes its
-// place unasked.
-QString currentPrinterName();
-void setCurrentPrinterName(const QString &name);
-Printer &currentPrinter();
-// True when the current printer is among the printers looked up last; else
-// one message box names it and says that nothing was printed.
-bool checkCurrentPrinter(const MissingPrinterTexts &texts);
-// The start of a print run: the look-up given, where no later one has been
-// made, else a fresh one, then checkCurrentPrinter(); a chosen printer that
-// the server no longer has, or whose paper it did not tell, is named as
-// there. The run prints on the printer it returns; a stopped one prints
-// nothing.
-PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp = {});
-
-// Tests put a fake print server in place of the system's (nullptr puts the
-// system's back); the choice goes back to the default.
-void installPrintSystem(PrintSystem *server);
-
-// Ends the job; when it failed, one message box says that nothing was
-// printed and why; a job the user cancelled ends silently. Returns whether
-// the job was printed.
-bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts);
 }

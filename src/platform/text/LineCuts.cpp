@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -20,6 +21,7 @@ int wholeLineWidth(const QFontMetrics &metrics, const QString &line)
 namespace {
 
 const QString Mark = QStringLiteral("\u2026");
+constexpr qlonglong MaxPower = 1LL << 53;
 
 // The longest cut of the digits, marked, that fits between the sign and
 // the exponent and keeps at least `shortest` digits; none where none fits.
@@ -40,19 +42,43 @@ QString cutDigits(const QString &sign, const QString &digits, const QString &exp
     return QString();
 }
 
-// The same value with one digit before the full stop and the exponent
-// that keeps its magnitude: "12100000000000000000" is "1.2100000000000000000"
-// and "E+19".
-std::pair<QString, QString> inExponentForm(const QString &digits, const QString &exponent)
+// The same value with one digit, not nought, before the full stop and the
+// exponent that keeps its magnitude: "12100000000000000000" is
+// "1.2100000000000000000" and "E+19", "0.000000000000000001234" is "1.234"
+// and "E-18". None for nought, or for an exponent past every number.
+std::optional<std::pair<QString, QString>> inExponentForm(
+    const QString &digits, const QString &exponent)
 {
-    QString whole = digits.section(QLatin1Char('.'), 0, 0);
-    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
-        whole.remove(0, 1);
-    const qsizetype given = exponent.isEmpty() ? 0 : exponent.mid(1).toLongLong();
-    const qsizetype power = given + whole.size() - 1;
-    const QString mantissa
-        = whole.left(1) + QLatin1Char('.') + whole.mid(1) + digits.section(QLatin1Char('.'), 1);
-    return { mantissa, QString::fromStdString(exponentText(power)) };
+    bool read = true;
+    const qlonglong given = exponent.isEmpty() ? 0 : exponent.mid(1).toLongLong(&read);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    QString all = digits;
+    if (point >= 0)
+        all.remove(point, 1);
+    const qsizetype first = all.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    // a power this far out names no number a label holds
+    if (!read || first < 0 || given < -MaxPower || given > MaxPower)
+        return std::nullopt;
+    const qsizetype wholeDigits = point < 0 ? digits.size() : point;
+    const qlonglong power = given + wholeDigits - 1 - first;
+    QString mantissa = all.mid(first, 1);
+    if (first + 1 < all.size())
+        mantissa += QLatin1Char('.') + all.mid(first + 1);
+    return std::pair { mantissa, QString::fromStdString(exponentText(power)) };
+}
+
+// How many significant digits a number's text shows: 2 of "-0.0012…", 4 of
+// "-1.234E-18".
+qsizetype significantDigits(const QString &number)
+{
+    qsizetype count = 0;
+    for (const QChar c : number) {
+        if (c == Mark.front() || c.toUpper() == QLatin1Char('E') || c.toUpper() == QLatin1Char('D'))
+            break;
+        if (c.isDigit() && (count > 0 || c != QLatin1Char('0')))
+            ++count;
+    }
+    return count;
 }
 
 }
@@ -76,15 +102,20 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
     // number: there the value is cut in exponent form ("1.21…E+19")
     const qsizetype point = digits.indexOf(QLatin1Char('.'));
     const qsizetype wholeDigits = point < 0 ? digits.size() : point;
-    if (const QString cut = cutDigits(sign, digits, exponent, wholeDigits, metrics, width);
-        !cut.isEmpty())
-        return cut;
-    if (wholeDigits > 1) {
-        const auto [mantissa, power] = inExponentForm(digits, exponent);
-        if (const QString cut = cutDigits(sign, mantissa, power, 1, metrics, width); !cut.isEmpty())
-            return cut;
+    const QString plain = cutDigits(sign, digits, exponent, wholeDigits, metrics, width);
+    // and where the noughts after the full stop leave less of the value than
+    // exponent form shows: "-1.234E-18" of -0.000000000000000001234, not "…"
+    QString shifted;
+    if (const auto form = inExponentForm(digits, exponent)) {
+        const auto &[mantissa, power] = *form;
+        shifted = sign + mantissa + power;
+        if (metrics.horizontalAdvance(shifted) > width)
+            shifted = cutDigits(sign, mantissa, power, 1, metrics, width);
     }
-    return Mark;
+    if (!shifted.isEmpty()
+        && (plain.isEmpty() || significantDigits(shifted) > significantDigits(plain)))
+        return shifted;
+    return plain.isEmpty() ? Mark : plain;
 }
 
 QString cutLines(const QString &text, const QFontMetrics &metrics, int width)

@@ -11,8 +11,10 @@ namespace platform {
 // number keeps its sign and its exponent ("1.9123…E+10") and loses digits
 // behind its full stop only; where the digits before it do not fit, it is
 // cut in exponent form ("1.21…E+19" of 12100000000000000000), so that its
-// magnitude stays. Where not even its first digit fits beside them, only "…"
-// shows. Any other text keeps its beginning.
+// magnitude stays; so too where the noughts after its full stop would leave
+// fewer of its digits than exponent form shows ("-1.234E-18" or "-1.2…E-18"
+// of -0.000000000000000001234). Where not even its first digit fits beside
+// sign and exponent, only "…" shows. Any other text keeps its beginning.
 QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width);
 
 // The text with each line break shown once (shownLineBreaks) and each line

@@ -1,5 +1,6 @@
 #include "platform/windows/Twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -47,6 +48,16 @@ QFont dialogFont(double points, bool bold)
     // given sizes instead of being cut off.
     font.setStretch(92);
     return font;
+}
+
+void setApplicationFont()
+{
+    // The window manager draws the title bars in the system's face, not in
+    // ours: what Qt knows of that face stays, for the width a caption needs.
+    const char *titleBar = "QMdiSubWindowTitleBar";
+    const QFont titleFont = QApplication::font(titleBar);
+    QApplication::setFont(dialogFont());
+    QApplication::setFont(titleFont, titleBar);
 }
 
 }

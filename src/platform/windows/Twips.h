@@ -19,4 +19,8 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height);
 // The sans-serif stand-in for the dialogs' 8.25 and 9.75 point fonts.
 QFont dialogFont(double points = 8.25, bool bold = false);
 
+// The dialogs' font for every window without a font of its own, those that Qt
+// makes too: message boxes, the file dialogs, tooltips, menus.
+void setApplicationFont();
+
 }

@@ -18,7 +18,8 @@ void waitOffGuiThread(const std::function<void()> &work);
 
 using WaitClock = std::chrono::steady_clock;
 
-// As above, but the wait ends at `deadline` whatever the work does: true when
+// As above, but the wait ends at `deadline` whatever the work does (later
+// only for an answer claimed in time, see claimAnswerInTime()): true when
 // the work ended by then. At the deadline the windows take input again and
 // the work runs on alone, on a thread that nobody waits for (not even the
 // program's end), so it must own all it uses: copies and shared state, never
@@ -28,10 +29,11 @@ bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work
 
 // Called by bounded work on its own thread just before it acts on an answer
 // that must not count unless the caller takes it (a job the server took):
-// true, and the caller will wait the moment it takes for the work to return;
-// false once the caller has given up, so that the work can undo what it did.
-// True outside bounded work.
-bool claimAnswerInTime();
+// true, and the caller waits up to `stillNeeded` more for the work to return
+// (past its deadline where need be), then gives it up as above; false once
+// the caller has given up, so that the work can undo what it did. True
+// outside bounded work.
+bool claimAnswerInTime(std::chrono::milliseconds stillNeeded);
 
 // The answer of `question`, asked off the GUI thread, when it came by
 // `deadline`.

@@ -191,6 +191,36 @@ TEST(FittedLabelTest, AValueLabelWidensAsFarAsItsRowLeavesRoomThenCuts)
     EXPECT_EQ(below->geometry().width(), platform::twips(4000)) << "another row untouched";
 }
 
+// A tiny value typed out in full, as Temperature, Log Kow or a lake's
+// Sediment Active Layer Depth may be, keeps its sign, its first digit and
+// its exponent in its value label's row: never a bare "…".
+TEST(FittedLabelTest, ATinyValueWrittenInFullShowsInExponentForm)
+{
+    // the Temperature row of the chemical database window
+    QWidget frame;
+    frame.resize(platform::twips(3972), platform::twips(2775));
+    platform::label(&frame, QStringLiteral("Temperature (\u00B0C)"), 360, 1080, 1935, 255);
+    platform::FittedLabel *value = platform::fittedValueLabel(&frame, 2400, 1080, 1005, 255);
+    const struct
+    {
+        const char *value;
+        const char *shown;
+    } cases[] = {
+        { "-0.000000000000000001234", "-1.234E-18" },
+        { "0.0000000000000000000000000000456", "4.56E-29" },
+        { "-0.000000000000000000000000000000001234567890123456789", "-1.2345678901234…E-33" },
+        { "-.0000000000000000000000000000000000000000005", "-5E-43" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        value->setText(QString::fromUtf8(c.value));
+        EXPECT_EQ(value->shownText().toStdString(), c.shown);
+        EXPECT_TRUE(value->isCut());
+        EXPECT_EQ(value->toolTip().toStdString(), c.value);
+        EXPECT_TRUE(drawsText(value, value->shownText(), value->alignment()));
+    }
+}
+
 // No path sets the text past its fit: the piece is no QLabel, so no QLabel
 // pointer reaches a setText that skips it, and its text property, as a
 // style sheet or a designer tool sets it, widens, cuts and tooltips alike.

@@ -1,8 +1,9 @@
 #include "platform/files/ReplaceFile.h"
 
-#include "common/ChildProcess.h"
+#include "common/FatThroughFuse.h"
+#include "common/Probe.h"
 #include "common/ReplaceSteps.h"
-#include "common/RunFolder.h"
+#include "common/TestFolder.h"
 #include "common/TooLongNames.h"
 
 #include <QDir>
@@ -20,9 +21,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -92,12 +91,30 @@ QByteArray newContent()
     return bytes;
 }
 
-// replaceFile's answer as a child gives it back: empty when it replaced.
-std::string replaceAnswer(const QString &path)
+// The new export saved under `path` by a process of its own, started afresh
+// with the settings given (ReplaceFileProbe.cpp): its output is the refusal's
+// text, empty where it replaced. `how` "replace-killed-at-rename" kills it
+// just before the rename.
+Probe::Outcome replaceInProbe(
+    const QString &path, const ProbeSettings &settings, const char *how = "replace")
 {
-    QString error;
-    return platform::replaceFile(path, newContent(), &error) == Written ? std::string()
-                                                                        : error.toStdString();
+    return Probe(TARNO_REPLACE_PROBE).with(settings).withInput(newContent()).run({ how, path });
+}
+
+// The bytes of the file as a process of its own reads them, or "(unreadable)".
+Probe::Outcome readInProbe(const QString &path, const ProbeSettings &settings)
+{
+    return Probe(TARNO_REPLACE_PROBE).with(settings).run({ "read", path });
+}
+
+// A process of root's becomes "nobody"; one of another user's keeps that
+// user's rights, which bind already.
+ProbeSettings asNobody(gid_t secondGroup = 0)
+{
+    ProbeSettings settings;
+    settings.asNobody = true;
+    settings.secondGroup = secondGroup;
+    return settings;
 }
 
 // An access list in the kernel's form (posix_acl_xattr.h): version 2, then
@@ -136,33 +153,6 @@ QByteArray attribute(const QString &path, const char *name)
     return size < 0 ? QByteArray() : value.left(size);
 }
 
-// A folder of the test, removed with all in it when the test ends, also when
-// an assertion has ended it early.
-class TestFolder
-{
-public:
-    TestFolder()
-    {
-        QByteArray name = QFile::encodeName(runFolderTemplate(QStringLiteral("replacefile-test")));
-        if (::mkdtemp(name.data()))
-            folder = QFile::decodeName(name);
-    }
-    ~TestFolder()
-    {
-        if (!folder.isEmpty())
-            removeFolder(folder);
-    }
-    TestFolder(const TestFolder &) = delete;
-    TestFolder &operator=(const TestFolder &) = delete;
-
-    bool isValid() const { return !folder.isEmpty(); }
-    QString path() const { return folder; }
-    QString filePath(const QString &name) const { return folder + '/' + name; }
-
-private:
-    QString folder;
-};
-
 class ReplaceFileTest : public ::testing::Test
 {
 protected:
@@ -181,8 +171,7 @@ protected:
     {
         for (const NobodysCase &c : cases) {
             SCOPED_TRACE(c.name);
-            const ChildOutcome child
-                = runInChild([&] { return replaceAnswer(path(c.name)); }, true);
+            const Probe::Outcome child = replaceInProbe(path(c.name), asNobody());
             ASSERT_TRUE(child.finished);
             EXPECT_EQ(child.output, c.error.toStdString());
             EXPECT_EQ(readBytes(path(c.name)), c.contentAfter);
@@ -306,14 +295,10 @@ TEST_F(ReplaceFileTest, AWriteThatStopsPartWayLeavesTheOldFileWholeAndNothingBes
         for (const char *name : { "Sim1.csv", "Sim2.csv" }) {
             SCOPED_TRACE(stopped ? "program stopped" : "write failed");
             SCOPED_TRACE(name);
-            const ChildOutcome child = runInChild([&] {
-                const rlimit noCore {}, small { 1024, 1024 };
-                setrlimit(RLIMIT_CORE, &noCore);
-                std::signal(SIGXFSZ, stopped ? SIG_DFL : SIG_IGN);
-                setrlimit(RLIMIT_FSIZE, &small);
-                const std::string answer = replaceAnswer(path(name));
-                return answer.empty() ? std::string("replaced") : answer;
-            });
+            ProbeSettings small;
+            small.fileSizeLimit = 1024;
+            small.fileSizeSignalEnds = stopped;
+            const Probe::Outcome child = replaceInProbe(path(name), small);
             EXPECT_EQ(child.finished, !stopped);
             EXPECT_EQ(child.signal, stopped ? SIGXFSZ : 0);
             EXPECT_EQ(child.output, stopped ? "" : "File too large");
@@ -337,7 +322,7 @@ TEST_F(ReplaceFileTest, RootKeepsTheOwnerGroupAndModeOfAnotherUsersFile)
     ASSERT_EQ(platform::replaceFile(path("Sim1.csv"), newContent(), &error), Written)
         << error.toStdString();
     expectOwnedAs(path("Sim1.csv"), Nobody, NobodysGroup, 0600u);
-    const ChildOutcome owner = runInChild([&] { return readBytes(path("Sim1.csv")); }, true);
+    const Probe::Outcome owner = readInProbe(path("Sim1.csv"), asNobody());
     EXPECT_EQ(owner.output, newContent().toStdString());
     EXPECT_EQ(filesIn(dir.path()), QStringList { "Sim1.csv" });
 }
@@ -350,16 +335,6 @@ gid_t unusedGroup()
     while (group < 65000 && ::getgrgid(group))
         ++group;
     return group;
-}
-
-// `work` in a child that is "nobody" with a second group.
-ChildOutcome runAsNobodyWithGroup(gid_t second, const std::function<std::string()> &work)
-{
-    return runInChild([&] {
-        if (::setgroups(1, &second) != 0 || ::setgid(NobodysGroup) != 0 || ::setuid(Nobody) != 0)
-            return std::string("cannot become the user");
-        return work();
-    });
 }
 
 // A user saving over their own file whose group is another of their groups:
@@ -386,8 +361,8 @@ TEST_F(ReplaceFileTest, AUserKeepsTheGroupOfTheirOwnFile)
         ASSERT_EQ(::chown(QFile::encodeName(path("Sim1.csv")).constData(), -1, second), 0);
     setMode(dir.path(), 0777);
 
-    const auto save = [&] { return replaceAnswer(path("Sim1.csv")); };
-    const ChildOutcome child = isRoot() ? runAsNobodyWithGroup(second, save) : runInChild(save);
+    const Probe::Outcome child
+        = replaceInProbe(path("Sim1.csv"), isRoot() ? asNobody(second) : ProbeSettings {});
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.output, "");
     expectOwnedAs(path("Sim1.csv"), user, second, 0640u);
@@ -419,8 +394,7 @@ TEST_F(ReplaceFileTest, WhereTheOwnerCannotBeKeptTheFileBecomesTheSaversWithItsM
     } cases[] = { { "Sim1.csv", NobodysGroup }, { "Grouped.csv", second } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ChildOutcome child
-            = runAsNobodyWithGroup(second, [&] { return replaceAnswer(path(c.name)); });
+        const Probe::Outcome child = replaceInProbe(path(c.name), asNobody(second));
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(child.output, "");
         expectOwnedAs(path(c.name), Nobody, c.group, 0666u);
@@ -472,7 +446,7 @@ TEST_F(ReplaceFileTest, TheAccessListIsKeptAndNoneIsAdded)
     }
     if (isRoot()) { // the user of the list reads the new content
         setMode(dir.path(), 0755);
-        const ChildOutcome child = runInChild([&] { return readBytes(path("Listed.csv")); }, true);
+        const Probe::Outcome child = readInProbe(path("Listed.csv"), asNobody());
         EXPECT_EQ(child.output, newContent().toStdString());
     }
 }
@@ -765,14 +739,8 @@ void makeOld(const QString &path)
 TEST_F(ReplaceFileTest, TheNextSaveRemovesWhatAStoppedSaveLeftAndNothingElse)
 {
     writeBytes(path("Sim1.csv"), OldContent);
-    const ChildOutcome stopped = runInChild([&] {
-        const ReplaceStepHook hook([](platform::ReplaceStep step) {
-            if (step == platform::ReplaceStep::Rename)
-                ::raise(SIGKILL);
-            return 0;
-        });
-        return replaceAnswer(path("Sim1.csv"));
-    });
+    const Probe::Outcome stopped
+        = replaceInProbe(path("Sim1.csv"), ProbeSettings {}, "replace-killed-at-rename");
     ASSERT_EQ(stopped.signal, SIGKILL);
     EXPECT_EQ(readBytes(path("Sim1.csv")), OldContent.toStdString());
     QStringList left = filesIn(dir.path());
@@ -817,59 +785,12 @@ TEST_F(ReplaceFileTest, TheNextSaveRemovesWhatAStoppedSaveLeftAndNothingElse)
     EXPECT_TRUE(QFileInfo(path(".tarno-save-dir")).isDir());
 }
 
-namespace {
-
-// A FAT file system image mounted through FUSE in the test's folder, as a
-// memory stick is where no kernel driver serves it: it keeps no owner, mode
-// or access list, and has no unnamed files. Unmounted when it goes.
-class FatThroughFuse
-{
-public:
-    explicit FatThroughFuse(const QString &folder)
-        : m_image(folder + "/stick.img")
-        , m_mountPoint(folder + "/stick")
-    {
-        if (!QDir().mkdir(m_mountPoint))
-            return;
-        const QString mount = QString("truncate -s 8M '%1' && mkfs.vfat '%1' >/dev/null 2>&1 && "
-                                      "fusefat -o rw+ '%1' '%2' >/dev/null 2>&1")
-                                  .arg(m_image, m_mountPoint);
-        m_mounted = std::system(mount.toLocal8Bit().constData()) == 0 && isFuse();
-    }
-    ~FatThroughFuse()
-    {
-        if (m_mounted)
-            std::system(QString("fusermount -u '%1'").arg(m_mountPoint).toLocal8Bit().constData());
-    }
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_mountPoint; }
-
-private:
-    bool isFuse() const
-    {
-        struct statfs info = {};
-        return ::statfs(QFile::encodeName(m_mountPoint).constData(), &info) == 0
-            && info.f_type == 0x65735546; // FUSE_SUPER_MAGIC
-    }
-    QString m_image;
-    QString m_mountPoint;
-    bool m_mounted = false;
-};
-
-bool toolsForFuseFat()
-{
-    return ::access("/dev/fuse", R_OK | W_OK) == 0
-        && std::system("command -v fusefat mkfs.vfat fusermount >/dev/null 2>&1") == 0;
-}
-
-}
-
 // On a file system that keeps no mode (its fchmod is not implemented), an
 // old file is replaced without one, a new one is written, and no hidden file
 // stays.
 TEST_F(ReplaceFileTest, OnAFileSystemThatKeepsNoModeTheFileIsReplacedWithoutIt)
 {
-    if (!toolsForFuseFat())
+    if (!FatThroughFuse::toolsThere())
         GTEST_SKIP() << "no FUSE device or no fusefat, mkfs.vfat and fusermount here";
     const FatThroughFuse stick(dir.path());
     if (!stick.mounted())

@@ -3,6 +3,7 @@
 #include "common/ScriptedServices.h"
 #include "common/TooLongNames.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Twips.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,9 +12,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,6 +219,54 @@ TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
     }
 }
 
+// A named pipe, or a link to one, is refused before any question whether to
+// replace it, in words that say what the name is, also where no question is
+// asked: the dialog stays open, and a file's name is then taken.
+TEST(SaveFileDialogTest, ANameThatIsNoFileIsRefusedBeforeTheReplaceQuestion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("Pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(
+        ::symlink("Pipe.csv", QFile::encodeName(dir.filePath(QStringLiteral("ToPipe.csv")))), 0);
+    const std::string refusal = (pipe
+        + "\r\nThis name is a named pipe (FIFO), not a file: nothing was written.\r\n"
+          "Choose another file name and try again.")
+                                    .toStdString();
+    for (const bool overwritePrompt : { true, false }) {
+        SCOPED_TRACE(overwritePrompt);
+        ScriptedMessages messages;
+        platform::SaveFileRequest request = simulationRequest(dir);
+        request.overwritePrompt = overwritePrompt;
+        const QStringList typed = { pipe, QStringLiteral("ToPipe.csv"), QStringLiteral("Sim1") };
+        std::vector<bool> openAfter;
+        const ModalDriver driver([&](QWidget &top) {
+            auto *dialog = qobject_cast<QFileDialog *>(&top);
+            if (!dialog || openAfter.size() == size_t(typed.size()))
+                return;
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->setText(typed[openAfter.size()]);
+            openAfter.push_back(clickSave(*dialog));
+        });
+
+        const QString chosen = platform::saveFileDialog().askSaveFileName(request);
+
+        EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("Sim1.csv")).toStdString());
+        EXPECT_EQ(openAfter, (std::vector<bool> { true, true, false }));
+        ASSERT_EQ(messages.recorded().size(), 2u);
+        for (const ScriptedMessages::Box &box : messages.recorded()) {
+            EXPECT_EQ(box.title, "Save Simulation Data");
+            EXPECT_EQ(box.text, refusal);
+            EXPECT_EQ(box.style, 48);
+        }
+    }
+    struct stat info = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 // Enter in the real question before a file is replaced answers No, its
 // default: the dialog stays open and nothing is chosen.
 TEST(SaveFileDialogTest, EnterInTheQuestionBeforeAFileIsReplacedAnswersNo)
@@ -289,4 +340,74 @@ TEST(SaveFileDialogTest, ANameTooLongIsTakenSoThatTheSaveCanSaySo)
         EXPECT_EQ(chosen.toStdString(), dir.filePath(name).toStdString());
         EXPECT_TRUE(messages.recorded().empty());
     }
+}
+
+// The dialog in the windows' face, once the program has set its application
+// font: its name box, its folder list, its labels and its buttons.
+TEST(SaveFileDialogTest, ShowsInTheWindowsFace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QFont before = QApplication::font();
+    platform::setApplicationFont();
+    {
+        const std::unique_ptr<QFileDialog> dialog
+            = platform::makeSaveFileDialog(simulationRequest(dir));
+        dialog->show();
+        int shown = 0;
+        for (QWidget *part : dialog->findChildren<QWidget *>()) {
+            if (!part->isVisible())
+                continue;
+            SCOPED_TRACE(part->metaObject()->className() + std::string(" ")
+                + part->objectName().toStdString());
+            EXPECT_EQ(QFontInfo(part->font()).family().toStdString(), "Liberation Sans");
+            EXPECT_DOUBLE_EQ(part->font().pointSizeF(), 8.25);
+            ++shown;
+        }
+        EXPECT_GT(shown, 10) << "name box, lists, labels, buttons";
+        dialog->reject();
+    }
+    QApplication::setFont(before);
+}
+
+// Qt's dialog writes its history (the folders visited, its view, its side
+// bar) in the user's settings file of Qt's as it goes, and reads it back as
+// it is made: this one neither writes nor reads it, after a Cancel as after a
+// Save. The user's settings are pointed at a folder of the test's first, as
+// a HOME of its own would.
+TEST(SaveFileDialogTest, KeepsNoHistoryInTheUsersSettings)
+{
+    QTemporaryDir home;
+    QTemporaryDir dir;
+    ASSERT_TRUE(home.isValid() && dir.isValid());
+    const QString settings = home.filePath(QStringLiteral("QtProject.conf"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    {
+        QSettings earlier(QSettings::UserScope, QStringLiteral("QtProject"));
+        earlier.setValue(QStringLiteral("FileDialog/viewMode"), QStringLiteral("List"));
+        earlier.sync();
+        ASSERT_EQ(earlier.status(), QSettings::NoError);
+    }
+    const QByteArray earlierSettings = [&] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(earlierSettings.isEmpty());
+    for (const bool save : { false, true }) {
+        SCOPED_TRACE(save ? "Save" : "Cancel");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        const std::unique_ptr<QFileDialog> dialog
+            = platform::makeSaveFileDialog(simulationRequest(dir));
+        EXPECT_EQ(dialog->viewMode(), QFileDialog::Detail) << "the earlier history is not read";
+        dialog->show();
+        if (save)
+            EXPECT_FALSE(clickSave(*dialog));
+        else
+            dialog->reject();
+    }
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), earlierSettings.toStdString());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { QStringLiteral("QtProject.conf") });
 }

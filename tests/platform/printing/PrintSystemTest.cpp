@@ -1,16 +1,17 @@
 #include "platform/printing/PrintSystem.h"
 
-#include "common/ChildProcess.h"
 #include "common/FakeIppServer.h"
 #include "common/FakePrintSystem.h"
 #include "common/PrivateCupsServer.h"
+#include "common/Probe.h"
 #include "common/RunFolder.h"
 #include "common/ScriptedServices.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/printing/PainterPrinter.h"
 #include "platform/windows/WaitCursor.h"
 #include "platform/windows/WaitOffGuiThread.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
@@ -18,12 +19,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -62,23 +63,6 @@ const char *troubleName(Trouble trouble)
         return "refused";
     }
     return "?";
-}
-
-// Runs `work` in a child process whose controlling terminal is a terminal
-// of its own that nobody types on, as a program started from a terminal
-// has: a prompt there waits for ever, and an alarm ends the child after 20 s.
-ChildOutcome withSilentTerminal(const std::function<std::string()> &work)
-{
-    return runInChild([&] {
-        ::setsid();
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
-            return std::string("no terminal");
-        if (::open(::ptsname(master), O_RDWR) < 0) // the session's terminal from now on
-            return std::string("no terminal");
-        ::alarm(20);
-        return work();
-    });
 }
 
 // A socket of the given type that listens at `path`.
@@ -357,9 +341,10 @@ TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
     // The printer's own paper: A4 with the margins of its driver (in points).
     const platform::PrinterPaper paper = platform::cupsPrintSystem().openPrinter("Lab");
     ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
-    ASSERT_TRUE(paper.setup);
-    EXPECT_EQ(paper.setup->layout.pageSize().id(), QPageSize::A4);
-    const QMarginsF margins = paper.setup->layout.margins(QPageLayout::Point);
+    ASSERT_TRUE(paper.measures);
+    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
     EXPECT_NEAR(margins.left(), 18, 0.1);
     EXPECT_NEAR(margins.top(), 36, 0.1);
     EXPECT_NEAR(margins.right(), 18, 0.1);
@@ -532,6 +517,12 @@ std::string printerUri(const FakeIppServer::Request &request)
     return found == request.attributes.end() ? std::string() : found->second;
 }
 
+std::string holdAsked(const FakeIppServer::Request &request)
+{
+    const auto found = request.attributes.find("job-hold-until");
+    return found == request.attributes.end() ? std::string() : found->second;
+}
+
 bool endsWith(const std::string &text, const std::string &end)
 {
     return text.size() >= end.size()
@@ -543,9 +534,10 @@ bool endsWith(const std::string &text, const std::string &end)
 // What the server answers is told as it came: a password asked for or a
 // program forbidden is a refusal (of the list as of a job, never an empty
 // list), a server gone is out of reach, and a job whose document got no
-// answer, or lost its connection, is no job: it is cancelled on the server's
-// printer (the instance's), on a connection of its own, and not taken as
-// printed.
+// answer, lost its connection, or was answered with an error in a plain
+// HTTP 200, is no job: held from the start, it is cancelled on the server's
+// printer (the instance's), on a connection of its own, never released, and
+// not taken as printed.
 TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
 {
     platform::PrintSystem &system = platform::cupsPrintSystem();
@@ -557,6 +549,7 @@ TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
         Trouble expected;
         bool cancelled = false; // the job was created, then cancelled
         OwnFake::At at = OwnFake::At::Socket;
+        platform::JobAnswer::Kind kind = platform::JobAnswer::Kind::Trouble;
     };
     const Reply Answer = Reply::Answer;
     const std::vector<Case> cases = {
@@ -577,6 +570,8 @@ TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
             true },
         { "a document whose server was killed", { { SendDocument, Reply::Drop } }, true,
             Trouble::Unreachable, true },
+        { "a document answered with an error status", { { SendDocument, Answer, 0x040A } }, true,
+            Trouble::None, true, OwnFake::At::Socket, platform::JobAnswer::Kind::Refused },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -586,7 +581,7 @@ TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
                 return system.listPrinters().trouble;
             const platform::JobAnswer answer
                 = system.submitJob("Lab/duplex", "%PDF-1.4 a job", "TARNO Report");
-            EXPECT_EQ(answer.kind, platform::JobAnswer::Kind::Trouble);
+            EXPECT_EQ(int(answer.kind), int(c.kind));
             return answer.trouble;
         };
         QElapsedTimer taken;
@@ -601,9 +596,117 @@ TEST_F(PrintSystemTest, WhatTheServerAnswersIsTold)
         EXPECT_TRUE(endsWith(printerUri(cancel), "/printers/Lab")) << printerUri(cancel);
         ASSERT_EQ(fake.seen(CreateJob).size(), 1u);
         EXPECT_TRUE(endsWith(printerUri(fake.seen(CreateJob).front()), "/printers/Lab"));
+        EXPECT_EQ(holdAsked(fake.seen(CreateJob).front()), "indefinite");
+        EXPECT_TRUE(fake.seen(ReleaseJob).empty()) << "released";
         EXPECT_GT(cancel.connection, fake.seen(CreateJob).front().connection)
             << "on a connection of its own";
     }
+}
+
+// A job is created held and let go (on its connection) only once its
+// document was answered; a server that will not hold it, whether it says so,
+// ignores the hold silently or refuses the job for it, is given no document;
+// a release refused leaves the job held, and one left unanswered may have
+// been done.
+TEST_F(PrintSystemTest, AJobIsLetGoOnlyOnceItsDocumentWasAnswered)
+{
+    using Kind = platform::JobAnswer::Kind;
+    struct Case
+    {
+        const char *what;
+        std::vector<Step> steps;
+        Kind kind;
+        bool documentSent;
+        bool released; // asked to be
+        bool cancelled;
+    };
+    const Case cases[] = {
+        { "a job that prints", {}, Kind::Taken, true, true, false },
+        { "a server that ignores the hold and says so",
+            { { CreateJob, Reply::WithoutHold, 0x0001 } }, Kind::NotHeld, false, false, true },
+        { "a server that ignores the hold silently", { { CreateJob, Reply::WithoutHold, 0 } },
+            Kind::NotHeld, false, false, true },
+        { "a server that refuses the job for its hold",
+            { { CreateJob, Reply::WithoutHold, 0x040B } }, Kind::NotHeld, false, false, false },
+        { "a release refused", { { ReleaseJob, Reply::Answer, 0x0404 } }, Kind::Refused, true, true,
+            true },
+        { "a release never answered", { { ReleaseJob, Reply::Silent } }, Kind::Unconfirmed, true,
+            true, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnFake fake(c.steps);
+        QElapsedTimer taken;
+        taken.start();
+        const platform::JobAnswer answer
+            = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds);
+        EXPECT_EQ(int(answer.kind), int(c.kind));
+        ASSERT_EQ(fake.seen(CreateJob).size(), 1u);
+        EXPECT_EQ(holdAsked(fake.seen(CreateJob).front()), "indefinite");
+        EXPECT_EQ(fake.seen(SendDocument).size(), c.documentSent ? 1u : 0u);
+        const std::vector<FakeIppServer::Request> released = fake.seen(ReleaseJob);
+        EXPECT_EQ(released.size(), c.released ? 1u : 0u);
+        if (c.released && !released.empty() && !fake.seen(SendDocument).empty()) {
+            EXPECT_EQ(
+                released[0].attributes.at("job-id"), std::to_string(FakeIppServer::FakeJobId));
+            EXPECT_EQ(released[0].connection, fake.seen(SendDocument).front().connection);
+        }
+        // a cancel goes at once, on a thread of its own
+        EXPECT_EQ(fake.server.waitFor(CancelJob, c.cancelled ? 20s : 300ms), c.cancelled);
+    }
+}
+
+// What the user is told: a server that will not hold a job is named before
+// anything prints; a job let go with no answer to that may still print, and
+// is told so, as printed, so that it is not printed twice.
+TEST_F(PrintSystemTest, AHoldOrAReleaseThatFailedIsTold)
+{
+    struct Case
+    {
+        const char *what;
+        Step step;
+        bool printed;
+        const char *told;
+    };
+    const Case cases[] = {
+        { "a server that will not hold it", { CreateJob, Reply::WithoutHold, 0 }, false,
+            "Printing on Lab did not succeed.\r\nThe print server will not hold a job for Lab "
+            "until TARNO has its answer, so nothing was sent to Lab: a job answered too late "
+            "could otherwise still print after TARNO had said that it did not." },
+        { "a release never answered", { ReleaseJob, Reply::Silent }, true,
+            "The print server took the document for Lab, but did not answer within 5 seconds "
+            "when it was asked to print it: it may still print. Please look at the printer's "
+            "queue before printing again." },
+    };
+    platform::installPrintSystem(nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnFake fake({ c.step });
+        fake.server.addPrinter("Lab", "Room 12");
+        const Run run = printOn("Lab");
+        EXPECT_EQ(run.printed, c.printed);
+        EXPECT_EQ(run.told, c.told);
+    }
+    platform::installPrintSystem(nullptr);
+}
+
+// A document answered while the job's own bound still runs, but after the
+// windows gave up, leaves the job held: it is cancelled and never released.
+TEST_F(PrintSystemTest, ADocumentAnsweredAfterTheWindowsGaveUpLeavesTheJobHeld)
+{
+    const PatientPrintServer patient; // the job's own bound: 30 s
+    OwnFake fake({ { SendDocument, Reply::Late } });
+    const bool inTime = platform::waitOffGuiThread(platform::WaitClock::now() + 200ms,
+        [] { platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report"); });
+    EXPECT_FALSE(inTime);
+    ASSERT_TRUE(fake.server.waitFor(SendDocument, 20s));
+    fake.server.sendLateAnswers();
+    ASSERT_TRUE(fake.server.waitFor(CancelJob, 20s)) << "the job was not cancelled";
+    EXPECT_EQ(fake.seen(CancelJob).front().attributes.at("job-id"),
+        std::to_string(FakeIppServer::FakeJobId));
+    EXPECT_EQ(holdAsked(fake.seen(CreateJob).front()), "indefinite");
+    EXPECT_TRUE(fake.seen(ReleaseJob).empty()) << "released";
 }
 
 // A server that asks for a password is refused its question, the list's as a
@@ -617,17 +720,12 @@ TEST_F(OwnCupsServerTest, AServerThatAsksForAPasswordIsToldAsRefusing)
     ASSERT_TRUE(cups.addPrinter("Lab")) << cups.lastError().toStdString();
     ASSERT_FALSE(cups.loopbackAddress().isEmpty());
     ConfiguredServer configured(cups.loopbackAddress()); // a password asked over TCP
-    platform::PrintSystem &system = platform::cupsPrintSystem();
     QElapsedTimer taken;
     taken.start();
-    const ChildOutcome outcome = withSilentTerminal([&] {
-        const Trouble list = system.listPrinters().trouble;
-        const platform::JobAnswer job = system.submitJob("Lab", "%PDF-1.4 a job", "T");
-        return std::string(troubleName(list)) + " "
-            + (job.kind == platform::JobAnswer::Kind::Trouble ? troubleName(job.trouble)
-                                                              : "not trouble");
-    });
-    EXPECT_EQ(outcome.signal, 0) << "it waited for a password on the terminal";
+    // the list's and a job's answer, in a process of its own (PrintProbe.cpp)
+    const Probe::Outcome outcome
+        = Probe(TARNO_PRINT_PROBE).withSilentTerminal().withBound(20s).run({ "ask", "Lab" });
+    EXPECT_EQ(outcome.signal, 0) << "it did not end within 20 s";
     EXPECT_EQ(outcome.output, "refused refused");
     EXPECT_LT(taken.elapsed(), BoundMilliseconds);
 }
@@ -728,6 +826,51 @@ TEST_F(OwnCupsServerTest, AJobCarriesItsPrintersPaperAndMargins)
     platform::setCurrentPrinterName(QString());
 }
 
+namespace {
+
+// Counts the look-ups of a translation, on the GUI thread and elsewhere.
+class TranslationsLookedUp : public QTranslator
+{
+public:
+    TranslationsLookedUp() { QCoreApplication::installTranslator(this); }
+    ~TranslationsLookedUp() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char *, const char *, const char *, int) const override
+    {
+        const bool onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        ++(onGuiThread ? m_onGuiThread : m_elsewhere);
+        return QString(); // none: the text stays as it is
+    }
+    bool isEmpty() const override { return false; }
+    int onGuiThread() const { return m_onGuiThread; }
+    int elsewhere() const { return m_elsewhere; }
+
+private:
+    mutable std::atomic<int> m_onGuiThread = 0;
+    mutable std::atomic<int> m_elsewhere = 0;
+};
+
+}
+
+// The printer's paper comes from the thread that asks as plain numbers: Qt's
+// page sizes look up their names in the application's translations, which a
+// question given up on would touch while main() takes the application down.
+TEST_F(OwnCupsServerTest, APrintersPaperBecomesAPageLayoutOnTheGuiThread)
+{
+    const PatientPrintServer patient;
+    PrivateCupsServer cups;
+    ASSERT_EQ(cups.startFailure(), "");
+    ASSERT_TRUE(cups.addPrinter("Lab", "A5")) << cups.lastError().toStdString();
+    cups.configure();
+    platform::installPrintSystem(nullptr);
+    const TranslationsLookedUp translations;
+    const platform::PainterPrinter printer("Lab", &platform::cupsPrintSystem());
+    ASSERT_FALSE(printer.isGone());
+    EXPECT_NEAR(printer.pageWidth(), (420 - 12 - 16) * 20, 5); // A5 less its margins, in twips
+    EXPECT_EQ(translations.elsewhere(), 0);
+    EXPECT_GT(translations.onGuiThread(), 0) << "no page size was named";
+    platform::installPrintSystem(nullptr);
+}
+
 // A printer setting of the user's own (an lpoptions instance) is listed,
 // may be the default, and prints: on its printer, with its options, as
 // `lp -d Lab/duplex` would, and on the paper it names.
@@ -763,9 +906,10 @@ TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
               return platform::cupsPrintSystem().openPrinter("Office/small");
           }).value_or(platform::PrinterPaper {});
     ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
-    ASSERT_TRUE(paper.setup);
-    EXPECT_EQ(paper.setup->layout.pageSize().id(), QPageSize::A5);
-    const QMarginsF margins = paper.setup->layout.margins(QPageLayout::Point);
+    ASSERT_TRUE(paper.measures);
+    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
     EXPECT_NEAR(margins.left(), 12, 0.1);
     EXPECT_NEAR(margins.top(), 14, 0.1);
     EXPECT_NEAR(margins.right(), 16, 0.1);
@@ -798,10 +942,8 @@ public:
         const quint16 port = m_server.listenOnLoopback();
         EXPECT_NE(port, 0);
         QString host = "127.0.0.1";
-        if (way == LongWait::SlowNameServer) {
-            host = "print.slow.invalid"; // 30 s, then 127.0.0.1 (SlowResolver.cpp)
-            m_environment.emplace("TARNO_SLOW_RESOLVER_SECONDS", "30");
-        }
+        if (way == LongWait::SlowNameServer) // 30 s, then 127.0.0.1 (SlowResolver.cpp)
+            host = "print.30.slow.invalid";
         if (way == LongWait::EncryptedSilentServer) // the fake never answers a handshake
             m_environment.emplace("CUPS_ENCRYPTION", "Always");
         m_configured.emplace(QStringLiteral("%1:%2").arg(host).arg(port));

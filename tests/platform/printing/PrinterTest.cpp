@@ -1,7 +1,7 @@
 #include "common/TestPrinters.h"
 #include "common/PdfBuffers.h"
-#include "platform/printing/Printer.h"
-#include "common/ChildProcess.h"
+#include "platform/printing/PrinterRegistry.h"
+#include "common/Probe.h"
 #include "common/FakePrintSystem.h"
 #include "common/FullBuffer.h"
 #include "common/ReplaceSteps.h"
@@ -12,6 +12,7 @@
 #include "common/PrinterRecorder.h"
 #include "platform/windows/Twips.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -21,8 +22,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <csignal>
 #include <functional>
@@ -616,20 +615,14 @@ TEST_F(PrinterTest, APdfFileThatCannotBeWrittenLeavesTheOldOne)
     writeFile(dir.filePath("old.pdf"), oldPdf);
     for (const bool stopped : { false, true }) {
         SCOPED_TRACE(stopped ? "program stopped" : "write failed");
-        const ChildOutcome child = runInChild([&] {
-            const rlimit noCore {}, small { 1024, 1024 };
-            setrlimit(RLIMIT_CORE, &noCore);
-            std::signal(SIGXFSZ, stopped ? SIG_DFL : SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &small);
-            messages.clear();
-            saveDialog.answerNext(dir.filePath("old.pdf"));
-            platform::PainterPrinter printer(platform::pdfPrinterName(), nullptr);
-            const bool printed = printTwoPages(printer);
-            return printed || messages.recorded().size() != 1
-                ? std::string("printed, or not told once")
-                : messages.recorded()[0].text;
-        });
+        // in a process of its own (PrintProbe.cpp), which writes what it told
+        ProbeSettings small;
+        small.fileSizeLimit = 1024;
+        small.fileSizeSignalEnds = stopped;
+        const Probe::Outcome child
+            = Probe(TARNO_PRINT_PROBE).with(small).run({ "pdf", dir.filePath("old.pdf") });
         EXPECT_EQ(child.finished, !stopped);
+        EXPECT_EQ(child.signal, stopped ? SIGXFSZ : 0) << "stopped at the write, not before";
         EXPECT_EQ(child.output,
             stopped ? ""
                     : "Printing on PDF file did not succeed.\r\nThe file "
@@ -727,6 +720,22 @@ TEST_F(PrinterTest, ALookUpWhileAJobWaitsLeavesTheRunItsPrinter)
 // A heading that the layout moves on to the next page still touches the page
 // before it with its top margin; painted with that page, it showed in the
 // margin below the text (and again at the top of its own page).
+TEST(PainterPrinterFontTest, TheReportKeepsItsOwnFontWhateverTheWindowsFace)
+{
+    const QFont before = QApplication::font();
+    platform::setApplicationFont(); // the windows' condensed Liberation Sans
+    // as a painter on a PDF document takes it: what it leaves unset, from the
+    // application's font
+    const QFont font = platform::paintFontOf({ QStringLiteral("Arial"), 10, true, false, false })
+                           .resolve(QApplication::font());
+    QApplication::setFont(before);
+    EXPECT_EQ(font.family(), "Arial");
+    EXPECT_EQ(font.stretch(), QFont::AnyStretch);
+    EXPECT_EQ(font.styleHint(), QFont::AnyStyle);
+    EXPECT_EQ(font.pixelSize(), 200); // 10 points in twips
+    EXPECT_TRUE(font.bold());
+}
+
 TEST(PaintDocumentPageTest, NothingIsPaintedBelowThePage)
 {
     QTextDocument document;

@@ -1,13 +1,17 @@
 #include "common/ScriptedServices.h"
 #include "platform/windows/Form.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Messages.h"
 #include "platform/files/SaveFileDialog.h"
 #include "platform/windows/Modal.h"
 #include "platform/windows/Twips.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QWindow>
 #include <QPushButton>
 
@@ -338,4 +342,38 @@ TEST(TwipsTest, ConvertsAtTheGivenDpi)
         SCOPED_TRACE(testing::Message() << c.twips << " twips at " << c.dpi << " dpi");
         EXPECT_EQ(platform::twipsToPixels(c.twips, c.dpi), c.pixels);
     }
+}
+
+// Once the program has set its application font, a message box, its text and
+// its buttons, and a tooltip are drawn in the windows' face at their size, as
+// a window is; the title bar's font stays the system's, the face the window
+// manager draws its captions in.
+TEST(TwipsTest, TheApplicationFontGivesMessageBoxesAndTooltipsTheWindowsFace)
+{
+    const QFont before = QApplication::font();
+    const QFont titleBefore = QApplication::font("QMdiSubWindowTitleBar");
+    platform::setApplicationFont();
+    {
+        platform::MessageBox box;
+        box.setWindowTitle(QStringLiteral("Outside Reasonable Bounds"));
+        box.setText(QStringLiteral("The temperature must lie between -50 and 50."));
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.show();
+        std::vector<QWidget *> parts = { &box, box.findChild<QLabel *>("qt_msgbox_label") };
+        for (QAbstractButton *button : box.buttons())
+            parts.push_back(button);
+        ASSERT_EQ(parts.size(), 4u);
+        for (QWidget *part : parts) {
+            ASSERT_NE(part, nullptr);
+            SCOPED_TRACE(part->metaObject()->className());
+            EXPECT_EQ(QFontInfo(part->font()).family().toStdString(), "Liberation Sans");
+            EXPECT_DOUBLE_EQ(part->font().pointSizeF(), 8.25);
+            EXPECT_EQ(part->font().stretch(), 92);
+            EXPECT_FALSE(part->font().bold());
+        }
+        EXPECT_EQ(QFontInfo(QToolTip::font()).family().toStdString(), "Liberation Sans");
+        EXPECT_EQ(QApplication::font("QMdiSubWindowTitleBar"), titleBefore);
+    }
+    QApplication::setFont(before);
 }

@@ -1,6 +1,6 @@
 #include "common/UserInput.h"
 #include "platform/windows/Messages.h"
-#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/files/SaveFileDialog.h"
 
 #include <QApplication>

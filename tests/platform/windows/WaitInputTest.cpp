@@ -1,5 +1,6 @@
 #include "platform/windows/WaitOffGuiThread.h"
 
+#include "common/OffGuiThreadWait.h"
 #include "common/UserInput.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ void sendInputOfOtherKinds(QWidget *box, const QString &text)
 
 // Waits until `step` has run from the wait's event loop; the work ends with
 // it, or after 30 s against a wait that never runs its timers.
-void waitWhile(const std::function<void()> &step)
+void waitWhile(const OffGuiThreadWait &wait, const std::function<void()> &step)
 {
     std::promise<void> stepDone;
     std::future<void> done = stepDone.get_future();
@@ -81,32 +82,35 @@ void waitWhile(const std::function<void()> &step)
         step();
         stepDone.set_value();
     });
-    platform::waitOffGuiThread([&] { done.wait_for(std::chrono::seconds(30)); });
+    wait.run([&] { done.wait_for(std::chrono::seconds(30)); });
 }
 
 }
 
 TEST(WaitInputTest, TextComposedOrDroppedAndGesturesReachNoBoxMeanwhile)
 {
-    QWidget window;
-    window.resize(300, 100);
-    auto *box = new InputLog;
-    box->setParent(&window);
-    box->setGeometry(10, 10, 200, 24);
-    box->setText("Run 7");
-    window.show();
-    box->setFocus();
+    for (const OffGuiThreadWait &wait : offGuiThreadWaits()) {
+        SCOPED_TRACE(wait.name);
+        QWidget window;
+        window.resize(300, 100);
+        auto *box = new InputLog;
+        box->setParent(&window);
+        box->setGeometry(10, 10, 200, 24);
+        box->setText("Run 7");
+        window.show();
+        box->setFocus();
 
-    waitWhile([&] { sendInputOfOtherKinds(box, "dropped"); });
-    EXPECT_EQ(box->text(), "Run 7");
-    EXPECT_TRUE(box->seen.isEmpty()) << box->seen.size() << " events reached the box";
+        waitWhile(wait, [&] { sendInputOfOtherKinds(box, "dropped"); });
+        EXPECT_EQ(box->text(), "Run 7");
+        EXPECT_TRUE(box->seen.isEmpty()) << box->seen.size() << " events reached the box";
 
-    // the same input, once the wait is over, acts
-    sendInputOfOtherKinds(box, " kept");
-    EXPECT_TRUE(box->text().startsWith("Run 7 kept")) << box->text().toStdString();
-    EXPECT_EQ(box->seen,
-        QList<QEvent::Type>({ QEvent::InputMethod, QEvent::DragEnter, QEvent::Drop,
-            QEvent::NativeGesture, QEvent::Gesture }));
+        // the same input, once the wait is over, acts
+        sendInputOfOtherKinds(box, " kept");
+        EXPECT_TRUE(box->text().startsWith("Run 7 kept")) << box->text().toStdString();
+        EXPECT_EQ(box->seen,
+            QList<QEvent::Type>({ QEvent::InputMethod, QEvent::DragEnter, QEvent::Drop,
+                QEvent::NativeGesture, QEvent::Gesture }));
+    }
 }
 
 // A timer that fires during the wait opens a dialog (a message, say): the
@@ -114,32 +118,35 @@ TEST(WaitInputTest, TextComposedOrDroppedAndGesturesReachNoBoxMeanwhile)
 // the wait began still take nothing.
 TEST(WaitInputTest, ADialogOpenedMeanwhileTakesInput)
 {
-    QWidget window;
-    window.resize(300, 100);
-    auto *box = new QLineEdit("Run 7", &window);
-    box->setGeometry(10, 10, 200, 24);
-    window.show();
+    for (const OffGuiThreadWait &wait : offGuiThreadWaits()) {
+        SCOPED_TRACE(wait.name);
+        QWidget window;
+        window.resize(300, 100);
+        auto *box = new QLineEdit("Run 7", &window);
+        box->setGeometry(10, 10, 200, 24);
+        window.show();
 
-    QDialog dialog;
-    auto *typed = new QLineEdit(&dialog);
-    typed->setGeometry(10, 10, 150, 24);
-    auto *ok = new QPushButton("OK", &dialog);
-    ok->setGeometry(10, 50, 80, 30);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    int result = -1;
-    waitWhile([&] {
-        QTimer::singleShot(0, [&] {
-            typed->setFocus();
-            typeKey(typed, Qt::Key_A);
-            sendInputOfOtherKinds(typed, "b");
-            typeKey(box, Qt::Key_X);
-            clickMouse(ok);
-            if (dialog.isVisible()) // it took no click: hidden by code, so the test ends
-                dialog.hide();
+        QDialog dialog;
+        auto *typed = new QLineEdit(&dialog);
+        typed->setGeometry(10, 10, 150, 24);
+        auto *ok = new QPushButton("OK", &dialog);
+        ok->setGeometry(10, 50, 80, 30);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        int result = -1;
+        waitWhile(wait, [&] {
+            QTimer::singleShot(0, [&] {
+                typed->setFocus();
+                typeKey(typed, Qt::Key_A);
+                sendInputOfOtherKinds(typed, "b");
+                typeKey(box, Qt::Key_X);
+                clickMouse(ok);
+                if (dialog.isVisible()) // it took no click: hidden by code, so the test ends
+                    dialog.hide();
+            });
+            result = dialog.exec();
         });
-        result = dialog.exec();
-    });
-    EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_TRUE(typed->text().startsWith("ab")) << typed->text().toStdString();
-    EXPECT_EQ(box->text(), "Run 7");
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_TRUE(typed->text().startsWith("ab")) << typed->text().toStdString();
+        EXPECT_EQ(box->text(), "Run 7");
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/windows/WaitCursor.h"
 
 #include "common/FakeIppServer.h"
+#include "common/OffGuiThreadWait.h"
 #include "common/RunFolder.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,8 @@ private:
 
 // While blocking work runs, the windows repaint and the timers run, the
 // pointer is the hourglass, and a key pressed, a click and a close asked
-// then are dropped: none acts once the work has ended either.
+// then are dropped: none acts once the work has ended either. So in both
+// waits: with a deadline as without one.
 TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
 {
     const auto queueKey = platformFunction<QueueKey>(QueueKeyName);
@@ -120,60 +122,63 @@ TEST(WaitOffGuiThreadTest, TheWindowsRepaintAndTakeNoInputMeanwhile)
     const auto queueClose = platformFunction<QueueClose>(QueueCloseName);
     if (!queueKey || !queueMouse || !queueClose)
         GTEST_SKIP() << "this Qt does not offer queued window-system input";
-    CountingWindow window;
-    window.resize(200, 100);
-    window.show();
-    window.activateWindow();
-    window.setFocus();
-    ASSERT_NE(window.windowHandle(), nullptr);
+    for (const OffGuiThreadWait &wait : offGuiThreadWaits()) {
+        SCOPED_TRACE(wait.name);
+        CountingWindow window;
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        window.setFocus();
+        ASSERT_NE(window.windowHandle(), nullptr);
 
-    Gate gate;
-    struct Seen
-    {
-        int ticks = 0;
-        int paints = 0;
-        int keys = 0;
-        bool hourglass = false;
-    } seen;
-    int paintsBefore = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        ++seen.ticks;
-        if (seen.ticks == 1) {
-            paintsBefore = window.paints;
-            window.update();
-            QWindow *shown = window.windowHandle();
-            queueKey(
-                shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false, 1);
-            const QPointF onButton = window.button->geometry().center();
-            const QPointF global = window.mapToGlobal(onButton);
-            queueMouse(shown, 100, onButton, global, Qt::LeftButton, Qt::LeftButton,
-                QEvent::MouseButtonPress, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-            queueMouse(shown, 110, onButton, global, Qt::NoButton, Qt::LeftButton,
-                QEvent::MouseButtonRelease, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-            queueClose(shown);
-            return;
-        }
-        if (window.paints == paintsBefore && seen.ticks < 1000)
-            return; // the repaint is still to come
-        seen.paints = window.paints - paintsBefore;
-        seen.keys = window.keys;
-        seen.hourglass = platform::WaitCursor::isHourglassUp();
-        ticker.stop();
-        gate.open();
-    });
-    ticker.start(0);
-    platform::waitOffGuiThread([&] { gate.pass(); });
+        Gate gate;
+        struct Seen
+        {
+            int ticks = 0;
+            int paints = 0;
+            int keys = 0;
+            bool hourglass = false;
+        } seen;
+        int paintsBefore = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            ++seen.ticks;
+            if (seen.ticks == 1) {
+                paintsBefore = window.paints;
+                window.update();
+                QWindow *shown = window.windowHandle();
+                queueKey(shown, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"),
+                    false, 1);
+                const QPointF onButton = window.button->geometry().center();
+                const QPointF global = window.mapToGlobal(onButton);
+                queueMouse(shown, 100, onButton, global, Qt::LeftButton, Qt::LeftButton,
+                    QEvent::MouseButtonPress, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+                queueMouse(shown, 110, onButton, global, Qt::NoButton, Qt::LeftButton,
+                    QEvent::MouseButtonRelease, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+                queueClose(shown);
+                return;
+            }
+            if (window.paints == paintsBefore && seen.ticks < 1000)
+                return; // the repaint is still to come
+            seen.paints = window.paints - paintsBefore;
+            seen.keys = window.keys;
+            seen.hourglass = platform::WaitCursor::isHourglassUp();
+            ticker.stop();
+            gate.open();
+        });
+        ticker.start(0);
+        wait.run([&] { gate.pass(); });
 
-    EXPECT_GE(seen.ticks, 2);
-    EXPECT_GE(seen.paints, 1);
-    EXPECT_EQ(seen.keys, 0);
-    EXPECT_TRUE(seen.hourglass);
-    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.keys, 0);
-    EXPECT_EQ(window.clicks, 0);
-    EXPECT_TRUE(window.isVisible());
+        EXPECT_GE(seen.ticks, 2);
+        EXPECT_GE(seen.paints, 1);
+        EXPECT_EQ(seen.keys, 0);
+        EXPECT_TRUE(seen.hourglass);
+        EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.keys, 0);
+        EXPECT_EQ(window.clicks, 0);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST(WaitOffGuiThreadTest, WhatTheWorkThrowsIsThrownToTheCaller)
@@ -200,7 +205,7 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitEndsAtItsDeadlineAndTheWorkRunsOnAlone)
     const auto started = WaitClock::now();
     const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
         shared->gate.pass(); // 30 s, unless opened
-        shared->claimed = platform::claimAnswerInTime() ? 1 : 0;
+        shared->claimed = platform::claimAnswerInTime(20s) ? 1 : 0;
         shared->ended = true;
     });
     EXPECT_FALSE(inTime);
@@ -227,17 +232,45 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitTakesTheAnswerThatCameInTime)
     EXPECT_THROW(
         platform::waitOffGuiThread(generous, [] { throw std::runtime_error("no answer"); }),
         std::runtime_error);
-    EXPECT_TRUE(platform::claimAnswerInTime()) << "outside bounded work";
+    EXPECT_TRUE(platform::claimAnswerInTime(20s)) << "outside bounded work";
 
     // claimed at once, returned a while after the deadline
     const auto deadline = WaitClock::now() + 2s;
     const std::optional<bool> claimed = platform::askOffGuiThread<bool>(deadline, [deadline] {
-        const bool claim = platform::claimAnswerInTime();
+        const bool claim = platform::claimAnswerInTime(20s);
         std::this_thread::sleep_until(deadline + 300ms);
         return claim;
     });
     EXPECT_EQ(claimed, std::optional<bool>(true));
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+}
+
+// A claimed answer is waited for as long as the claim asked, and no longer:
+// work that claims and then takes long over its clean-up (an encrypted
+// connection's close) gives the windows back at that bound, not at its end.
+TEST(WaitOffGuiThreadTest, AClaimedAnswerIsWaitedForOnlyAsLongAsItAsked)
+{
+    struct Shared
+    {
+        Gate gate;
+        std::atomic<bool> ended = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const auto started = WaitClock::now();
+    const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
+        platform::claimAnswerInTime(300ms);
+        shared->gate.pass(); // the clean-up: 30 s, unless opened
+        shared->ended = true;
+    });
+    EXPECT_FALSE(inTime);
+    EXPECT_LT(WaitClock::now() - started, 20s) << "the windows waited for the clean-up";
+    EXPECT_FALSE(shared->ended);
+    EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
+
+    shared->gate.open();
+    for (const auto until = WaitClock::now() + 20s; !shared->ended && WaitClock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(shared->ended);
 }
 
 // A program asked to quit during the wait, or ending after it gave up, ends

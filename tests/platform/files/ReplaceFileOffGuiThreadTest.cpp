@@ -1,0 +1,148 @@
+#include "platform/files/ReplaceFileOffGuiThread.h"
+
+#include "platform/windows/StopWaitingWindow.h"
+#include "platform/windows/WaitOffGuiThreadOrStop.h"
+
+#include "common/DrivenAlarmClock.h"
+#include "common/HeldDisk.h"
+#include "common/RunFolder.h"
+#include "common/ShownOffer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+}
+
+// A save that the disk holds is offered to be stopped at two seconds, in the
+// file's name; stopped, it leaves the old file whole and goes on alone, and
+// how it ended (written, or not, with the reason) is told when it comes.
+TEST(ReplaceFileOffGuiThreadTest, AStoppedSaveGoesOnAloneAndTellsItsEnd)
+{
+    struct Case
+    {
+        const char *name;
+        int reason; // of the held step
+        platform::ReplaceResult end;
+        QString error;
+        QByteArray content; // afterwards
+    };
+    const Case cases[] = {
+        { "written", 0, platform::ReplaceResult::Written, "", "the new file\n" },
+        { "failed", EIO, platform::ReplaceResult::NotWritten, "Input/output error",
+            "the old file\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Sim1.csv");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file\n");
+        }
+        DrivenAlarmClock clock;
+        HeldDisk disk(c.reason);
+        QString caption, text, button;
+        QByteArray whenStopped;
+        clock.whenSet([&] {
+            clock.advance(2000ms);
+            platform::StopWaitingWindow *offer = shownOffer();
+            if (!offer)
+                return disk.let();
+            caption = offer->windowTitle();
+            text = offer->findChild<QLabel *>("qt_msgbox_label")->text();
+            button = offer->stopButton()->text();
+            whenStopped = contentOf(path);
+            offer->stopButton()->click();
+        });
+        struct Told
+        {
+            std::optional<platform::ReplaceResult> end;
+            QString error;
+        };
+        const auto told = std::make_shared<Told>();
+        QString error = "untouched";
+        const platform::ReplaceResult saved = platform::replaceFileOffGuiThread(path,
+            "the new file\n", &error, [told](platform::ReplaceResult end, const QString &why) {
+                told->end = end;
+                told->error = why;
+            });
+
+        EXPECT_EQ(saved, platform::ReplaceResult::Left);
+        EXPECT_EQ(error, "untouched");
+        EXPECT_EQ(caption, "Waiting for the Disk");
+        // the lines as the offer breaks them, each break read as a blank
+        EXPECT_EQ(text.replace('\n', ' '),
+            QDir::toNativeSeparators(path)
+                + " The system has not yet finished writing this file. A file of this name "
+                  "stays as it was until the new one is complete. You may stop waiting and go "
+                  "on working: once the system has finished, you will be told whether the file "
+                  "was written.");
+        EXPECT_EQ(button, "&Stop Waiting");
+        EXPECT_EQ(whenStopped, "the old file\n");
+        EXPECT_EQ(contentOf(path), "the old file\n");
+        EXPECT_FALSE(told->end) << "told before it ended";
+
+        disk.let();
+        ASSERT_TRUE(processEventsUntil([&] { return told->end.has_value(); }));
+        EXPECT_EQ(*told->end, c.end);
+        EXPECT_EQ(told->error, c.error);
+        EXPECT_EQ(contentOf(path), c.content);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Sim1.csv" });
+    }
+}
+
+// A program asked to quit while its save waits on a disk that does not
+// answer, with the offer to stop waiting up or not, or once the user has
+// stopped waiting, ends at once and leaves the old file whole.
+TEST(ReplaceFileOffGuiThreadTest, AQuitDuringTheWaitEndsTheProgramAndHarmsNoFile)
+{
+    for (const char *when : { "waiting", "offered", "stopped" }) {
+        SCOPED_TRACE(when);
+        QTemporaryDir dir(runFolderTemplate("quit-saving"));
+        const QString path = dir.filePath("Sim1.csv");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file\n");
+        }
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        probe.setProcessEnvironment(environment);
+        QElapsedTimer taken;
+        taken.start();
+        probe.start(TARNO_QUIT_SAVING_PROBE, { path, when });
+        ASSERT_TRUE(probe.waitForFinished(90000)) << "still running after 90 s";
+        EXPECT_LT(taken.elapsed(), 20000) << "its end waited for the save";
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), 0);
+        EXPECT_EQ(probe.readAllStandardOutput().trimmed(), "left");
+        EXPECT_EQ(contentOf(path), "the old file\n");
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Sim1.csv" });
+    }
+}
