@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -31,6 +33,12 @@ QSize workAreaPixels()
 void setDesktopSizeOverride(const QSize &pixels)
 {
     g_override = pixels;
+}
+
+QRect roomWithinFrame(const QRect &available, const QMargins &frame, qreal ratio)
+{
+    const int rounding = ratio == std::floor(ratio) ? 0 : 2;
+    return available.marginsRemoved(frame + QMargins(rounding, rounding, rounding, rounding));
 }
 
 QSize desktopSizeTwips()

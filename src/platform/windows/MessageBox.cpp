@@ -1,12 +1,14 @@
 #include "platform/windows/MessageBox.h"
 
 #include "platform/text/LineBreaks.h"
+#include "platform/windows/DesktopSize.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
@@ -50,7 +52,19 @@ int MessageBox::captionWidth() const
 void MessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
+    if (QWindow *own = windowHandle())
+        own->installEventFilter(this); // again: Qt keeps one of each
     fitToText();
+}
+
+// Once the window manager has framed and mapped the box, its frame is known:
+// the box is fitted again where that frame is wider than the one it was
+// fitted for.
+bool MessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible())
+        fitAgainIfPastTheRoom();
+    return QMessageBox::eventFilter(watched, event);
 }
 
 // QMessageBox sizes itself afresh at every layout request, after the window
@@ -83,6 +97,37 @@ void MessageBox::resizeEvent(QResizeEvent *event)
         fitToText();
 }
 
+// A move that comes with a wider frame, or with its owner onto another
+// screen, leaves the box past the room; one by the user alone does not, and
+// the box stays where the user put it.
+void MessageBox::moveEvent(QMoveEvent *event)
+{
+    QMessageBox::moveEvent(event);
+    if (isVisible() && !m_fitting)
+        fitAgainIfPastTheRoom();
+}
+
+// Only where the room on the screen no longer holds the room of the last fit.
+void MessageBox::fitAgainIfPastTheRoom()
+{
+    const std::optional<QRect> room = roomOnScreen();
+    if (room && !(m_fittedRoom && room->contains(*m_fittedRoom)))
+        fitToText();
+}
+
+// The room of the last fit while the room on the screen still holds it: a
+// frame narrower than the one guessed leaves the box whole where it is, and
+// it is neither sized nor placed anew, so that the window manager, which may
+// carry out a place asked before after one asked since, has only one to
+// carry out.
+std::optional<QRect> MessageBox::roomToFit() const
+{
+    const std::optional<QRect> room = roomOnScreen();
+    if (room && m_fittedRoom && room->contains(*m_fittedRoom))
+        return m_fittedRoom;
+    return room;
+}
+
 // Each line unbroken where the screen has room for the longest, else as wide
 // as the screen with the text broken into lines that fit it. QLabel wraps
 // only between words, and cuts a word wider than the screen (a long folder
@@ -92,7 +137,8 @@ void MessageBox::fitToText()
     if (!layout())
         return;
     const QScopedValueRollback fitting(m_fitting, true);
-    const std::optional<QRect> onScreen = roomOnScreen();
+    const std::optional<QRect> onScreen = roomToFit();
+    m_fittedRoom = onScreen;
     const int room = onScreen ? onScreen->width() : QWIDGETSIZE_MAX;
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (label) {
@@ -118,12 +164,13 @@ void MessageBox::fitToText()
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalMinimumSize().height();
     const QSize fitted(width, height);
-    if (size() != fitted)
+    if (onScreen)
+        placeOnScreen(fitted, *onScreen);
+    else if (size() != fitted)
         setFixedSize(fitted);
     // as QMessageBox does, or the requests that the changes above posted would
     // size it again
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    placeOnScreen(fitted);
 }
 
 // The label's whole text in lines that fit `width`, the label's frame and
@@ -140,57 +187,91 @@ void MessageBox::breakToWidth(QLabel *label, int width)
 // is whole on the screen, its top left corner first where the screen is too
 // small. The size is the one just fitted: a late report of the window's
 // first size may still stand in size().
-void MessageBox::placeOnScreen(QSize size)
+void MessageBox::placeOnScreen(QSize size, const QRect &room)
 {
-    const std::optional<QRect> onScreen = roomOnScreen();
-    if (!onScreen)
-        return;
-    const QRect &room = *onScreen;
     QRect placed(QPoint(0, 0), size);
     placed.moveCenter(ownerGeometry().center());
     placed.moveRight(std::min(placed.right(), room.right()));
     placed.moveBottom(std::min(placed.bottom(), room.bottom()));
     placed.moveLeft(std::max(placed.left(), room.left()));
     placed.moveTop(std::max(placed.top(), room.top()));
+    if (size != this->size())
+        setFixedSize(size);
     if (placed != geometry())
         setGeometry(placed);
 }
 
-// The screen's room for the box, its frame left out; none off any screen.
+// The room for the box on the screen that holds its owner, its frame left
+// out; none where there is no screen.
 std::optional<QRect> MessageBox::roomOnScreen() const
 {
-    const QScreen *shown = screen();
+    const QScreen *shown = ownersScreen();
     if (!shown)
         return std::nullopt;
-    return shown->availableGeometry().marginsRemoved(frameOrGuess());
+    return roomWithinFrame(shown->availableGeometry(), frameOrGuess(), shown->devicePixelRatio());
 }
 
-// Before the window manager has framed the box its frame is not known: it
-// will be framed as the program's other windows are, or at least with a title
-// bar.
+// The owner's screen, the box's own where it has no owner yet.
+const QScreen *MessageBox::ownersScreen() const
+{
+    const QWindow *owner = ownerWindow();
+    return owner && owner->screen() ? owner->screen() : screen();
+}
+
+namespace {
+
+// Until the window manager has framed and mapped a window, Qt works its
+// frame out from the window's parent and a size that may no longer be the
+// window's own, and may give a side less than nothing.
+bool frameKnown(const QWindow &window)
+{
+    const QMargins frame = window.frameMargins();
+    return window.isExposed() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0
+        && frame.bottom() >= 0;
+}
+
+}
+
+// The box's own frame once it is known. Before that, a frame at least as
+// wide on each side as the program's other windows have (side by side: a
+// maximised one has no borders) and as a title bar with a thin border: a
+// window manager may carry out a place that the box asked before it was
+// framed after one asked since, and every place asked must leave it whole.
 QMargins MessageBox::frameOrGuess() const
 {
-    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+    const QWindow *own = windowHandle();
+    if (own && frameKnown(*own))
         return own->frameMargins();
-    QMargins widest;
-    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && window->frameMargins().top() > widest.top())
-            widest = window->frameMargins();
-    }
-    if (widest.top() > 0)
-        return widest;
     constexpr int Border = 4;
-    return QMargins(Border, titleBarHeight(*style()) + Border, Border, Border);
+    QMargins widest(Border, titleBarHeight(*style()) + Border, Border, Border);
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window == own || !window->isVisible() || !frameKnown(*window))
+            continue;
+        const QMargins frame = window->frameMargins();
+        widest
+            = QMargins(std::max(widest.left(), frame.left()), std::max(widest.top(), frame.top()),
+                std::max(widest.right(), frame.right()), std::max(widest.bottom(), frame.bottom()));
+    }
+    return widest;
+}
+
+// The window the box belongs to: its parent's, or the one it is transient for.
+const QWindow *MessageBox::ownerWindow() const
+{
+    if (const QWidget *parent = parentWidget())
+        return parent->window()->windowHandle();
+    const QWindow *own = windowHandle();
+    return own ? own->transientParent() : nullptr;
 }
 
 QRect MessageBox::ownerGeometry() const
 {
     if (const QWidget *parent = parentWidget())
         return parent->window()->geometry();
-    const QWindow *own = windowHandle();
-    if (const QWindow *owner = own ? own->transientParent() : nullptr; owner && owner->isVisible())
+    if (const QWindow *owner = ownerWindow(); owner && owner->isVisible())
         return owner->geometry();
-    return screen() ? screen()->availableGeometry() : QRect();
+    const QScreen *shown = ownersScreen();
+    return shown ? shown->availableGeometry() : QRect();
 }
 
 }
