@@ -35,10 +35,12 @@ void setDesktopSizeOverride(const QSize &pixels)
     g_override = pixels;
 }
 
+int deviceRoundingSlack(qreal ratio) { return ratio == std::floor(ratio) ? 0 : 2; }
+
 QRect roomWithinFrame(const QRect &available, const QMargins &frame, qreal ratio)
 {
-    const int rounding = ratio == std::floor(ratio) ? 0 : 2;
-    return available.marginsRemoved(frame + QMargins(rounding, rounding, rounding, rounding));
+    const int slack = deviceRoundingSlack(ratio);
+    return available.marginsRemoved(frame + QMargins(slack, slack, slack, slack));
 }
 
 QSize desktopSizeTwips()

@@ -16,13 +16,16 @@ void setDesktopSizeOverride(const QSize &pixels);
 // the size a test has set.
 QSize workAreaPixels();
 
+// The pixels that Qt's rounding to device pixels may cost a window at the
+// device pixel ratio `ratio`: at a fractional scale places, sizes, the frame
+// and the screen's own size are each rounded by up to half a device pixel,
+// and two pixels more than cover them; none at a whole scale.
+int deviceRoundingSlack(qreal ratio);
+
 // Where a window's own area may lie on a screen whose work area is
 // `available`, for its frame to be whole on it: the work area less the frame
-// that the window manager draws round it. At a fractional scale Qt rounds
-// places, sizes and the frame to device pixels, and the screen's own size
-// too, each by up to half a device pixel; the room then keeps two pixels
-// from each edge, which more than covers them. `ratio` is the screen's
-// device pixel ratio.
+// that the window manager draws round it, and deviceRoundingSlack() from
+// each edge. `ratio` is the screen's device pixel ratio.
 QRect roomWithinFrame(const QRect &available, const QMargins &frame, qreal ratio);
 
 // The same size in twips, at the screen's logical dots per inch.

@@ -15,7 +15,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -152,8 +151,7 @@ void MessageBox::fitToText()
     layout()->activate();
     const int laidOut = layout()->totalMinimumSize().width();
     // a window manager may round a fractional scale's size down by a device pixel
-    const qreal ratio = devicePixelRatioF();
-    const int slack = ratio != std::floor(ratio) ? 2 : 0;
+    const int slack = deviceRoundingSlack(devicePixelRatioF());
     int width = std::max(laidOut, captionWidth()) + slack;
     if (width > room && label) {
         const int besideText = laidOut - label->minimumSizeHint().width() + slack;

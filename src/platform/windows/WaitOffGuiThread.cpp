@@ -1,10 +1,10 @@
 #include "platform/windows/WaitOffGuiThread.h"
 
+#include "platform/windows/DetachedWork.h"
 #include "platform/windows/DropInput.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QEventLoop>
-#include <QMetaObject>
 #include <QTimer>
 
 #include <exception>
@@ -34,22 +34,15 @@ thread_local BoundedWork *t_bounded = nullptr; // the work this thread runs
 void runBounded(const std::shared_ptr<BoundedWork> &state)
 {
     t_bounded = state.get();
-    std::exception_ptr thrown;
-    try {
-        state->work();
-    } catch (...) {
-        thrown = std::current_exception();
-    }
-    state->work = nullptr; // what it held goes here, whoever waits or not
+    const std::exception_ptr thrown = runAndRelease(state->work);
     t_bounded = nullptr;
     const std::lock_guard lock(state->mutex);
     if (state->stage == BoundedWork::Stage::GivenUp)
         return;
     state->stage = BoundedWork::Stage::Ended;
     state->thrown = thrown;
-    // queued: the loop may not be running yet, and quits once it is
     if (state->loop)
-        QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
+        quitWhenRunning(*state->loop);
 }
 
 // Runs the loop up to `until`, its windows taking no input, unless it quits first.
@@ -122,8 +115,7 @@ void waitOffGuiThread(const std::function<void()> &work)
         } catch (...) {
             thrown = std::current_exception();
         }
-        // queued: the loop may not be running yet, and quits once it is
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        quitWhenRunning(loop);
     });
     {
         const DropInput dropped;

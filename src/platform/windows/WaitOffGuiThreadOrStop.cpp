@@ -1,6 +1,7 @@
 #include "platform/windows/WaitOffGuiThreadOrStop.h"
 
 #include "platform/windows/AlarmClock.h"
+#include "platform/windows/DetachedWork.h"
 #include "platform/windows/DropInput.h"
 #include "platform/windows/PromptScope.h"
 #include "platform/windows/WaitCursor.h"
@@ -66,21 +67,14 @@ private:
 
 void runStoppable(const std::shared_ptr<StoppableWork> &state)
 {
-    std::exception_ptr thrown;
-    try {
-        state->work();
-    } catch (...) {
-        thrown = std::current_exception();
-    }
-    state->work = nullptr; // what it held goes here, whoever waits or not
+    const std::exception_ptr thrown = runAndRelease(state->work);
     // the post happens under the lock, so neither receiver can go meanwhile
     const std::lock_guard lock(state->mutex);
     if (state->stage == StoppableWork::Stage::Running) {
         state->stage = StoppableWork::Stage::Ended;
         state->thrown = thrown;
-        // queued: the loop may not be running yet, and quits once it is
         if (state->loop)
-            QMetaObject::invokeMethod(state->loop, &QEventLoop::quit, Qt::QueuedConnection);
+            quitWhenRunning(*state->loop);
         return;
     }
     if (auto *lateEnd = static_cast<LateEnd *>(state->lateEnd))

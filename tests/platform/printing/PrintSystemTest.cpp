@@ -65,6 +65,22 @@ const char *troubleName(Trouble trouble)
     return "?";
 }
 
+// A printer's own paper as the program lays it out: the page size and its
+// margins in points.
+void expectPaper(
+    const platform::PrinterPaper &paper, QPageSize::PageSizeId size, const QMarginsF &margins)
+{
+    ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
+    ASSERT_TRUE(paper.measures);
+    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
+    EXPECT_EQ(layout.pageSize().id(), size);
+    const QMarginsF laidOut = layout.margins(QPageLayout::Point);
+    EXPECT_NEAR(laidOut.left(), margins.left(), 0.1);
+    EXPECT_NEAR(laidOut.top(), margins.top(), 0.1);
+    EXPECT_NEAR(laidOut.right(), margins.right(), 0.1);
+    EXPECT_NEAR(laidOut.bottom(), margins.bottom(), 0.1);
+}
+
 // A socket of the given type that listens at `path`.
 void listenAt(const QString &path, int type, int &listening)
 {
@@ -339,16 +355,8 @@ TEST_F(OwnCupsServerTest, TheSystemsServerAnswersAsTheFake)
     EXPECT_TRUE(cups.printed("Office").isEmpty());
 
     // The printer's own paper: A4 with the margins of its driver (in points).
-    const platform::PrinterPaper paper = platform::cupsPrintSystem().openPrinter("Lab");
-    ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
-    ASSERT_TRUE(paper.measures);
-    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
-    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
-    const QMarginsF margins = layout.margins(QPageLayout::Point);
-    EXPECT_NEAR(margins.left(), 18, 0.1);
-    EXPECT_NEAR(margins.top(), 36, 0.1);
-    EXPECT_NEAR(margins.right(), 18, 0.1);
-    EXPECT_NEAR(margins.bottom(), 36, 0.1);
+    ASSERT_NO_FATAL_FAILURE(expectPaper(
+        platform::cupsPrintSystem().openPrinter("Lab"), QPageSize::A4, QMarginsF(18, 36, 18, 36)));
     server.reset();
     platform::lookUpPrinters(); // nothing of this server stays for later tests
     EXPECT_FALSE(platform::printerNames().contains("Lab"));
@@ -905,15 +913,7 @@ TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
         = platform::askOffGuiThread<platform::PrinterPaper>(platform::printServerDeadline(), [] {
               return platform::cupsPrintSystem().openPrinter("Office/small");
           }).value_or(platform::PrinterPaper {});
-    ASSERT_EQ(paper.kind, platform::PrinterPaper::Kind::Found);
-    ASSERT_TRUE(paper.measures);
-    const QPageLayout layout = platform::pageSetupOf(*paper.measures).layout;
-    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
-    const QMarginsF margins = layout.margins(QPageLayout::Point);
-    EXPECT_NEAR(margins.left(), 12, 0.1);
-    EXPECT_NEAR(margins.top(), 14, 0.1);
-    EXPECT_NEAR(margins.right(), 16, 0.1);
-    EXPECT_NEAR(margins.bottom(), 20, 0.1);
+    ASSERT_NO_FATAL_FAILURE(expectPaper(paper, QPageSize::A5, QMarginsF(12, 14, 16, 20)));
     const Run small = printOn("Office/small");
     EXPECT_TRUE(small.printed) << small.told;
     if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
