@@ -1,6 +1,7 @@
 // A program that is asked to quit while its save waits on a disk that does
 // not answer, for the test that checks that it ends at once and harms no file
-// (ReplaceFileOffGuiThreadTest). Arguments: the file to replace, then
+// (ReplaceFileOffGuiThreadTest). Arguments: the settings (ProbeSettings),
+// then the file to replace, then
 // "waiting" (the quit comes while the program waits, as a session's end asks
 // it), "offered" (it comes while the offer to stop waiting shows) or
 // "stopped" (the user stopped waiting, then quit, as Quit does). The disk is
@@ -10,6 +11,7 @@
 #include "platform/windows/WaitOffGuiThreadOrStop.h"
 
 #include "common/DrivenAlarmClock.h"
+#include "common/ProbeSettings.h"
 #include "common/ReplaceSteps.h"
 #include "common/ShownOffer.h"
 
@@ -34,6 +36,7 @@ void say(const char *text)
 
 int main(int argc, char **argv)
 {
+    ProbeSettings::take(argc, argv);
     if (argc != 3)
         return 2;
     QApplication app(argc, argv);
@@ -41,8 +44,10 @@ int main(int argc, char **argv)
     const QByteArray when = argv[2];
     // never put back: the save still runs in it as the program ends
     platform::setReplaceStepHook([](platform::ReplaceStep step) {
-        if (step == platform::ReplaceStep::PutIn)
+        if (step == platform::ReplaceStep::PutIn) {
             std::this_thread::sleep_for(std::chrono::seconds(60));
+            say("the disk answered"); // only where the program's end waited for it
+        }
         return 0;
     });
     DrivenAlarmClock clock;

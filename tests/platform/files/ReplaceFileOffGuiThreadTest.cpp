@@ -5,14 +5,13 @@
 
 #include "common/DrivenAlarmClock.h"
 #include "common/HeldDisk.h"
+#include "common/Probe.h"
 #include "common/RunFolder.h"
 #include "common/ShownOffer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -129,18 +128,13 @@ TEST(ReplaceFileOffGuiThreadTest, AQuitDuringTheWaitEndsTheProgramAndHarmsNoFile
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("the old file\n");
         }
-        QProcess probe;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        probe.setProcessEnvironment(environment);
-        QElapsedTimer taken;
-        taken.start();
-        probe.start(TARNO_QUIT_SAVING_PROBE, { path, when });
-        ASSERT_TRUE(probe.waitForFinished(90000)) << "still running after 90 s";
-        EXPECT_LT(taken.elapsed(), 20000) << "its end waited for the save";
-        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(probe.exitCode(), 0);
-        EXPECT_EQ(probe.readAllStandardOutput().trimmed(), "left");
+        const Probe::Outcome probe = Probe(TARNO_QUIT_SAVING_PROBE)
+                                         .withBound(std::chrono::seconds(90))
+                                         .run({ path, when });
+        ASSERT_TRUE(probe.inTime) << "still running after 90 s";
+        EXPECT_EQ(probe.signal, 0);
+        EXPECT_TRUE(probe.finished) << "it ended with another status than 0";
+        EXPECT_EQ(QByteArray::fromStdString(probe.output).trimmed(), "left");
         EXPECT_EQ(contentOf(path), "the old file\n");
         EXPECT_EQ(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Sim1.csv" });
