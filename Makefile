@@ -1,6 +1,6 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
-.PHONY: deps test-deps configure build test run bench clean
+.PHONY: deps test-deps configure build test run bench format clean
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,10 @@ run: configure
 
 bench: build
 	@$(BUILD)/bin/tarno_model_bench
+
+# lays out every C++ file of the repository as its .clang-format says
+format: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # Removes the build but keeps every file in build/bin that the build did not
 # put there: the databases, so every chemical and lake added by the user
