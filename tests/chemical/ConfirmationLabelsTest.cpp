@@ -2,6 +2,7 @@
 #include "DistinctChemicals.h"
 #include "common/ShownBesideCaption.h"
 #include "common/ShownValue.h"
+#include "common/TextFit.h"
 
 #include "chemical/Chemical_Database_Operations.h"
 
@@ -104,6 +105,48 @@ TEST_F(ChemicalTest, ConfirmationShowsALongValueWholeOrMarkedCut)
         EXPECT_EQ(label->toolTip().toStdString(), painted == c.value ? "" : c.value);
         EXPECT_EQ(label->text().toStdString(), c.value);
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+        d.Cancel_Database->click();
+    }
+}
+
+// A name that looks like a number is a name, for a chemical of either type:
+// too long, it shows its beginning and "…", never a number in exponent form,
+// which would read as another chemical; whole where it fits.
+TEST_F(ChemicalTest, ANameThatLooksLikeANumberIsConfirmedAsATextCut)
+{
+    const struct
+    {
+        int type;
+        const char *name;
+        const char *shown;
+    } cases[] = {
+        { 1, "-0.0000000000000000000000000000000001234567890123456789",
+            "-0.000000000000000000000000000000000…" },
+        { 2, "-0.0000000000000000000000000000000001234567890123456789",
+            "-0.000000000000000000000000000000000…" },
+        { 1, "98765432109876543210987654321098765432109876543210",
+            "98765432109876543210987654321098765…" },
+        { 2, "+4.5678901234567890123456789012345678901234E+300",
+            "+4.56789012345678901234567890123456…" },
+        { 1, ".000000000000000000000000000000000000000000000000731",
+            ".0000000000000000000000000000000000…" },
+        { 2, "-2.5E-34", "-2.5E-34" },
+    };
+    Chemical_Properties_Form &f = openDialog();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " of type " << c.type);
+        const QString name = QString::fromUtf8(c.name);
+        f.Type_Label->setText(QString::number(c.type));
+        typeValues(f, c.type == 1 ? TypedType1 : TypedType2);
+        f.ChemicalCombo->setEditText(name);
+        ModelState.ChemicalDatabaseOperation = "ADD";
+        Ops &d = platform::form<Ops>();
+        d.show();
+        EXPECT_EQ(d.Type1Frame->isVisibleTo(&d), c.type == 1);
+        EXPECT_EQ(d.Label14->shownText().toStdString(), c.shown);
+        if (name != QString::fromUtf8(c.shown)) {
+            EXPECT_TRUE(showsCut(d.Label14, name));
+        }
         d.Cancel_Database->click();
     }
 }

@@ -121,3 +121,40 @@ TEST_F(LakeTest, ALongValueShowsWholeOrMarkedCutNeverAsAnotherNumber)
     }
     d.Cancel_Database->click();
 }
+
+// A name that looks like a number is a name: too long, it shows its
+// beginning and "…", never a number in exponent form, which would read as
+// another lake; whole where it fits.
+TEST_F(LakeTest, ANameThatLooksLikeANumberIsConfirmedAsATextCut)
+{
+    const struct
+    {
+        const char *name;
+        const char *shown;
+    } cases[] = {
+        { "-0.0000000000000000000000000000000001234567890123456789",
+            "-0.000000000000000000000000000000000…" },
+        { "98765432109876543210987654321098765432109876543210",
+            "98765432109876543210987654321098765…" },
+        { "+4.5678901234567890123456789012345678901234E+300",
+            "+4.56789012345678901234567890123456…" },
+        { ".000000000000000000000000000000000000000000000000731",
+            ".0000000000000000000000000000000000…" },
+        { "-2.5E-34", "-2.5E-34" },
+    };
+    Environmental_Properties_Form &f = openDialog();
+    typeValues(f, TypedLake);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        f.EnvironmentCombo->setEditText(name);
+        ModelState.EnvironmentDatabaseOperation = "ADD";
+        auto &d = platform::form<Environment_Database_Operations>();
+        d.show();
+        EXPECT_EQ(d.Label14->shownText().toStdString(), c.shown);
+        if (name != QString::fromUtf8(c.shown)) {
+            EXPECT_TRUE(showsCut(d.Label14, name));
+        }
+        d.Cancel_Database->click();
+    }
+}

@@ -88,7 +88,8 @@ QString FittedLabel::shownText() const
     const int width = textRoom().width();
     if (m_wordWrap)
         return firstLines(lines(width), fittingLines(), font(), width).join(QLatin1Char('\n'));
-    return cutLines(m_text, fontMetrics(), width);
+    return cutLines(
+        m_text, fontMetrics(), width, m_room == Room::Placed ? LineKind::Name : LineKind::Value);
 }
 
 bool FittedLabel::isCut() const

@@ -6,8 +6,9 @@
 namespace platform {
 
 // A label for a text that may not fit, a name typed by the user or a value
-// typed or stored: shown whole where it fits, else cut as cutToWidth cuts it
-// (PlainLabel), with the whole text as its tooltip. A value label first
+// typed or stored: shown whole where it fits, else cut, a value as
+// cutToWidth cuts it, a name as a text, however much it looks like a number
+// (its beginning and "…"), with the whole text as its tooltip. A value label first
 // widens into the room that the controls of its row leave free in its
 // parent, on the side its alignment leaves open only (a right-aligned value
 // keeps the right edge of its column). With word wrap on, it shows as many

@@ -27,7 +27,7 @@ QString PlainLabel::shownText() const
 {
     if (wordWrap())
         return shownLineBreaks(text());
-    return cutLines(text(), fontMetrics(), textRoom().width());
+    return cutLines(text(), fontMetrics(), textRoom().width(), LineKind::Value);
 }
 
 bool PlainLabel::isCut() const { return shownText() != shownLineBreaks(text()); }

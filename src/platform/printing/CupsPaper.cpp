@@ -53,34 +53,34 @@ const pwg_media_t *mediaNamed(const char *value)
 // Sizes closer than a millimetre are the same paper.
 constexpr int SameSize = 100;
 
-// The margins the printer gives a paper of that size, where it names it.
-std::optional<QMarginsF> marginsFor(ipp_t *response, int width, int length)
+// The margins the printer gives a paper of that size, where its
+// media-col-database names it.
+std::optional<QMarginsF> marginsFor(
+    http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const pwg_media_t *named)
 {
-    ipp_attribute_t *database
-        = ippFindAttribute(response, "media-col-database", IPP_TAG_BEGIN_COLLECTION);
-    for (int i = 0; database && i < ippGetCount(database); ++i) {
-        const Media media = mediaOf(ippGetCollection(database, i));
-        // a driver's sizes in points differ a little from the named ones
-        if (std::abs(media.width - width) <= SameSize
-            && std::abs(media.length - length) <= SameSize)
-            return media.margins;
-    }
-    return std::nullopt;
+    cups_size_t size;
+    if (!cupsGetDestMediaByName(http, dest, info, named->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+        return std::nullopt;
+    return QMarginsF(size.left, size.top, size.right, size.bottom);
 }
 
 }
 
-std::optional<PaperMeasures> paperOf(ipp_t *response, const DestinationOptions &options)
+// The name is read here, and the default taken here: libcups reads no list
+// ("A5,Tray1") nor PageSize, and cupsGetDestMediaDefault() would put Letter,
+// A4 or the printer's first size in place of a size that the printer does
+// not list, of its media-col-default, and of no paper at all.
+std::optional<PaperMeasures> paperOf(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
 {
     Media paper;
-    if (ipp_attribute_t *col
-        = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION))
+    if (ipp_attribute_t *col = cupsFindDestDefault(http, dest, info, "media-col"))
         paper = mediaOf(ippGetCollection(col, 0));
-    const char *chosen
-        = options.value("media") ? options.value("media") : options.value("PageSize");
+    const char *chosen = cupsGetOption("media", dest->num_options, dest->options);
+    if (!chosen)
+        chosen = cupsGetOption("PageSize", dest->num_options, dest->options);
     const pwg_media_t *named = mediaNamed(chosen);
     if (!named && (paper.width <= 0 || paper.length <= 0)) {
-        ipp_attribute_t *keyword = ippFindAttribute(response, "media-default", IPP_TAG_ZERO);
+        ipp_attribute_t *keyword = cupsFindDestDefault(http, dest, info, "media");
         named = keyword ? pwgMediaForPWG(ippGetString(keyword, 0, nullptr)) : nullptr;
         paper.margins = QMarginsF();
         if (!named)
@@ -89,7 +89,7 @@ std::optional<PaperMeasures> paperOf(ipp_t *response, const DestinationOptions &
     if (named
         && (std::abs(named->width - paper.width) > SameSize
             || std::abs(named->length - paper.length) > SameSize)) {
-        paper.margins = marginsFor(response, named->width, named->length).value_or(paper.margins);
+        paper.margins = marginsFor(http, dest, info, named).value_or(paper.margins);
         paper.width = named->width;
         paper.length = named->length;
     }

@@ -8,10 +8,10 @@
 
 namespace platform::cupsquestions {
 
-// The paper from the printer's answer to Get-Printer-Attributes: the one the
-// destination's options name, else the printer's default (its
-// media-col-default, else the size its media-default names). Plain numbers,
-// read on the thread that asked.
-std::optional<PaperMeasures> paperOf(ipp_t *response, const DestinationOptions &options);
+// The paper of the printer, from what cupsCopyDestInfo() read of it on
+// `http`: the one the destination's options name, else the printer's default
+// (its media-col-default, else the size its media-default names). Plain
+// numbers, read on the thread that asked.
+std::optional<PaperMeasures> paperOf(http_t *http, cups_dest_t *dest, cups_dinfo_t *info);
 
 }

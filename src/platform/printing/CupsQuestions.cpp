@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <thread>
 
 namespace platform::cupsquestions {
@@ -50,12 +49,18 @@ bool heldByHold(ipp_t *response)
         && ippContainsString(reasons, "job-hold-until-specified");
 }
 
-void addPrinterUri(ipp_t *request, const QByteArray &printer)
+QByteArray printerUri(const QByteArray &printer)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
         "/printers/%s", printer.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    return uri;
+}
+
+void addPrinterUri(ipp_t *request, const QByteArray &printer)
+{
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+        printerUri(printer).constData());
     ippAddString(
         request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
 }
@@ -142,23 +147,32 @@ bool serverAnswers(const BoundedConnection &connection)
 
 // Asked on our connection alone: Qt's look-up, and cupsGetNamedDest() for a
 // printer it does not find, open connections with libcups's own timeouts.
+// cupsCopyDestInfo() asks at the URI the destination names, on the
+// connection it is given: ours, at the URI that every other question of ours
+// names. To a server that answers "busy" it asks again after sleeps of its
+// own (about 30 s in all), which no bound of the connection ends: the
+// windows stop waiting at their deadline all the same.
 PrinterPaper askPrinter(const BoundedConnection &connection, const QByteArray &printer,
     const DestinationOptions &options)
 {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    addPrinterUri(request, printer);
-    static const char *const wanted[]
-        = { "media-col-default", "media-default", "media-col-database" };
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-        int(std::size(wanted)), nullptr, wanted);
-    ipp_t *response = cupsDoRequest(connection.http(), request, "/");
-    PrinterPaper paper { PrinterPaper::Kind::Found, paperOf(response, options) };
+    cups_dest_t dest {};
+    dest.name = const_cast<char *>(printer.constData());
+    for (int i = 0; i < options.count(); ++i)
+        dest.num_options = cupsAddOption(
+            options.options()[i].name, options.options()[i].value, dest.num_options, &dest.options);
+    dest.num_options = cupsAddOption(
+        "printer-uri-supported", printerUri(printer).constData(), dest.num_options, &dest.options);
+    cups_dinfo_t *info = cupsCopyDestInfo(connection.http(), &dest);
+    PrinterPaper paper;
     if (const ServerTrouble trouble = connection.trouble(); trouble != ServerTrouble::None)
         paper = { PrinterPaper::Kind::Trouble, std::nullopt, trouble };
     else if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         paper = { PrinterPaper::Kind::Gone, std::nullopt };
+    else if (info)
+        paper.measures = paperOf(connection.http(), &dest, info);
     // another refusal: the job that follows is told it in the server's words
-    ippDelete(response);
+    cupsFreeDestInfo(info);
+    cupsFreeOptions(dest.num_options, dest.options);
     return paper;
 }
 

@@ -67,6 +67,14 @@ std::optional<std::pair<QString, QString>> inExponentForm(
     return std::pair { mantissa, QString::fromStdString(exponentText(power)) };
 }
 
+// Whole where it fits, else its beginning marked where it is cut.
+QString cutText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 // How many significant digits a number's text shows: 2 of "-0.0012…", 4 of
 // "-1.234E-18".
 qsizetype significantDigits(const QString &number)
@@ -94,7 +102,7 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
         QStringLiteral("^(\\s*[-+]?)(\\d+\\.?\\d*|\\.\\d+)([eEdD][-+]?\\d+)?\\s*$"));
     const QRegularExpressionMatch parts = number.match(text);
     if (!parts.hasMatch())
-        return metrics.elidedText(text, Qt::ElideRight, width);
+        return cutText(text, metrics, width);
     const QString sign = parts.captured(1).trimmed();
     const QString digits = parts.captured(2);
     const QString exponent = parts.captured(3);
@@ -118,11 +126,12 @@ QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width)
     return plain.isEmpty() ? Mark : plain;
 }
 
-QString cutLines(const QString &text, const QFontMetrics &metrics, int width)
+QString cutLines(const QString &text, const QFontMetrics &metrics, int width, LineKind kind)
 {
     QStringList lines = shownLineBreaks(text).split(QLatin1Char('\n'));
     for (QString &line : lines)
-        line = cutToWidth(line, metrics, width);
+        line = kind == LineKind::Name ? cutText(line, metrics, width)
+                                      : cutToWidth(line, metrics, width);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -17,9 +17,14 @@ namespace platform {
 // sign and exponent, only "…" shows. Any other text keeps its beginning.
 QString cutToWidth(const QString &text, const QFontMetrics &metrics, int width);
 
+// What a line holds, for its cut: a value is cut as cutToWidth cuts it; a
+// name keeps its beginning, whatever digits it holds, since a name
+// rewritten in exponent form would read as another name.
+enum class LineKind { Value, Name };
+
 // The text with each line break shown once (shownLineBreaks) and each line
-// cut to `width` as cutToWidth cuts it.
-QString cutLines(const QString &text, const QFontMetrics &metrics, int width);
+// cut to `width` as a line of its kind.
+QString cutLines(const QString &text, const QFontMetrics &metrics, int width, LineKind kind);
 
 // The width that shows the line whole, its last glyph's overhang included.
 int wholeLineWidth(const QFontMetrics &metrics, const QString &line);

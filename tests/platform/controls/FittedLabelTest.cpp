@@ -251,3 +251,33 @@ TEST(FittedLabelTest, TheTextSetByAnyPathKeepsItsFitAndTooltip)
     name->setProperty("text", lake);
     EXPECT_TRUE(showsCut(name, lake));
 }
+
+// A name label cuts a text that looks like a number as a text, where a value
+// label beside it with the same text keeps the value's magnitude: a name
+// rewritten in exponent form would read as another name.
+TEST(FittedLabelTest, ANameLabelCutsANumbersTextAsATextAndAValueLabelAsAValue)
+{
+    const struct
+    {
+        const char *text;
+        const char *asName;
+        const char *asValue;
+    } cases[] = {
+        { "-0.000000000000000000001234", "-0.00000000…", "-1.234E-21" },
+        { "12100000000000000000", "1210000000…", "1.2100…E+19" },
+        { "1.9123456789012E+10", "1.91234567…", "1.9123…E+10" },
+        { "+.0000000000000000000000987", "+.00000000…", "+9.87E-23" },
+    };
+    QWidget frame; // as wide as the labels: the value label has no room to widen into
+    frame.resize(platform::twips(1005), 100);
+    platform::FittedLabel *name = platform::fittedNameLabel(&frame, 0, 0, 1005, 255);
+    platform::FittedLabel *value = platform::fittedValueLabel(&frame, 0, 600, 1005, 255);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        name->setText(QString::fromUtf8(c.text));
+        value->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(name->shownText().toStdString(), c.asName);
+        EXPECT_EQ(value->shownText().toStdString(), c.asValue);
+        EXPECT_TRUE(showsCut(name, QString::fromUtf8(c.text)));
+    }
+}

@@ -924,6 +924,42 @@ TEST_F(OwnCupsServerTest, AnInstancePrintsOnItsPrinterWithItsOptions)
     platform::installPrintSystem(nullptr);
 }
 
+// The paper that the user's options name is laid out with the printer's own
+// margins for it: the first of a list (a paper and a tray), a PWG name; a
+// paper that the printer does not list keeps the margins of its default.
+TEST_F(OwnCupsServerTest, ThePaperTheOptionsNameHasThePrintersMarginsForIt)
+{
+    const PatientPrintServer patient;
+    PrivateCupsServer cups;
+    ASSERT_EQ(cups.startFailure(), "");
+    ASSERT_TRUE(cups.addPrinter("Office")) << cups.lastError().toStdString();
+    cups.setUserOptions("Dest Office/tray media=A5,Tray1\n"
+                        "Dest Office/letter media=na_letter_8.5x11in\n"
+                        "Dest Office/legal media=Legal\n");
+    cups.configure();
+    platform::installPrintSystem(nullptr);
+    const struct
+    {
+        const char *name;
+        QPageSize::PageSizeId size;
+        QMarginsF margins; // points: left, top, right, bottom
+    } cases[] = {
+        { "Office/tray", QPageSize::A5, QMarginsF(12, 14, 16, 20) },
+        { "Office/letter", QPageSize::Letter, QMarginsF(11, 21, 17, 23) },
+        { "Office/legal", QPageSize::Legal, QMarginsF(18, 36, 18, 36) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const platform::PrinterPaper paper = platform::askOffGuiThread<platform::PrinterPaper>(
+            platform::printServerDeadline(), [name] {
+                return platform::cupsPrintSystem().openPrinter(name);
+            }).value_or(platform::PrinterPaper {});
+        ASSERT_NO_FATAL_FAILURE(expectPaper(paper, c.size, c.margins));
+    }
+    platform::installPrintSystem(nullptr);
+}
+
 namespace {
 
 // A way in which libcups would wait past the bound: its own waits are not
@@ -1018,3 +1054,44 @@ INSTANTIATE_TEST_SUITE_P(LibcupsWaits, LongWaitTest,
         }
         return "";
     });
+
+// The printer's paper is asked through libcups (cupsCopyDestInfo()), on our
+// connection: a server that says nothing to that question, asks a password
+// for it or drops it is given up by the program's clock and told as it is,
+// with no password asked and no connection but ours; one that does not know
+// the printer tells it gone.
+TEST_F(PrintSystemTest, ThePapersQuestionEndsByTheProgramsClock)
+{
+    constexpr int GetPrinterAttributes = 0x000B;
+    using Kind = platform::PrinterPaper::Kind;
+    const struct
+    {
+        const char *what;
+        Reply reply;
+        int status;
+        Kind kind;
+        Trouble trouble;
+    } cases[] = {
+        { "silent", Reply::Silent, 0, Kind::Trouble, Trouble::Silent },
+        { "a password asked", Reply::Unauthorized, 0, Kind::Trouble, Trouble::Refused },
+        { "dropped", Reply::Drop, 0, Kind::Trouble, Trouble::Unreachable },
+        { "not found", Reply::Answer, 0x0406, Kind::Gone, Trouble::None },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const OwnFake fake({ { GetPrinterAttributes, c.reply, c.status } });
+        QElapsedTimer taken;
+        taken.start();
+        const platform::PrinterPaper paper = platform::cupsPrintSystem().openPrinter("Lab");
+        EXPECT_LT(taken.elapsed(), BoundMilliseconds);
+        EXPECT_EQ(paper.kind, c.kind);
+        EXPECT_EQ(paper.trouble, c.trouble) << troubleName(paper.trouble);
+        EXPECT_FALSE(paper.measures);
+        const auto asked = fake.seen(GetPrinterAttributes);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(printerUri(asked.front()).substr(0, 16), "ipp://localhost:");
+        EXPECT_TRUE(endsWith(printerUri(asked.front()), "/printers/Lab"));
+        for (const FakeIppServer::Request &request : fake.server.requests())
+            EXPECT_EQ(request.connection, 1) << "operation " << request.operation;
+    }
+}
