@@ -6,10 +6,6 @@
 #include <ostream>
 
 namespace platform {
-// Makes the replacements step in at each step while it is set: a system
-// error number fails the step with it, 0 lets it run. An empty function: none.
-void setReplaceStepHook(std::function<int(ReplaceStep)> hook);
-
 inline void PrintTo(ReplaceResult result, std::ostream *out)
 {
     *out << (result == ReplaceResult::Written     ? "Written"

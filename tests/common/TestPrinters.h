@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/printing/StandInPrinters.h"
-
 #include <vector>
 
 namespace platform {
+
+class Printer;
 
 // Puts recorders in place of the installed printers: while any are installed
 // they are the only printers, the first one the default, and the choice goes

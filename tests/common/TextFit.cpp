@@ -4,7 +4,6 @@
 #include "platform/controls/Frame.h"
 #include "platform/controls/PlainLabel.h"
 #include "platform/windows/Twips.h"
-#include "workflow/WrappingButton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -74,8 +73,9 @@ std::string controlName(const QWidget *control, const QWidget *window, const QSt
 class Walker
 {
 public:
-    explicit Walker(QWidget &window)
+    Walker(QWidget &window, const OwnControlText &own)
         : m_window(window)
+        , m_own(own)
     {
     }
 
@@ -84,12 +84,12 @@ public:
         for (QWidget *w : m_window.findChildren<QWidget *>()) {
             if (!w->isVisible())
                 continue;
-            if (auto *fitted = qobject_cast<platform::FittedLabel *>(w))
+            if (const std::optional<DrawnText> drawn = m_own ? m_own(*w) : std::nullopt)
+                check(w, drawn->text, drawn->needed, drawn->room);
+            else if (auto *fitted = qobject_cast<platform::FittedLabel *>(w))
                 checkFitted(fitted);
             else if (auto *label = qobject_cast<QLabel *>(w))
                 checkLabel(label);
-            else if (auto *button = qobject_cast<WrappingButton *>(w))
-                check(button, button->text(), button->captionRect(), button->captionArea());
             else if (auto *button = qobject_cast<QPushButton *>(w))
                 checkButton(button, QStyle::SE_PushButtonContents, Qt::AlignCenter);
             else if (auto *box = qobject_cast<QCheckBox *>(w))
@@ -262,18 +262,19 @@ private:
     }
 
     QWidget &m_window;
+    const OwnControlText &m_own;
     std::set<std::pair<std::string, QString>> m_reported;
 };
 
 }
 
-std::vector<UnfitText> unfitTexts(QWidget &window)
+std::vector<UnfitText> unfitTexts(QWidget &window, const OwnControlText &own)
 {
     const bool wasShown = window.isVisible();
     if (!wasShown)
         window.show();
     QCoreApplication::processEvents();
-    Walker walker(window);
+    Walker walker(window, own);
     walker.walkShown();
     for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
         if (!tabs->isVisible())

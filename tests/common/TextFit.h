@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,17 @@ struct UnfitText
     int roomHeight = 0;
 };
 
+// Where a control of a kind of the caller's own draws its text, as the caller
+// measures it: the text, the rect it is drawn in, and the room it may take.
+struct DrawnText
+{
+    QString text;
+    QRect needed;
+    QRect room;
+};
+// The caller's measure of a control of its own kind; nothing for any other.
+using OwnControlText = std::function<std::optional<DrawnText>(const QWidget &control)>;
+
 // Walks every label, push button, check box, option button, frame caption,
 // grid cell and rich-text area that the window shows, each tab page in turn,
 // and measures its text with the control's own font against the room the
@@ -28,8 +42,9 @@ struct UnfitText
 // measured line by line as they break and wrap; a label that elides fits when
 // its tooltip holds the whole text; grid cells against the column less the
 // text margins; rich text against its area where no scroll bar reaches the
-// rest. The window is shown while it is walked; the page in front is kept.
-std::vector<UnfitText> unfitTexts(QWidget &window);
+// rest; a control that `own` measures where it says. The window is shown
+// while it is walked; the page in front is kept.
+std::vector<UnfitText> unfitTexts(QWidget &window, const OwnControlText &own = {});
 
 // One line for each text: the window, the control, the text and the sizes.
 std::string describeUnfit(const std::string &window, const std::vector<UnfitText> &unfit);

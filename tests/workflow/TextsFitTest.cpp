@@ -26,6 +26,7 @@
 #include "workflow/HelpViewers.h"
 #include "workflow/Simulation_ID_Form.h"
 #include "workflow/Splash.h"
+#include "workflow/WrappingButton.h"
 #include "workflow/frmHelpLarge.h"
 #include "workflow/frmHelpNoScroll.h"
 #include "workflow/frmHelpSmall.h"
@@ -36,9 +37,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
 #include <set>
 
 namespace {
+
+// The main window's command buttons wrap their captions inside the bevel.
+std::optional<DrawnText> wrappedCaption(const QWidget &control)
+{
+    const auto *button = qobject_cast<const WrappingButton *>(&control);
+    if (!button)
+        return std::nullopt;
+    return DrawnText { button->text(), button->captionRect(), button->captionArea() };
+}
 
 void enterType2(New_Chemical_Form &n)
 {
@@ -71,7 +82,7 @@ protected:
     void walk(QWidget &window, const std::string &state = {})
     {
         const std::string name = window.metaObject()->className();
-        std::vector<UnfitText> found = unfitTexts(window);
+        std::vector<UnfitText> found = unfitTexts(window, wrappedCaption);
         std::erase_if(found,
             [&](const UnfitText &u) { return !reported.insert(name + u.control + u.text).second; });
         std::string where = name + ", type " + std::to_string(chemicalType);

@@ -2,6 +2,12 @@
 
 namespace platform {
 
-int replaceStepFault(ReplaceStep) { return 0; }
+namespace {
+std::function<int(ReplaceStep)> g_hook;
+}
+
+int replaceStepFault(ReplaceStep step) { return g_hook ? g_hook(step) : 0; }
+
+void setReplaceStepHook(std::function<int(ReplaceStep)> hook) { g_hook = std::move(hook); }
 
 }

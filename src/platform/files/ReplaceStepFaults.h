@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
 // The steps of a replacement at which a test may step in.
@@ -13,8 +15,11 @@ enum class ReplaceStep {
 };
 
 // Asked on the replacing thread just before each step: a system error number
-// makes the step fail with it, 0 lets it run. The program puts in none
-// (ReplaceStepFaults.cpp); a test library gives its own.
+// makes the step fail with it, 0 lets it run. The installed hook answers; with
+// none (the program's own way) every step runs.
 int replaceStepFault(ReplaceStep step);
+// Puts a hook in that answers for every step from now on; an empty function
+// takes it out. Set while no replacement runs: the replacing thread reads it.
+void setReplaceStepHook(std::function<int(ReplaceStep)> hook);
 
 }

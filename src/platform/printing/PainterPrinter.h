@@ -36,7 +36,7 @@ public:
     // The server did not have the named printer when this device was made,
     // or gave no answer that tells its paper (isUnreached(); serverTrouble()
     // says why).
-    bool isGone() const { return m_gone; }
+    bool isGone() const override { return m_gone; }
     bool isUnreached() const { return m_trouble != ServerTrouble::None; }
     ServerTrouble serverTrouble() const override { return m_trouble; }
     // Asks a PDF file's name, and opens the document in memory; a job that

@@ -2,6 +2,18 @@
 
 namespace platform {
 
-std::unique_ptr<QBuffer> makePdfBuffer() { return std::make_unique<QBuffer>(); }
+namespace {
+std::function<std::unique_ptr<QBuffer>()> g_factory;
+}
+
+std::unique_ptr<QBuffer> makePdfBuffer()
+{
+    return g_factory ? g_factory() : std::make_unique<QBuffer>();
+}
+
+void setPdfBufferFactory(std::function<std::unique_ptr<QBuffer>()> factory)
+{
+    g_factory = std::move(factory);
+}
 
 }

@@ -53,6 +53,9 @@ public:
     // Why the print server could not tell this printer's paper, where it
     // could not: the printer then prints nothing.
     virtual ServerTrouble serverTrouble() const { return ServerTrouble::None; }
+    // The printer was not there when this device was made, or the server
+    // did not tell its paper: a print run does not start on it.
+    virtual bool isGone() const { return false; }
 
     // The name of the job under way, from which a PDF file's name is
     // proposed; endDoc() puts back the default.

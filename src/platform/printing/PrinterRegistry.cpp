@@ -1,88 +1,32 @@
 #include "platform/printing/PrinterRegistry.h"
 
-#include "platform/printing/PainterPrinter.h"
-#include "platform/printing/StandInPrinters.h"
+#include "platform/printing/PrinterSource.h"
+#include "platform/printing/ServerPrinters.h"
 
 #include <memory>
-#include <optional>
 
 namespace platform {
 
 namespace {
-PrintSystem *g_server = nullptr; // a test's fake, else the system's own
-std::optional<PrinterList> g_installed; // as the server named them last
+PrinterSource *g_source = nullptr; // a test's, else the print server's
 unsigned long g_lookUps = 0; // the serial of the last look-up
 QString g_chosen;
-// The device of the current name; a print run keeps its own as long as it lasts.
-std::shared_ptr<PainterPrinter> g_device;
 
-PrintSystem &server() { return g_server ? *g_server : cupsPrintSystem(); }
-
-// Off the GUI thread: a stalled server leaves the windows repainting, and
-// the windows wait no longer than the bound. A refusal is passed on as it
-// came.
-void askServer()
+ServerPrinters &serverPrinters()
 {
-    // the server itself, not this function's name for it: the question may
-    // run on after this function has returned
-    PrintSystem *system = &server();
-    g_installed = askPrintServer<PrinterList>([system] { return system->listPrinters(); });
+    static ServerPrinters printers;
+    return printers;
 }
 
-const PrinterList &installed()
-{
-    if (!g_installed)
-        askServer();
-    return *g_installed;
-}
+PrinterSource &printers() { return g_source ? *g_source : serverPrinters(); }
 
-ServerTrouble lookUpTrouble() { return g_installed ? g_installed->trouble : ServerTrouble::None; }
-
-QString defaultPrinterName()
+// What was looked up or chosen among other printers serves no run: the
+// printers are asked afresh, and the choice goes back to the default.
+void forgetLookUpsAndChoice()
 {
-    if (!standInPrinters().empty())
-        return standInPrinters().front()->deviceName();
-    const PrinterList &list = installed();
-    if (!list.defaultName.isEmpty())
-        return list.defaultName;
-    return list.names.isEmpty() ? pdfPrinterName() : list.names.front();
-}
-
-// A test's recorder is the test's own: the run only points at it.
-std::shared_ptr<Printer> testPrinter(Printer *printer)
-{
-    return std::shared_ptr<Printer>(std::shared_ptr<Printer>(), printer);
-}
-
-std::shared_ptr<PainterPrinter> systemDevice(const QString &name)
-{
-    if (!g_device || g_device->deviceName() != name) {
-        const bool present = standInPrinters().empty() && printerNames().contains(name);
-        // made whole before it is the current device: it asks the server its paper
-        auto made = std::make_shared<PainterPrinter>(name, present ? &server() : nullptr);
-        g_device = made;
-    }
-    std::shared_ptr<PainterPrinter> device = g_device;
-    if (standInPrinters().empty())
-        device->setPort(installed().locations.value(name));
-    return device;
-}
-
-Printer *testPrinterNamed(const QString &name)
-{
-    for (Printer *printer : standInPrinters()) {
-        if (printer->deviceName() == name)
-            return printer;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Printer> currentDevice()
-{
-    const QString name = currentPrinterName();
-    if (Printer *printer = testPrinterNamed(name))
-        return testPrinter(printer);
-    return systemDevice(name);
+    serverPrinters().forget();
+    ++g_lookUps;
+    g_chosen.clear();
 }
 }
 
@@ -90,44 +34,29 @@ QString pdfPrinterName() { return QStringLiteral("PDF file"); }
 
 PrinterLookUp lookUpPrinters()
 {
-    g_device.reset(); // a fresh device for the printers as they are now
-    g_installed.reset();
     // a look-up made meanwhile, while this one waits, leaves this one none to serve
     const unsigned long serial = ++g_lookUps;
-    if (!standInPrinters().empty())
-        return PrinterLookUp(serial);
-    askServer();
+    printers().lookUp();
     // the PDF file stands in for the server's printers: the user learns why
-    if (lookUpTrouble() == ServerTrouble::Refused && g_chosen.isEmpty())
+    if (printers().lookUpTrouble() == ServerTrouble::Refused && g_chosen.isEmpty())
         showPrintersRefused();
     return PrinterLookUp(serial);
 }
 
-QStringList printerNames()
-{
-    QStringList names;
-    if (!standInPrinters().empty()) {
-        for (const Printer *printer : standInPrinters())
-            names.append(printer->deviceName());
-        return names;
-    }
-    names = installed().names;
-    names.append(pdfPrinterName());
-    return names;
-}
+QStringList printerNames() { return printers().names(); }
 
-QString currentPrinterName() { return g_chosen.isEmpty() ? defaultPrinterName() : g_chosen; }
+QString currentPrinterName() { return g_chosen.isEmpty() ? printers().defaultName() : g_chosen; }
 
 void setCurrentPrinterName(const QString &name) { g_chosen = name; }
 
-Printer &currentPrinter() { return *currentDevice(); }
+Printer &currentPrinter() { return *printers().device(currentPrinterName()); }
 
 bool checkCurrentPrinter(const MissingPrinterTexts &texts)
 {
     const QString name = currentPrinterName();
     if (printerNames().contains(name))
         return true;
-    showMissingPrinter(texts, name, lookUpTrouble());
+    showMissingPrinter(texts, name, printers().lookUpTrouble());
     return false;
 }
 
@@ -139,11 +68,9 @@ PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp)
     if (!checkCurrentPrinter(texts))
         return {};
     const QString name = currentPrinterName();
-    if (Printer *printer = testPrinterNamed(name))
-        return PrintRun(testPrinter(printer));
     // A printer of the look-up may have gone since, or the server fallen
     // silent before it told the paper: its device says so.
-    std::shared_ptr<PainterPrinter> device = systemDevice(name);
+    std::shared_ptr<Printer> device = printers().device(name);
     if (!device->isGone())
         return PrintRun(std::move(device));
     showMissingPrinter(texts, name, device->serverTrouble());
@@ -152,11 +79,14 @@ PrintRun startPrintRun(const MissingPrinterTexts &texts, PrinterLookUp lookUp)
 
 void installPrintSystem(PrintSystem *server)
 {
-    g_server = server;
-    g_installed.reset();
-    ++g_lookUps; // no look-up of another server serves a run
-    g_device.reset();
-    g_chosen.clear();
+    serverPrinters().setServer(server);
+    forgetLookUpsAndChoice();
+}
+
+void installPrinterSource(PrinterSource *source)
+{
+    g_source = source;
+    forgetLookUpsAndChoice();
 }
 
 bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts)
@@ -175,7 +105,7 @@ bool endPrintJob(Printer &printer, const MissingPrinterTexts &texts)
     // a printer the last look-up did not list is out of reach for the same reason
     ServerTrouble trouble = printer.serverTrouble();
     if (trouble == ServerTrouble::None && !printerNames().contains(printer.deviceName()))
-        trouble = lookUpTrouble();
+        trouble = printers().lookUpTrouble();
     showMissingPrinter(texts, printer.deviceName(), trouble);
     return false;
 }

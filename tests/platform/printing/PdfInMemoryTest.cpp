@@ -1,5 +1,5 @@
-#include "common/PdfBuffers.h"
 #include "platform/printing/PdfInMemory.h"
+#include "platform/printing/PdfBuffers.h"
 
 #include "common/FullBuffer.h"
 
