@@ -755,7 +755,11 @@ TEST_F(PrintTest, AJobAnsweredTooLateIsHeldCancelledAndNeverReleased)
     EXPECT_EQ(messages.recorded()[0].text,
         "All printing for this application will be sent to the Lab printer on Room 12");
     EXPECT_EQ(messages.recorded()[1].text,
-        "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 seconds.");
+        "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 seconds."
+        "\r\nThe job Lab-4711 stays held on the print server, where it does not print unless "
+        "someone releases it. TARNO takes it off the queue once the server answers again, while "
+        "TARNO is running; should \"lpstat -o\" still list it, cancel it with \"cancel "
+        "Lab-4711\".");
     ASSERT_TRUE(ipp.waitFor(FakeIppServer::CancelJob, 20s)) << "the job was not cancelled";
     int created = 0;
     for (const FakeIppServer::Request &request : ipp.requests()) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 #include <thread>
 
 namespace platform::cupsquestions {
@@ -21,9 +23,61 @@ const char *noPassword(const char *, http_t *, const char *, const char *, void 
     return nullptr;
 }
 
-// A held job left on a server that went silent is taken off its queue once
-// it answers again, if it does within this time.
+// How long one try at a cancel waits for the server's answer.
 constexpr std::chrono::seconds CancelTime { 30 };
+// A held job never prints on its own, so its cancel only tidies the queue:
+// it is tried again while the server gives no answer (stopped, or starting
+// again) for an hour, longer than a stop or a restart that someone sees to;
+// not for ever, as a server set up anew numbers its jobs from 1 again, and a
+// cancel much later could take another job of the same number. The user was
+// told the job's name, to cancel it by hand should this not reach the server.
+constexpr std::chrono::hours CancelTriesFor { 1 };
+// Between tries, so that a server that refuses the connection at once is
+// not asked in a busy loop.
+constexpr std::chrono::seconds CancelPause { 2 };
+
+// The cancels under way; never destroyed, as a cancel may still be under way
+// at the program's end.
+class Cancels
+{
+public:
+    void add(const QString &job)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.append(job);
+    }
+    void remove(const QString &job)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.removeOne(job);
+    }
+    QStringList jobs() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_jobs;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_jobs;
+};
+
+Cancels &cancels()
+{
+    static Cancels *const under = new Cancels;
+    return *under;
+}
+
+// One try; true once the server answered it, done or refused (a password
+// asked, or the job already gone): another try would get the same.
+bool cancelAnswered(const QByteArray &printer, int job)
+{
+    const BoundedConnection connection(CancelTime);
+    if (connection.http())
+        cupsCancelJob2(connection.http(), printer.constData(), job, 0);
+    const ServerTrouble trouble = connection.trouble();
+    return trouble == ServerTrouble::None || trouble == ServerTrouble::Refused;
+}
 
 // The server names a hold that it ignored, or refused the job for, among the
 // attributes it does not support.
@@ -248,14 +302,30 @@ Release releaseJob(const BoundedConnection &connection, const QByteArray &printe
     return release;
 }
 
+QString jobName(const QByteArray &printer, int job)
+{
+    return QString::fromUtf8(printer) + QLatin1Char('-') + QString::number(job);
+}
+
+// Every try goes to the server that made the job: libcups reads the
+// configured server afresh on each thread.
 void cancelLater(const QByteArray &printer, int job)
 {
-    std::thread([printer, job] {
+    const QString name = jobName(printer, job);
+    const QByteArray server = cupsServer();
+    const int port = ippPort();
+    cancels().add(name); // before the caller goes on: it counts from now
+    std::thread([printer, job, name, server, port] {
         askNoPassword();
-        const BoundedConnection connection(CancelTime);
-        if (connection.http())
-            cupsCancelJob2(connection.http(), printer.constData(), job, 0);
+        cupsSetServer(server.constData());
+        ippSetPort(port);
+        const Clock::time_point until = Clock::now() + CancelTriesFor;
+        while (!cancelAnswered(printer, job) && Clock::now() < until)
+            std::this_thread::sleep_for(CancelPause);
+        cancels().remove(name);
     }).detach();
 }
+
+QStringList cancelsUnderWay() { return cancels().jobs(); }
 
 }

@@ -3,6 +3,8 @@
 #include "platform/printing/PrintSystem.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <cups/cups.h>
 
@@ -104,8 +106,14 @@ bool sendDocument(const BoundedConnection &connection, const QByteArray &printer
 enum class Release { Released, Refused, Unanswered };
 Release releaseJob(const BoundedConnection &connection, const QByteArray &printer, int job);
 
-// Cancels the job on a connection of its own, on a thread of its own; a held
-// job never prints anyway, and this only takes it off the server's queue.
+// The job as lpstat names it: "Lab-12".
+QString jobName(const QByteArray &printer, int job);
+
+// Cancels the job on a connection of its own, on a thread of its own, and
+// again while the server gives no answer; a held job never prints anyway,
+// and this only takes it off the server's queue.
 void cancelLater(const QByteArray &printer, int job);
+// The jobs whose cancel is under way, named as jobName() names them.
+QStringList cancelsUnderWay();
 
 }

@@ -304,7 +304,7 @@ JobEnd PainterPrinter::completeJob(QString &error)
     case JobAnswer::Kind::PrinterGone:
         return JobEnd::PrinterMissing;
     case JobAnswer::Kind::Trouble:
-        error = serverTroubleText(answer.trouble);
+        error = jobTroubleText(answer);
         return JobEnd::Failed;
     case JobAnswer::Kind::Refused:
         break;

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -22,6 +24,23 @@ std::atomic<long long> g_answerMilliseconds { 0 };
 // What a claimed job may take beyond the release's own bound: the release's
 // last wait, and the close after it, each end a poll of 0.25 s after theirs.
 constexpr std::chrono::milliseconds ReleaseMargin { 1000 };
+
+// The job that a job's question has made so far, for its caller to name
+// should it give up; each holds it, as the question may outlive the caller.
+using JobMade = std::atomic<std::shared_ptr<const QString>>;
+
+// the job made by the question that this thread runs, if it is a job's
+thread_local std::shared_ptr<JobMade> t_jobMade;
+
+// Cancels a job that will not print, named in an answer that tells no
+// answer came: the cancel may not reach the server.
+JobAnswer cancelled(JobAnswer answer, const QByteArray &printer, int job)
+{
+    cancelLater(printer, job);
+    if (answer.kind == JobAnswer::Kind::Trouble)
+        answer.heldJob = jobName(printer, job);
+    return answer;
+}
 
 // The answer to a job that did not go through, read on the thread that asked.
 JobAnswer refusal(const BoundedConnection &connection, const QByteArray &printer)
@@ -116,16 +135,16 @@ public:
                 cancelLater(destination.printer, job.id); // it has no document
             return { JobAnswer::Kind::NotHeld, QString() };
         }
+        if (job.id > 0 && t_jobMade)
+            t_jobMade->store(std::make_shared<const QString>(jobName(destination.printer, job.id)));
         if (job.id > 0 && sendDocument(connection, destination.printer, job.id, jobTitle, pdf)) {
-            if (!claimAnswerInTime(printServerAnswerTime() + ReleaseMargin)) {
-                cancelLater(destination.printer, job.id);
-                return silentAnswer<JobAnswer>();
-            }
+            if (!claimAnswerInTime(printServerAnswerTime() + ReleaseMargin))
+                return cancelled(silentAnswer<JobAnswer>(), destination.printer, job.id);
             return release(connection, destination.printer, job.id);
         }
         const JobAnswer answer = refusal(connection, destination.printer);
         if (job.id > 0)
-            cancelLater(destination.printer, job.id);
+            return cancelled(answer, destination.printer, job.id);
         return answer;
     }
 
@@ -139,10 +158,8 @@ private:
         JobAnswer answer;
         if (released == Release::Unanswered)
             answer = { JobAnswer::Kind::Unconfirmed, QString() };
-        if (released == Release::Refused) {
-            answer = refusal(connection, printer); // still held
-            cancelLater(printer, job);
-        }
+        if (released == Release::Refused)
+            answer = cancelled(refusal(connection, printer), printer, job); // still held
         connection.allow(std::chrono::milliseconds(0));
         connection.close();
         return answer;
@@ -181,6 +198,42 @@ QString heldJobText(JobAnswer::Kind kind, const QString &printer)
                           "print. Please look at the printer's queue before printing again.")
         .arg(printer)
         .arg(PrintServerAnswerSeconds);
+}
+
+QString jobTroubleText(const JobAnswer &answer)
+{
+    const QString trouble = serverTroubleText(answer.trouble);
+    if (answer.heldJob.isEmpty())
+        return trouble;
+    return trouble
+        + QStringLiteral("\r\nThe job %1 stays held on the print server, where it does not print "
+                         "unless someone releases it. TARNO takes it off the queue once the "
+                         "server answers again, while TARNO is running; should \"lpstat -o\" "
+                         "still list it, cancel it with \"cancel %1\".")
+              .arg(answer.heldJob);
+}
+
+QStringList jobsBeingCancelled() { return cancelsUnderWay(); }
+
+template <> JobAnswer askPrintServer<JobAnswer>(std::function<JobAnswer()> question)
+{
+    const auto made = std::make_shared<JobMade>();
+    BoundedEnd ended = BoundedEnd::InTime;
+    const std::optional<JobAnswer> answer = askOffGuiThread<JobAnswer>(
+        printServerDeadline(),
+        [made, question = std::move(question)] {
+            t_jobMade = made;
+            return question();
+        },
+        ended);
+    if (answer)
+        return *answer;
+    if (ended == BoundedEnd::GivenUpAfterClaim) // let go meanwhile, or about to be
+        return { JobAnswer::Kind::Unconfirmed, QString() };
+    JobAnswer silent = silentAnswer<JobAnswer>();
+    if (const std::shared_ptr<const QString> job = made->load())
+        silent.heldJob = *job;
+    return silent;
 }
 
 PageSetup pageSetupOf(const PaperMeasures &paper)

@@ -83,11 +83,22 @@ struct JobAnswer
     Kind kind = Kind::Taken;
     QString reason; // for Refused: why, in the server's words; may be empty
     ServerTrouble trouble = ServerTrouble::None; // for Trouble: why
+    // For Trouble: the job that the server made and holds, being cancelled,
+    // as lpstat names it ("Lab-12"); empty when the server made none.
+    QString heldJob {};
 };
 
 // What the user is told of a job on the named printer that the server would
 // not hold (NotHeld), or let go with no answer to that (Unconfirmed).
 QString heldJobText(JobAnswer::Kind kind, const QString &printer);
+// What the user is told of a job that got no usable answer (Trouble): why,
+// and the job left held on the server, by its name, where there is one.
+QString jobTroubleText(const JobAnswer &answer);
+
+// The held jobs given up on whose cancel is still under way, as lpstat
+// names them. A cancel is tried again while the server gives no answer, for
+// a while, and only while the program runs.
+QStringList jobsBeingCancelled();
 
 // How long the print server may take to answer a look-up or to take a job.
 constexpr int PrintServerAnswerSeconds = 5;
@@ -124,6 +135,10 @@ template <typename Answer> Answer askPrintServer(std::function<Answer()> questio
     return askOffGuiThread<Answer>(printServerDeadline(), std::move(question))
         .value_or(silentAnswer<Answer>());
 }
+// A job's: given up on before its answer was claimed, it names the job that
+// the server made meanwhile, which is held and cancelled; given up on after,
+// it is Unconfirmed, as the job is let go whatever the windows do.
+template <> JobAnswer askPrintServer<JobAnswer>(std::function<JobAnswer()> question);
 
 // What the program asks of the system's print server. Tests put a fake in
 // its place (installPrintSystem() in Printer.h). Each question runs off the

@@ -59,6 +59,11 @@ void runLoopUntil(QEventLoop &loop, QTimer &timer, WaitClock::time_point until)
 
 bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work)
 {
+    return waitOffGuiThreadUntil(deadline, std::move(work)) == BoundedEnd::InTime;
+}
+
+BoundedEnd waitOffGuiThreadUntil(WaitClock::time_point deadline, std::function<void()> work)
+{
     const auto state = std::make_shared<BoundedWork>();
     state->work = std::move(work);
     WaitCursor wait;
@@ -83,13 +88,20 @@ bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work
         lock.lock();
     }
     state->loop = nullptr;
-    if (state->stage != BoundedWork::Stage::Ended) {
+    switch (state->stage) {
+    case BoundedWork::Stage::Ended:
+        break;
+    case BoundedWork::Stage::Claimed:
         state->stage = BoundedWork::Stage::GivenUp;
-        return false;
+        return BoundedEnd::GivenUpAfterClaim;
+    case BoundedWork::Stage::Running:
+    case BoundedWork::Stage::GivenUp:
+        state->stage = BoundedWork::Stage::GivenUp;
+        return BoundedEnd::GivenUp;
     }
     if (state->thrown)
         std::rethrow_exception(state->thrown);
-    return true;
+    return BoundedEnd::InTime;
 }
 
 bool claimAnswerInTime(std::chrono::milliseconds stillNeeded)

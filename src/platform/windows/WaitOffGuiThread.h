@@ -27,6 +27,17 @@ using WaitClock = std::chrono::steady_clock;
 // thrown here; later, nothing is told.
 bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work);
 
+// How a bounded wait ended.
+enum class BoundedEnd {
+    InTime, // the work ended by its deadline, or within the time it claimed
+    GivenUp, // before the work claimed an answer: the work is told so, and undoes what it did
+    // after the work claimed its answer: the work goes on acting on it, and what
+    // became of that is not known
+    GivenUpAfterClaim,
+};
+// As above, and says how it ended.
+BoundedEnd waitOffGuiThreadUntil(WaitClock::time_point deadline, std::function<void()> work);
+
 // Called by bounded work on its own thread just before it acts on an answer
 // that must not count unless the caller takes it (a job the server took):
 // true, and the caller waits up to `stillNeeded` more for the work to return
@@ -36,16 +47,25 @@ bool waitOffGuiThread(WaitClock::time_point deadline, std::function<void()> work
 bool claimAnswerInTime(std::chrono::milliseconds stillNeeded);
 
 // The answer of `question`, asked off the GUI thread, when it came by
-// `deadline`.
+// `deadline`; `ended` says how the wait ended.
+template <typename Answer>
+std::optional<Answer> askOffGuiThread(
+    WaitClock::time_point deadline, std::function<Answer()> question, BoundedEnd &ended)
+{
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    ended = waitOffGuiThreadUntil(
+        deadline, [answer, question = std::move(question)] { *answer = question(); });
+    if (ended != BoundedEnd::InTime)
+        return std::nullopt;
+    return std::move(*answer);
+}
+
 template <typename Answer>
 std::optional<Answer> askOffGuiThread(
     WaitClock::time_point deadline, std::function<Answer()> question)
 {
-    const auto answer = std::make_shared<std::optional<Answer>>();
-    if (!waitOffGuiThread(
-            deadline, [answer, question = std::move(question)] { *answer = question(); }))
-        return std::nullopt;
-    return std::move(*answer);
+    BoundedEnd ended = BoundedEnd::InTime;
+    return askOffGuiThread<Answer>(deadline, std::move(question), ended);
 }
 
 }

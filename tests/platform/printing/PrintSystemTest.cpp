@@ -6,8 +6,8 @@
 #include "common/Probe.h"
 #include "common/RunFolder.h"
 #include "common/ScriptedServices.h"
-#include "platform/printing/PrinterRegistry.h"
 #include "platform/printing/PainterPrinter.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/WaitCursor.h"
 #include "platform/windows/WaitOffGuiThread.h"
 
@@ -31,9 +31,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -537,6 +540,47 @@ bool endsWith(const std::string &text, const std::string &end)
         && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Whether every cancel under way has ended, each with its last try: a cancel
+// is under way from before the job's answer comes.
+bool cancelsEnded()
+{
+    for (const auto until = std::chrono::steady_clock::now() + 20s;
+         !platform::jobsBeingCancelled().isEmpty();) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// The program's bound while it lives.
+class AnswerTime
+{
+public:
+    explicit AnswerTime(std::chrono::milliseconds allowed)
+    {
+        platform::setPrintServerAnswerTime(allowed);
+    }
+    ~AnswerTime() { platform::setPrintServerAnswerTime({}); }
+    AnswerTime(const AnswerTime &) = delete;
+    AnswerTime &operator=(const AnswerTime &) = delete;
+};
+
+// What a held job given up on is told with, by its name.
+std::string heldJobWords(const std::string &job)
+{
+    return "The job " + job
+        + " stays held on the print server, where it does not print unless someone releases "
+          "it. TARNO takes it off the queue once the server answers again, while TARNO is "
+          "running; should \"lpstat -o\" still list it, cancel it with \"cancel "
+        + job + "\".";
+}
+
+const char *const MayStillPrint
+    = "The print server took the document for Lab, but did not answer within 5 seconds when it "
+      "was asked to print it: it may still print. Please look at the printer's queue before "
+      "printing again.";
+
 }
 
 // What the server answers is told as it came: a password asked for or a
@@ -660,14 +704,18 @@ TEST_F(PrintSystemTest, AJobIsLetGoOnlyOnceItsDocumentWasAnswered)
                 released[0].attributes.at("job-id"), std::to_string(FakeIppServer::FakeJobId));
             EXPECT_EQ(released[0].connection, fake.seen(SendDocument).front().connection);
         }
-        // a cancel goes at once, on a thread of its own
-        EXPECT_EQ(fake.server.waitFor(CancelJob, c.cancelled ? 20s : 300ms), c.cancelled);
+        // a cancel goes at once, on a thread of its own, and ends with its answer
+        ASSERT_TRUE(cancelsEnded()) << "a cancel still under way";
+        EXPECT_EQ(fake.seen(CancelJob).size(), c.cancelled ? 1u : 0u);
     }
 }
 
 // What the user is told: a server that will not hold a job is named before
 // anything prints; a job let go with no answer to that may still print, and
-// is told so, as printed, so that it is not printed twice.
+// is told so, as printed, so that it is not printed twice, also where the
+// windows gave up on the release (libcups reconnecting for it, past their
+// bound); a job held and given up on is named, so that it can be found and
+// cancelled should the program's cancel never reach the server.
 TEST_F(PrintSystemTest, AHoldOrAReleaseThatFailedIsTold)
 {
     struct Case
@@ -675,27 +723,141 @@ TEST_F(PrintSystemTest, AHoldOrAReleaseThatFailedIsTold)
         const char *what;
         Step step;
         bool printed;
-        const char *told;
+        std::string told;
+        OwnFake::At at = OwnFake::At::Socket;
     };
     const Case cases[] = {
         { "a server that will not hold it", { CreateJob, Reply::WithoutHold, 0 }, false,
             "Printing on Lab did not succeed.\r\nThe print server will not hold a job for Lab "
             "until TARNO has its answer, so nothing was sent to Lab: a job answered too late "
             "could otherwise still print after TARNO had said that it did not." },
-        { "a release never answered", { ReleaseJob, Reply::Silent }, true,
-            "The print server took the document for Lab, but did not answer within 5 seconds "
-            "when it was asked to print it: it may still print. Please look at the printer's "
-            "queue before printing again." },
+        { "a release never answered", { ReleaseJob, Reply::Silent }, true, MayStillPrint },
+        { "a document never answered", { SendDocument, Reply::Silent }, false,
+            "Printing on Lab did not succeed.\r\nThe print server did not answer within 5 "
+            "seconds.\r\n"
+                + heldJobWords("Lab-4711") },
+        // last: libcups waits 30 s for its reconnect, past the end of the test
+        { "a release whose reconnect outlasts the windows", { ReleaseJob, Reply::UpgradeRequired },
+            true, MayStillPrint, OwnFake::At::Loopback },
     };
     platform::installPrintSystem(nullptr);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        OwnFake fake({ c.step });
+        OwnFake fake({ c.step }, c.at);
         fake.server.addPrinter("Lab", "Room 12");
         const Run run = printOn("Lab");
         EXPECT_EQ(run.printed, c.printed);
         EXPECT_EQ(run.told, c.told);
+        EXPECT_TRUE(cancelsEnded()) << "a cancel still under way";
     }
+    platform::installPrintSystem(nullptr);
+}
+
+// The windows that give up on a job, with no answer of its own (its thread
+// held up past their bound), name the job that the server made meanwhile:
+// it is held, and cancelled.
+TEST_F(PrintSystemTest, AJobGivenUpOnIsNamed)
+{
+    OwnFake fake({ { SendDocument, Reply::Silent } });
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const platform::JobAnswer answer = platform::askPrintServer<platform::JobAnswer>([shared] {
+        const platform::JobAnswer own
+            = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
+        std::unique_lock lock(shared->mutex);
+        shared->opened.wait_for(lock, 20s, [&] { return shared->open; }); // held up
+        return own;
+    });
+    {
+        const std::lock_guard lock(shared->mutex);
+        shared->open = true;
+        shared->opened.notify_all();
+    }
+    EXPECT_EQ(int(answer.kind), int(platform::JobAnswer::Kind::Trouble));
+    EXPECT_EQ(troubleName(answer.trouble), std::string("silent"));
+    EXPECT_EQ(answer.heldJob, "Lab-4711");
+    EXPECT_TRUE(cancelsEnded());
+    ASSERT_EQ(fake.seen(CancelJob).size(), 1u);
+    EXPECT_EQ(fake.seen(CancelJob).front().attributes.at("job-id"), "4711");
+    EXPECT_TRUE(fake.seen(ReleaseJob).empty()) << "released";
+}
+
+// A cancel that got no answer (the server gone, or restarting) is tried
+// again until the server answers it; one that the server refuses is not, as
+// another try would get the same. The job is being cancelled until then.
+TEST_F(PrintSystemTest, ACancelIsTriedAgainUntilTheServerAnswersIt)
+{
+    struct Case
+    {
+        const char *what;
+        Reply firstCancels;
+        bool triedAgain;
+    };
+    const Case cases[] = {
+        { "a server that drops the connection", Reply::Drop, true },
+        { "a server that forbids it", Reply::Forbidden, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // the document refused: the job is held, and cancelled
+        OwnFake fake({ { SendDocument, Reply::Answer, 0x040A }, { CancelJob, c.firstCancels } });
+        const platform::JobAnswer answer
+            = platform::cupsPrintSystem().submitJob("Lab", "%PDF-1.4 a job", "TARNO Report");
+        EXPECT_EQ(int(answer.kind), int(platform::JobAnswer::Kind::Refused));
+        ASSERT_TRUE(fake.server.waitFor(CancelJob, 20s));
+        if (c.triedAgain) {
+            EXPECT_EQ(platform::jobsBeingCancelled(), QStringList({ "Lab-4711" }));
+            fake.server.reply(CancelJob, Reply::Answer); // the server is back
+        }
+        ASSERT_TRUE(cancelsEnded()) << "a cancel still under way";
+        const size_t tries = fake.seen(CancelJob).size();
+        if (c.triedAgain)
+            EXPECT_GE(tries, 2u);
+        else
+            EXPECT_EQ(tries, 1u);
+        for (const FakeIppServer::Request &cancel : fake.seen(CancelJob))
+            EXPECT_EQ(cancel.attributes.at("job-id"), "4711");
+    }
+}
+
+// A document answered late, yet in time, then a release answered past the
+// windows' first bound: the windows wait for the release as long as its own
+// bound, and the job is told as printed. Times from the job's start, with a
+// bound of 8 s: the document answered at 4 s (its bound ends at 8 s), the
+// release at 10 s (the windows' first bound ends at 8.5 s; the release's own
+// at 12 s, theirs for it at 13 s).
+TEST_F(PrintSystemTest, ASlowReleaseAfterALateDocumentIsWaitedFor)
+{
+    const AnswerTime allowed(8s);
+    OwnFake fake({ { SendDocument, Reply::Late }, { ReleaseJob, Reply::Late } });
+    fake.server.addPrinter("Lab", "Room 12");
+    platform::installPrintSystem(nullptr);
+    std::thread answers;
+    const Run run = printOn("Lab", [&] {
+        const auto started = std::chrono::steady_clock::now();
+        answers = std::thread([&fake, started] {
+            // each sleep ends no earlier than asked: the release comes past the windows' bound
+            if (fake.server.waitFor(SendDocument, 20s)) {
+                std::this_thread::sleep_until(started + 4s);
+                fake.server.sendLateAnswers();
+            }
+            if (fake.server.waitFor(ReleaseJob, 20s)) {
+                std::this_thread::sleep_until(started + 10s);
+                fake.server.sendLateAnswers();
+            }
+        });
+    });
+    answers.join();
+    EXPECT_TRUE(run.printed);
+    EXPECT_EQ(run.told, "");
+    EXPECT_EQ(fake.seen(ReleaseJob).size(), 1u);
+    EXPECT_TRUE(cancelsEnded());
+    EXPECT_TRUE(fake.seen(CancelJob).empty()) << "cancelled";
     platform::installPrintSystem(nullptr);
 }
 

@@ -202,12 +202,12 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitEndsAtItsDeadlineAndTheWorkRunsOnAlone)
     };
     const auto shared = std::make_shared<Shared>();
     const auto started = WaitClock::now();
-    const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
+    const platform::BoundedEnd end = platform::waitOffGuiThreadUntil(started + 200ms, [shared] {
         shared->gate.pass(); // 30 s, unless opened
         shared->claimed = platform::claimAnswerInTime(20s) ? 1 : 0;
         shared->ended = true;
     });
-    EXPECT_FALSE(inTime);
+    EXPECT_EQ(end, platform::BoundedEnd::GivenUp);
     EXPECT_LT(WaitClock::now() - started, 20s) << "it waited for the work";
     EXPECT_FALSE(shared->ended);
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
@@ -246,7 +246,9 @@ TEST(WaitOffGuiThreadTest, ABoundedWaitTakesTheAnswerThatCameInTime)
 
 // A claimed answer is waited for as long as the claim asked, and no longer:
 // work that claims and then takes long over its clean-up (an encrypted
-// connection's close) gives the windows back at that bound, not at its end.
+// connection's close) gives the windows back at that bound, not at its end,
+// and the caller is told that the work had claimed its answer: what became
+// of it is not known.
 TEST(WaitOffGuiThreadTest, AClaimedAnswerIsWaitedForOnlyAsLongAsItAsked)
 {
     struct Shared
@@ -256,12 +258,12 @@ TEST(WaitOffGuiThreadTest, AClaimedAnswerIsWaitedForOnlyAsLongAsItAsked)
     };
     const auto shared = std::make_shared<Shared>();
     const auto started = WaitClock::now();
-    const bool inTime = platform::waitOffGuiThread(started + 200ms, [shared] {
+    const platform::BoundedEnd end = platform::waitOffGuiThreadUntil(started + 200ms, [shared] {
         platform::claimAnswerInTime(300ms);
         shared->gate.pass(); // the clean-up: 30 s, unless opened
         shared->ended = true;
     });
-    EXPECT_FALSE(inTime);
+    EXPECT_EQ(end, platform::BoundedEnd::GivenUpAfterClaim);
     EXPECT_LT(WaitClock::now() - started, 20s) << "the windows waited for the clean-up";
     EXPECT_FALSE(shared->ended);
     EXPECT_FALSE(platform::WaitCursor::isHourglassUp());
