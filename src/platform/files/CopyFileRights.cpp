@@ -1,5 +1,6 @@
 #include "platform/files/CopyFileRights.h"
 
+#include "platform/files/ModeProbe.h"
 #include "platform/files/SaveTarget.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using platform::modeProbe;
 using platform::procPath;
 using platform::SaveTarget;
 
@@ -22,9 +24,10 @@ bool meansNoModes(int reason) { return reason == ENOSYS || reason == ENOTSUP; }
 
 // Whether the file system keeps no mode, and so no owner either (FAT, also
 // one that a user mounted through FUSE, where every file is root's): a
-// change of the mode of the saver's own new file is refused or does not
-// hold. Asked before anything else is taken over; on a file system that
-// does keep modes, a refusal later on is the system's and is told.
+// change of the mode of the saver's own new file does not hold, or is
+// refused where the file system is of the FAT family. Any other refusal is
+// the system's (root on a share that takes root for nobody), and is told, as
+// a refusal later on is.
 bool keepsNoModes(int fd, int *reason)
 {
     struct stat made = {};
@@ -34,10 +37,10 @@ bool keepsNoModes(int fd, int *reason)
     }
     // its owner's execute bit, on a file that no one else may use yet
     const mode_t probe = (made.st_mode ^ S_IXUSR) & 07777;
-    if (::fchmod(fd, probe) != 0) {
-        if (errno == EPERM || meansNoModes(errno))
+    if (const int refused = modeProbe().changeMode(fd, probe)) {
+        if (modeProbe().onFatFamily(fd))
             return true;
-        *reason = errno;
+        *reason = refused;
         return false;
     }
     if (::fstat(fd, &made) != 0) {

@@ -24,12 +24,16 @@ constexpr qsizetype PrefixLength = sizeof Prefix - 1;
 // reach here, has ended.
 constexpr time_t UnusedFor = 10 * 60;
 
+std::function<std::time_t()> g_clock;
+
+std::time_t now() { return g_clock ? g_clock() : std::time(nullptr); }
+
 // Only the saver's own: another user's file (root's save too) may still be
 // that user's, whatever its name.
 bool isLeftOver(const struct stat &info)
 {
     return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid()
-        && info.st_mtim.tv_sec <= std::time(nullptr) - UnusedFor;
+        && info.st_mtim.tv_sec <= now() - UnusedFor;
 }
 
 // A hidden file that a stopped save seems to have left, held open and
@@ -152,6 +156,8 @@ bool isHiddenSaveName(const QByteArray &name)
     }
     return true;
 }
+
+void setStoppedSaveClock(std::function<std::time_t()> now) { g_clock = std::move(now); }
 
 void removeStoppedSaves(int folder)
 {

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <ctime>
+#include <functional>
+
 namespace platform {
 
 // A name for a save's file before it takes the chosen name: ".tarno-save-"
@@ -18,5 +21,9 @@ bool isHiddenSaveName(const QByteArray &name);
 // save locks its file before it has a name) and that no process holds open.
 // What cannot be removed stays; nothing is reported.
 void removeStoppedSaves(int folder);
+
+// The time a hidden file's age is taken against: the system's, or a test's
+// that the test moves on itself. An empty function puts the system's back.
+void setStoppedSaveClock(std::function<std::time_t()> now);
 
 }

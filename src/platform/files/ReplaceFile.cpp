@@ -1,9 +1,10 @@
 #include "platform/files/ReplaceFile.h"
 
+#include "platform/files/CopyFileRights.h"
+#include "platform/files/HiddenSaveFiles.h"
+#include "platform/files/PutInPlace.h"
 #include "platform/files/SaveTarget.h"
 #include "platform/files/SaveTexts.h"
-#include "platform/files/HiddenSaveFiles.h"
-#include "platform/files/CopyFileRights.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -117,20 +118,29 @@ int linkIn(int fd, int folder, const QByteArray &name)
 }
 
 // The hidden name over the old file's, once it is sure that the old file is
-// still the one taken over.
-Attempt renameOver(const SaveTarget &target, const QByteArray &hidden)
+// still the one taken over, and in a step that checks so again where the file
+// system offers one (PutInPlace.h).
+Attempt renameOver(int fd, const SaveTarget &target, const QByteArray &hidden)
 {
-    int reason = replaceStepFault(ReplaceStep::Rename);
-    if (!reason && !isOldFile(target)) {
+    if (!isOldFile(target)) {
         ::unlinkat(target.folder, hidden.constData(), 0);
         return done(Outcome::NameTaken);
     }
-    if (!reason
-        && ::renameat(target.folder, hidden.constData(), target.folder, target.name.constData())
-            != 0)
-        reason = errno;
-    if (!reason)
+    int reason = replaceStepFault(ReplaceStep::Rename);
+    const Moved moved = reason ? Moved::Failed : exchangeWithOld(fd, target, hidden, &reason);
+    if (moved == Moved::Done)
         return done(Outcome::Written);
+    if (moved == Moved::NameTaken)
+        return done(Outcome::NameTaken);
+    // Where the file system cannot exchange two names (FAT, some FUSE file
+    // systems, NFS), the rename follows the look above in a second step: a
+    // file that takes the name between the two is replaced.
+    if (moved == Moved::NotOffered) {
+        if (::renameat(target.folder, hidden.constData(), target.folder, target.name.constData())
+            == 0)
+            return done(Outcome::Written);
+        reason = errno;
+    }
     ::unlinkat(target.folder, hidden.constData(), 0);
     struct stat folder = {};
     // in a folder with the sticky bit, only a file's owner may replace it
@@ -153,31 +163,20 @@ Attempt putInUnnamed(int fd, const SaveTarget &target)
         hidden = name;
         return linkIn(fd, target.folder, name);
     });
-    return reason ? failed(reason) : renameOver(target, hidden);
+    return reason ? failed(reason) : renameOver(fd, target, hidden);
 }
 
-Attempt putInNamed(const QByteArray &named, const SaveTarget &target)
+Attempt putInNamed(int fd, const QByteArray &named, const SaveTarget &target)
 {
     if (target.hasOld)
-        return renameOver(target, named);
-    if (::renameat2(target.folder, named.constData(), target.folder, target.name.constData(),
-            RENAME_NOREPLACE)
-        == 0)
-        return done(Outcome::Written);
-    int reason = errno;
-    if (reason == EINVAL || reason == ENOSYS) { // a file system that cannot be asked so
-        struct stat taken = {};
-        if (::fstatat(target.folder, target.name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-            reason = EEXIST;
-        else if (::renameat(
-                     target.folder, named.constData(), target.folder, target.name.constData())
-            == 0)
-            return done(Outcome::Written);
-        else
-            reason = errno;
-    }
-    ::unlinkat(target.folder, named.constData(), 0);
-    return reason == EEXIST ? done(Outcome::NameTaken) : failed(reason);
+        return renameOver(fd, target, named);
+    int reason = 0;
+    const Moved moved = moveToNewName(fd, target, named, &reason);
+    if (moved == Moved::Failed)
+        ::unlinkat(target.folder, named.constData(), 0);
+    return moved == Moved::Done     ? done(Outcome::Written)
+        : moved == Moved::NameTaken ? done(Outcome::NameTaken)
+                                    : failed(reason);
 }
 
 // The folder's entry for the file, on the disk: a folder that cannot be read
@@ -221,7 +220,7 @@ Attempt writeAndPutIn(
             ::unlinkat(target.folder, named.constData(), 0);
         return failed(reason);
     }
-    return named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(named, target);
+    return named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(fd, named, target);
 }
 
 ReplaceResult fail(QString *error, const Attempt &attempt)

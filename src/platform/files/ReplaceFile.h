@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 namespace platform {
 
 // How a replacement ended.
@@ -37,7 +36,9 @@ enum class ReplaceResult {
 // does every link of a chain. A file that takes the name while the new one is
 // made is taken as the old file, and the replacement starts again: the old
 // file is held from the moment it is found, so no newcomer can have its inode
-// number.
+// number. So is one that takes it in the rename itself, where the file system
+// can exchange two names (PutInPlace.h): elsewhere (FAT, NFS) that one is
+// replaced.
 //
 // This is what Qt's QSaveFile does on Linux, done here because Qt 6.4's
 // QSaveFile cannot replace a file whose name is longer than 248 bytes (it links

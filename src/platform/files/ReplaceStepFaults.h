@@ -9,7 +9,7 @@ enum class ReplaceStep {
     Rights, // before the old file's owner, mode and access list go to the new file
     FileSync, // the new file's content to the disk
     PutIn, // after the look for an old file, before the new file takes the name
-    Rename, // the hidden name over the old file's
+    Rename, // the hidden name over the old file's, after the last look at the name
     FolderSync,
     Close,
 };

@@ -1,12 +1,15 @@
 #include "common/FatThroughFuse.h"
 #include "common/Probe.h"
 #include "common/TestFolder.h"
+#include "platform/files/ModeProbe.h"
+#include "platform/files/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +104,78 @@ TEST(CopyFileRightsTest, ARefusedTakeOverOnAFileSystemThatKeepsModesIsTold)
         ASSERT_EQ(::stat(QFile::encodeName(old).constData(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, 0644u);
         EXPECT_EQ(after.st_uid, Nobody);
+        EXPECT_EQ(filesIn(dir.path()), "Sim1.csv");
+    }
+}
+
+namespace {
+
+// Answers the change of mode as the file system of a case does, on a file
+// system of the FAT family or not, while it lives.
+class AnsweringModeProbe : public platform::ModeProbe
+{
+public:
+    AnsweringModeProbe(int answer, bool fat)
+        : m_answer(answer)
+        , m_fat(fat)
+    {
+        platform::setModeProbe(this);
+    }
+    ~AnsweringModeProbe() override { platform::setModeProbe(nullptr); }
+    // 0: taken, but the mode stays as it was
+    int changeMode(int, mode_t) override { return m_answer; }
+    bool onFatFamily(int) override { return m_fat; }
+
+private:
+    int m_answer;
+    bool m_fat;
+};
+
+}
+
+// Each answer that the first change of the new file's mode may get. A file
+// system of the FAT family keeps no modes, whatever it answers (a kernel's
+// stick refuses, a user's through FUSE has no such call), and neither does
+// one where the mode does not hold: the old file is replaced without its
+// rights, the new file as the saver's own private one. Any other refusal
+// (root on a share that takes root for nobody) is told, and the old file
+// stays as it was.
+TEST(CopyFileRightsTest, TheFirstChangeOfModeTellsWhetherTheRightsAreTakenOver)
+{
+    const struct
+    {
+        const char *what;
+        int answer;
+        bool fat;
+        const char *error; // "": written
+    } cases[] = {
+        { "refused, no FAT", EPERM, false, "Operation not permitted" },
+        { "no such call, no FAT", ENOSYS, false, "Function not implemented" },
+        { "not supported, no FAT", ENOTSUP, false, "Operation not supported" },
+        { "does not hold, no FAT", 0, false, "" },
+        { "refused on FAT", EPERM, true, "" },
+        { "no such call on FAT", ENOSYS, true, "" },
+        { "not supported on FAT", ENOTSUP, true, "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString old = dir.filePath("Sim1.csv");
+        ASSERT_TRUE(writeBytes(old, OldContent));
+        ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0654), 0);
+
+        const AnsweringModeProbe probe(c.answer, c.fat);
+        QString error;
+        const platform::ReplaceResult result = platform::replaceFile(old, NewContent, &error);
+        const bool written = !*c.error;
+        EXPECT_EQ(result,
+            written ? platform::ReplaceResult::Written : platform::ReplaceResult::NotWritten);
+        EXPECT_EQ(error.toStdString(), c.error);
+        EXPECT_EQ(readBytes(old), (written ? NewContent : OldContent).toStdString());
+        struct stat after = {};
+        ASSERT_EQ(::stat(QFile::encodeName(old).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, written ? 0600u : 0654u);
         EXPECT_EQ(filesIn(dir.path()), "Sim1.csv");
     }
 }

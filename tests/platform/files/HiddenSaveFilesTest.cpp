@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,33 @@ void removeStoppedSavesIn(const QString &folder)
 }
 
 bool isRoot() { return ::geteuid() == 0; }
+
+// The time that the age of a hidden file is taken against while it lives,
+// moved on only by the test.
+class StoppedSaveClock
+{
+public:
+    explicit StoppedSaveClock(std::time_t now)
+        : m_now(now)
+    {
+        platform::setStoppedSaveClock([this] { return m_now; });
+    }
+    ~StoppedSaveClock() { platform::setStoppedSaveClock({}); }
+    void advance(std::time_t seconds) { m_now += seconds; }
+
+private:
+    std::time_t m_now;
+};
+
+// A time well after the file system's own times of the test's files.
+constexpr std::time_t TestNow = 4'000'000'000;
+
+void setWritten(const QString &path, std::time_t at)
+{
+    const timespec times[2] = { { at, 0 }, { at, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0)
+        << path.toStdString();
+}
 
 }
 
@@ -153,6 +181,67 @@ TEST(HiddenSaveFilesTest, AFileHeldOpenByAPlainWriterStaysAndItsLaterWritesAreTh
     // once nothing holds them, the next save removes them
     ASSERT_NO_FATAL_FAILURE(leaveHidden(byDescriptor));
     ASSERT_NO_FATAL_FAILURE(leaveHidden(byProcess));
+    ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
+    EXPECT_EQ(filesIn(dir.path()), "");
+}
+
+// A hidden file goes only once it has not been written for ten minutes: a
+// save on another machine, whose lock does not reach here, may still be
+// writing one that is younger. By the clock that the test moves on.
+TEST(HiddenSaveFilesTest, AStoppedSavesFileGoesOnlyOnceUnwrittenForTenMinutes)
+{
+    TestFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    StoppedSaveClock clock(TestNow);
+    ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-under")));
+    ASSERT_NO_FATAL_FAILURE(setWritten(dir.filePath(".tarno-save-under"), TestNow - 599));
+    ASSERT_NO_FATAL_FAILURE(leaveHidden(dir.filePath(".tarno-save-over")));
+    ASSERT_NO_FATAL_FAILURE(setWritten(dir.filePath(".tarno-save-over"), TestNow - 601));
+
+    ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
+    EXPECT_EQ(filesIn(dir.path()), ".tarno-save-under");
+    EXPECT_EQ(readBytes(dir.filePath(".tarno-save-under")), LeftContent.toStdString());
+
+    clock.advance(2);
+    ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
+    EXPECT_EQ(filesIn(dir.path()), "");
+}
+
+// A running save's file is made unnamed (O_TMPFILE), locked, and linked in
+// under its hidden name, and held so: /proc names it "#INODE (deleted)" in
+// its folder, so the look for files held open misses it, and its lock alone
+// keeps it, also past ten minutes (a slow disk). Its later writes land; once
+// the save has let it go, the next save removes it.
+TEST(HiddenSaveFilesTest, ARunningSavesFileIsKeptByItsLock)
+{
+    TestFolder dir;
+    ASSERT_TRUE(dir.isValid());
+    const StoppedSaveClock clock(TestNow);
+    const QString hidden = dir.filePath(".tarno-save-run");
+    const int running
+        = ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (running < 0 && errno == EOPNOTSUPP)
+        GTEST_SKIP() << "the test folder's file system has no unnamed files";
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::write(running, LeftContent.constData(), LeftContent.size()), LeftContent.size());
+    const QByteArray held = "/proc/self/fd/" + QByteArray::number(running);
+    ASSERT_EQ(::linkat(AT_FDCWD, held.constData(), AT_FDCWD, QFile::encodeName(hidden).constData(),
+                  AT_SYMLINK_FOLLOW),
+        0);
+    ASSERT_NO_FATAL_FAILURE(setWritten(hidden, TestNow - 3600));
+    char shown[4096] = {};
+    ASSERT_GT(::readlink(held.constData(), shown, sizeof shown - 1), 0);
+    ASSERT_TRUE(QByteArray(shown).endsWith(" (deleted)")) << shown;
+
+    ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
+    EXPECT_EQ(filesIn(dir.path()), ".tarno-save-run");
+    const QByteArray later = "written after the look\r\n";
+    EXPECT_EQ(::write(running, later.constData(), later.size()), later.size());
+    EXPECT_EQ(readBytes(hidden), (LeftContent + later).toStdString());
+
+    ::close(running);
+    ASSERT_NO_FATAL_FAILURE(setWritten(hidden, TestNow - 3600));
     ASSERT_NO_FATAL_FAILURE(removeStoppedSavesIn(dir.path()));
     EXPECT_EQ(filesIn(dir.path()), "");
 }

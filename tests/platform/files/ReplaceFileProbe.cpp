@@ -4,6 +4,10 @@
 // then any of the ways the system answers it
 //   --without-fowner        root without the right to change others' files' modes
 //   --without-access-lists  every call on extended attributes fails with ENOTSUP
+//   --without-exchange      every rename with RENAME_EXCHANGE or RENAME_NOREPLACE
+//                           fails with EINVAL
+//   --like-nfs              as --without-exchange, and no unnamed files
+//                           (O_TMPFILE fails with EOPNOTSUPP)
 //   --own-dev               (root) in a mount namespace of its own, whose /dev is
 //                           a memory file system with a null device of its own
 // then one of
@@ -31,6 +35,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -66,6 +71,39 @@ bool dropCapability(int capability)
     return ::syscall(SYS_capset, &header, data) == 0;
 }
 
+#if defined(__x86_64__)
+// Installs the rules, which see the call's number loaded, for the rest of
+// this process's life; a call that no rule answers runs.
+bool filterCalls(const std::vector<sock_filter> &rules)
+{
+    std::vector<sock_filter> filter {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    filter.insert(filter.end(), rules.begin(), rules.end());
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program { static_cast<unsigned short>(filter.size()), filter.data() };
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The call `call` fails with `error` where its argument `argument` has one
+// of the bits `bits` (its low 32 bits).
+bool failWhereBits(unsigned call, int argument, uint32_t bits, int error)
+{
+    return filterCalls({
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+            static_cast<uint32_t>(offsetof(seccomp_data, args) + 8 * argument)),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, bits),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)),
+    });
+}
+#endif
+
 // Makes the system answer this process as a file system without access
 // lists does: every call on extended attributes fails with ENOTSUP.
 bool withoutAccessLists()
@@ -73,21 +111,28 @@ bool withoutAccessLists()
 #if defined(__x86_64__)
     const unsigned calls[] = { SYS_getxattr, SYS_lgetxattr, SYS_fgetxattr, SYS_setxattr,
         SYS_lsetxattr, SYS_fsetxattr, SYS_removexattr, SYS_lremovexattr, SYS_fremovexattr };
-    std::vector<sock_filter> filter {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    };
+    std::vector<sock_filter> rules;
     for (const unsigned call : calls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOTSUP));
+        rules.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
+        rules.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOTSUP));
     }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program { static_cast<unsigned short>(filter.size()), filter.data() };
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-        && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    return filterCalls(rules);
 #else
+    return false;
+#endif
+}
+
+// As a file system that cannot exchange two names nor be told to replace
+// none (FAT, NFS): a rename with either flag fails with EINVAL; and, where
+// `unnamed` is false, one without unnamed files too: O_TMPFILE fails with
+// EOPNOTSUPP.
+bool withoutRenameFlags(bool unnamed)
+{
+#if defined(__x86_64__)
+    return failWhereBits(SYS_renameat2, 4, RENAME_EXCHANGE | RENAME_NOREPLACE, EINVAL)
+        && (unnamed || failWhereBits(SYS_openat, 2, O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP));
+#else
+    (void)unnamed;
     return false;
 #endif
 }
@@ -118,6 +163,10 @@ std::string takeWays(int &argc, char **&argv)
         } else if (std::strcmp(way, "--without-access-lists") == 0) {
             if (!withoutAccessLists())
                 return "access lists could not be turned off";
+        } else if (std::strcmp(way, "--without-exchange") == 0
+            || std::strcmp(way, "--like-nfs") == 0) {
+            if (!withoutRenameFlags(std::strcmp(way, "--without-exchange") == 0))
+                return "the renames could not be limited";
         } else if (std::strcmp(way, "--own-dev") == 0) {
             if (std::string failed = withOwnDev(); !failed.empty())
                 return failed;

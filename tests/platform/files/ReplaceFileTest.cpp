@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -683,6 +684,92 @@ TEST_F(ReplaceFileTest, AFileThatTakesTheNameMeanwhileIsTakenAsTheOldFile)
         EXPECT_EQ(modeOf(path(c.name)), c.mode);
     }
     EXPECT_EQ(filesIn(dir.path()), (QStringList { "Appeared.csv", "Changing.csv", "Swapped.csv" }));
+}
+
+// A file that takes the name in the rename itself, after the last look at
+// the name, is not replaced as the old file: the file system exchanges the
+// two names, the newcomer gets the name back, and the save starts again and
+// takes it as the old file. A private file keeps its owner and mode; a named
+// pipe is refused in words and stays the very same pipe. No hidden file
+// stays beside either.
+TEST_F(ReplaceFileTest, AFileThatTakesTheNameInTheRenameItselfIsNotReplacedAsTheOldFile)
+{
+    using platform::ReplaceStep;
+    const uid_t owner = isRoot() ? Nobody : ::geteuid();
+    const gid_t group = isRoot() ? NobodysGroup : ::getegid();
+    const QString aside = path("aside");
+    const struct
+    {
+        const char *name;
+        bool pipe;
+    } cases[] = { { "Private.csv", false }, { "Pipe.csv", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path(c.name), OldContent, 0644);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(aside).constData(), 0640), 0);
+        } else {
+            writeBytes(aside, "a private file that came in the rename\r\n", 0600);
+        }
+        if (isRoot())
+            setOwner(aside, owner, group);
+        const struct stat newcomer = statOf(aside);
+        bool placed = false;
+        const ReplaceStepHook hook([&](ReplaceStep step) {
+            if (step == ReplaceStep::Rename && !std::exchange(placed, true))
+                ::rename(QFile::encodeName(aside).constData(),
+                    QFile::encodeName(path(c.name)).constData());
+            return 0;
+        });
+        QString error;
+        const platform::ReplaceResult result
+            = platform::replaceFile(path(c.name), newContent(), &error);
+        ASSERT_TRUE(placed);
+        struct stat after = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path(c.name)).constData(), &after), 0);
+        if (c.pipe) {
+            EXPECT_EQ(result, platform::ReplaceResult::NotWritten);
+            EXPECT_EQ(error.toStdString(),
+                (path(c.name)
+                    + "\r\nThis name is a named pipe (FIFO), not a file: nothing was written.\r\n"
+                      "Choose another file name and try again.")
+                    .toStdString());
+            EXPECT_TRUE(S_ISFIFO(after.st_mode));
+            EXPECT_EQ(after.st_ino, newcomer.st_ino);
+            EXPECT_EQ(after.st_mode & 07777, 0640u);
+        } else {
+            EXPECT_EQ(result, Written) << error.toStdString();
+            EXPECT_EQ(readBytes(path(c.name)), newContent().toStdString());
+            EXPECT_EQ(after.st_mode & 07777, 0600u);
+        }
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+    }
+    EXPECT_EQ(filesIn(dir.path()), (QStringList { "Pipe.csv", "Private.csv" }));
+}
+
+// Where the file system can neither exchange two names nor be told to
+// replace none (FAT, NFS), with unnamed files or without: an old file is
+// replaced in two steps and keeps its mode, a new name is made, and no
+// hidden file stays.
+TEST_F(ReplaceFileTest, WithoutAnExchangeOfNamesTheFileIsStillReplaced)
+{
+    for (const char *way : { "--without-exchange", "--like-nfs" }) {
+        SCOPED_TRACE(way);
+        writeBytes(path("Sim1.csv"), OldContent, 0640);
+        for (const char *name : { "Sim1.csv", "New.csv" }) {
+            SCOPED_TRACE(name);
+            const Probe::Outcome child = Probe(TARNO_REPLACE_PROBE)
+                                             .withInput(newContent())
+                                             .run({ way, "replace", path(name) });
+            ASSERT_TRUE(child.finished);
+            EXPECT_EQ(child.output, "");
+            EXPECT_EQ(readBytes(path(name)), newContent().toStdString());
+        }
+        EXPECT_EQ(modeOf(path("Sim1.csv")), 0640u);
+        EXPECT_EQ(filesIn(dir.path()), (QStringList { "New.csv", "Sim1.csv" }));
+        ASSERT_TRUE(QFile::remove(path("New.csv")));
+    }
 }
 
 // Where the system fails the sync of the new file, the old one stays; where it
