@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 namespace platform {
 
 // How a replacement ended.
@@ -16,6 +15,10 @@ enum class ReplaceResult {
     // on the disk (the folder's sync or the close failed): it may not survive
     // a power cut; `error` says so.
     WrittenUnsynced,
+    // Not written, because a later save of this program to the same file
+    // began meanwhile (SaveTurn.h): the name is the later save's to fill, and
+    // nothing of this one is left; `error` says so.
+    Superseded,
     // The user stopped waiting for the save (ReplaceFileOffGuiThread.h): it
     // goes on alone, and tells how it ended when it does.
     Left,
@@ -37,7 +40,8 @@ enum class ReplaceResult {
 // does every link of a chain. A file that takes the name while the new one is
 // made is taken as the old file, and the replacement starts again: the old
 // file is held from the moment it is found, so no newcomer can have its inode
-// number.
+// number. A later save of this program to the same file is no newcomer: once
+// it has begun, this one gives way (Superseded).
 //
 // This is what Qt's QSaveFile does on Linux, done here because Qt 6.4's
 // QSaveFile cannot replace a file whose name is longer than 248 bytes (it links
