@@ -8,11 +8,11 @@
 #include "model/ModelState.h"
 #include "model/ShownResults.h"
 #include "platform/files/AppPath.h"
+#include "platform/files/SaveFileDialog.h"
+#include "platform/text/NumberText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Modal.h"
-#include "platform/text/NumberText.h"
-#include "platform/files/SaveFileDialog.h"
 #include "platform/windows/WaitCursor.h"
 #include "reports/SaveCSV.h"
 #include "workflow/About.h"
@@ -50,16 +50,30 @@ bool answeredOk(const std::string &answer)
     return platform::leadingNumber(answer) == platform::AnswerOk;
 }
 
+bool isWritten(platform::ReplaceResult end)
+{
+    return end == platform::ReplaceResult::Written
+        || end == platform::ReplaceResult::WrittenUnsynced;
+}
+
 // What a save tells where it is not simply done: the file, and what the
 // system said of it.
-QString saveEndText(const QString &path, bool written, const QString &error)
+QString saveEndText(const QString &path, platform::ReplaceResult end, const QString &error)
 {
-    QString text = QStringLiteral("The simulation %1 to the file\r\n")
-                       .arg(written ? "was saved" : "could not be saved")
-        + path;
+    const char *happened = isWritten(end)            ? "was saved"
+        : end == platform::ReplaceResult::Superseded ? "was not saved"
+                                                     : "could not be saved";
+    QString text = QStringLiteral("The simulation %1 to the file\r\n").arg(happened) + path;
     if (!error.isEmpty())
         text += QStringLiteral("\r\n\r\n") + error;
     return text;
+}
+
+// A written file moves the next proposal on; at the counter's limit it repeats.
+void countSave()
+{
+    if (ModelState.SaveCount < std::numeric_limits<int16_t>::max())
+        ++ModelState.SaveCount;
 }
 
 }
@@ -272,25 +286,26 @@ void Main::Save_To_File_Click()
     QString error;
     const platform::ReplaceResult saved
         = SaveCSV(path, &error, [path](platform::ReplaceResult late, const QString &lateError) {
-              // told as it comes, but never counted: the next proposal keeps its number
+              // counted once it is told as written, so that the next proposal
+              // is not this file; a file unconfirmed on the disk is a warning
+              if (isWritten(late))
+                  countSave();
               platform::messages().show(QStringLiteral("Save Simulation Data"),
-                  saveEndText(path, late != platform::ReplaceResult::NotWritten, lateError),
-                  platform::ExclamationOkStyle);
+                  saveEndText(path, late, lateError),
+                  late == platform::ReplaceResult::Written ? platform::InformationOkStyle
+                                                           : platform::ExclamationOkStyle);
           });
     if (saved == platform::ReplaceResult::Left)
-        return; // the user stopped waiting: nothing counted, the focus where it was
+        return; // the user stopped waiting: nothing counted yet, the focus where it was
     if (saved != platform::ReplaceResult::Written) {
         // written, though perhaps not yet on the disk: told as written, and counted
-        const bool written = saved == platform::ReplaceResult::WrittenUnsynced;
         ModelState.MessageAnswer
             = std::to_string(platform::messages().show(QStringLiteral("Save Simulation Data"),
-                saveEndText(path, written, error), platform::ExclamationOkStyle));
-        if (!written)
+                saveEndText(path, saved, error), platform::ExclamationOkStyle));
+        if (!isWritten(saved))
             return;
     }
-    // the file is written: at the counter's limit the next proposal repeats
-    if (ModelState.SaveCount < std::numeric_limits<int16_t>::max())
-        ++ModelState.SaveCount;
+    countSave();
     About_TARNO->setFocus();
 }
 

@@ -11,6 +11,7 @@ inline void PrintTo(ReplaceResult result, std::ostream *out)
     *out << (result == ReplaceResult::Written     ? "Written"
             : result == ReplaceResult::NotWritten ? "NotWritten"
             : result == ReplaceResult::Left       ? "Left"
+            : result == ReplaceResult::Superseded ? "Superseded"
                                                   : "WrittenUnsynced");
 }
 }

@@ -5,6 +5,7 @@
 #include "platform/files/PutInPlace.h"
 #include "platform/files/SaveTarget.h"
 #include "platform/files/SaveTexts.h"
+#include "platform/files/SaveTurn.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,7 +22,7 @@ using namespace platform; // the pieces of a save, in the layer's own namespace
 // gives up.
 constexpr int MostStarts = 5;
 
-enum class Outcome { Failed, Written, NameTaken };
+enum class Outcome { Failed, Written, NameTaken, Superseded };
 
 struct Attempt
 {
@@ -201,8 +202,8 @@ int closeFile(int fd)
     return injected;
 }
 
-Attempt writeAndPutIn(
-    int fd, const QByteArray &named, const SaveTarget &target, const QByteArray &bytes)
+Attempt writeAndPutIn(int fd, const QByteArray &named, const SaveTarget &target,
+    const QByteArray &bytes, const SaveTurn &turn)
 {
     int reason = target.hasOld ? replaceStepFault(ReplaceStep::Rights) : 0;
     if (!reason && target.hasOld)
@@ -220,7 +221,13 @@ Attempt writeAndPutIn(
             ::unlinkat(target.folder, named.constData(), 0);
         return failed(reason);
     }
-    return named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(fd, named, target);
+    // where a later save to the file has begun, the name is that one's to fill
+    Attempt putIn = done(Outcome::Superseded);
+    const bool latest = turn.putInIfLatest(
+        [&] { putIn = named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(fd, named, target); });
+    if (!latest && !named.isEmpty())
+        ::unlinkat(target.folder, named.constData(), 0);
+    return putIn;
 }
 
 ReplaceResult fail(QString *error, const Attempt &attempt)
@@ -232,7 +239,7 @@ ReplaceResult fail(QString *error, const Attempt &attempt)
 
 // One try at the name as it stands; NameTaken where another file came there.
 std::optional<ReplaceResult> replaceOnce(
-    const SaveTarget &target, const QByteArray &bytes, QString *error)
+    const SaveTarget &target, const QByteArray &bytes, const SaveTurn &turn, QString *error)
 {
     // a file that its owner keeps from being written is not replaced either
     if (target.hasOld && ::faccessat(target.folder, target.name.constData(), W_OK, 0) != 0)
@@ -251,11 +258,16 @@ std::optional<ReplaceResult> replaceOnce(
     // held until the end: a later save does not take the file for a stopped one's
     ::flock(fd, LOCK_EX | LOCK_NB);
 
-    const Attempt attempt = writeAndPutIn(fd, named, target, bytes);
+    const Attempt attempt = writeAndPutIn(fd, named, target, bytes, turn);
     if (attempt.outcome != Outcome::Written) {
         ::close(fd);
         if (attempt.outcome == Outcome::NameTaken)
             return std::nullopt;
+        if (attempt.outcome == Outcome::Superseded) {
+            if (error)
+                *error = laterSaveReplacedText();
+            return ReplaceResult::Superseded;
+        }
         return fail(error, attempt);
     }
     int reason = syncFolder(target, fd);
@@ -275,6 +287,7 @@ namespace platform {
 
 ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString *error)
 {
+    SaveTurn turn;
     for (int start = 0; start < MostStarts; ++start) {
         SaveTarget target;
         // asked again at the write: the name may have changed since it was chosen
@@ -282,7 +295,8 @@ ReplaceResult replaceFile(const QString &path, const QByteArray &bytes, QString 
             return ReplaceResult::NotWritten;
         if (start == 0)
             removeStoppedSaves(target.folder);
-        if (const std::optional<ReplaceResult> result = replaceOnce(target, bytes, error))
+        turn.begin(target);
+        if (const std::optional<ReplaceResult> result = replaceOnce(target, bytes, turn, error))
             return *result;
     }
     if (error)

@@ -15,6 +15,10 @@ enum class ReplaceResult {
     // on the disk (the folder's sync or the close failed): it may not survive
     // a power cut; `error` says so.
     WrittenUnsynced,
+    // Not written, because a later save of this program to the same file
+    // began meanwhile (SaveTurn.h): the name is the later save's to fill, and
+    // nothing of this one is left; `error` says so.
+    Superseded,
     // The user stopped waiting for the save (ReplaceFileOffGuiThread.h): it
     // goes on alone, and tells how it ended when it does.
     Left,
@@ -38,7 +42,8 @@ enum class ReplaceResult {
 // file is held from the moment it is found, so no newcomer can have its inode
 // number. So is one that takes it in the rename itself, where the file system
 // can exchange two names (PutInPlace.h): elsewhere (FAT, NFS) that one is
-// replaced.
+// replaced. A later save of this program to the same file is no newcomer: once
+// it has begun, this one gives way (Superseded).
 //
 // This is what Qt's QSaveFile does on Linux, done here because Qt 6.4's
 // QSaveFile cannot replace a file whose name is longer than 248 bytes (it links

@@ -62,6 +62,12 @@ QString notOnTheDiskText(int reason)
         .arg(systemReasonText(reason));
 }
 
+QString laterSaveReplacedText()
+{
+    return QStringLiteral("A later save to this file replaced this one while it waited for the "
+                          "disk, so this one was not written.");
+}
+
 QString linkOfAnotherUserText(const QString &link)
 {
     return aboutText(link,

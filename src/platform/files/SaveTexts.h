@@ -18,6 +18,8 @@ QString nameKeptChangingText(const QString &path);
 // The file is under its name, but `reason` (a system error number) kept it
 // from being confirmed on the disk.
 QString notOnTheDiskText(int reason);
+// Why a save left running wrote nothing: a later one to its file took its place.
+QString laterSaveReplacedText();
 QString linkOfAnotherUserText(const QString &link);
 QString linkLoopText(const QString &path);
 // The name `path` is there, but is not a regular file: `type` (the type bits

@@ -33,17 +33,26 @@ QString printedToFileText(const QString &file)
         + QDir::toNativeSeparators(file);
 }
 
+QString notPrintedToFileText(const QString &file)
+{
+    return QStringLiteral("The document was not printed to the PDF file\r\n")
+        + QDir::toNativeSeparators(file);
+}
+
 // How a PDF file that the user stopped waiting for ended, told as it comes
-// in the words of a print that ended then.
+// in the words of a print that ended then; a file unconfirmed on the disk is
+// a warning.
 void tellLateEnd(
     const QString &printer, const QString &file, ReplaceResult end, const QString &error)
 {
+    const QString reason = error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error;
     const QString text = end == ReplaceResult::NotWritten
         ? QStringLiteral("Printing on %1 did not succeed.\r\n").arg(printer)
             + fileNotWrittenText(file) + QStringLiteral("\r\n") + error
-        : printedToFileText(file)
-            + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error);
-    messages().show(QStringLiteral("Print"), text, ExclamationOkStyle);
+        : end == ReplaceResult::Superseded ? notPrintedToFileText(file) + reason
+                                           : printedToFileText(file) + reason;
+    messages().show(QStringLiteral("Print"), text,
+        end == ReplaceResult::Written ? InformationOkStyle : ExclamationOkStyle);
 }
 
 PageSetup pdfWriterSetup()

@@ -8,11 +8,12 @@ namespace platform {
 
 // Message-box styles as the windows give them: buttons in the low bits
 // (0 OK, 1 OK and Cancel, 4 Yes and No), the icon in the next (32 question,
-// 48 exclamation).
+// 48 exclamation, 64 information).
 constexpr int OkOnlyStyle = 0;
 constexpr int QuestionOkCancelStyle = 33;
 constexpr int ExclamationOkStyle = 48;
 constexpr int ExclamationYesNoStyle = 52;
+constexpr int InformationOkStyle = 64;
 
 constexpr int AnswerOk = 1;
 constexpr int AnswerCancel = 2;

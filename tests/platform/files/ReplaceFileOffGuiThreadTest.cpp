@@ -4,6 +4,7 @@
 #include "platform/windows/WaitOffGuiThreadOrStop.h"
 
 #include "common/DrivenAlarmClock.h"
+#include "common/FatThroughFuse.h"
 #include "common/HeldDisk.h"
 #include "common/Probe.h"
 #include "common/RunFolder.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -138,5 +141,65 @@ TEST(ReplaceFileOffGuiThreadTest, AQuitDuringTheWaitEndsTheProgramAndHarmsNoFile
         EXPECT_EQ(contentOf(path), "the old file\n");
         EXPECT_EQ(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Sim1.csv" });
+    }
+}
+
+// A save left running gives way to a later save of the program to the same
+// file, however the later one names it, and leaves nothing of its own: on a
+// file system without unnamed files its hidden file goes too.
+TEST(ReplaceFileOffGuiThreadTest, ASaveLeftRunningGivesWayToALaterOneToTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("out");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::link("out/Sim1.csv", dir.filePath("link.csv")));
+    std::optional<FatThroughFuse> stick;
+    if (FatThroughFuse::toolsThere())
+        stick.emplace(dir.path());
+    struct Case
+    {
+        const char *name;
+        QString first, later; // as each save names the file
+        QString file; // where it is
+    };
+    std::vector<Case> cases {
+        { "the same name", folder + "/Sim1.csv", folder + "/Sim1.csv", folder + "/Sim1.csv" },
+        { "through a link", dir.filePath("link.csv"), folder + "/Sim1.csv", folder + "/Sim1.csv" },
+        { "another spelling of its folder", folder + "/Sim1.csv",
+            dir.filePath("out/../out/./Sim1.csv"), folder + "/Sim1.csv" },
+    };
+    if (stick && stick->mounted())
+        cases.push_back({ "on a file system without unnamed files", stick->path() + "/SIM1.CSV",
+            stick->path() + "/SIM1.CSV", stick->path() + "/SIM1.CSV" });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(c.file);
+        DrivenAlarmClock clock;
+        HeldDisk disk;
+        stopWaitingForNextSave(clock, disk);
+        std::optional<platform::ReplaceResult> told;
+        QString why;
+        EXPECT_EQ(platform::replaceFileOffGuiThread(c.first, "the first save\n", nullptr,
+                      [&](platform::ReplaceResult end, const QString &error) {
+                          told = end;
+                          why = error;
+                      }),
+            platform::ReplaceResult::Left);
+        ASSERT_TRUE(processEventsUntil([&] { return disk.saves() == 1; }));
+        disk.letSave(1);
+        QString error;
+        EXPECT_EQ(platform::replaceFile(c.later, "the later save\n", &error),
+            platform::ReplaceResult::Written)
+            << error.toStdString();
+
+        disk.letSave(0);
+        ASSERT_TRUE(processEventsUntil([&] { return told.has_value(); }));
+        EXPECT_EQ(*told, platform::ReplaceResult::Superseded);
+        EXPECT_EQ(why,
+            "A later save to this file replaced this one while it waited for the disk, so this "
+            "one was not written.");
+        EXPECT_EQ(contentOf(c.file), "the later save\n");
+        EXPECT_EQ(QDir(QFileInfo(c.file).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QFileInfo(c.file).fileName() });
     }
 }
