@@ -1,4 +1,7 @@
-BUILD ?= build
+# SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer, in
+# a folder of its own unless BUILD names one
+SANITIZE ?= 0
+BUILD ?= $(if $(filter 1,$(SANITIZE)),build-asan,build)
 JOBS ?= $(shell nproc)
 .PHONY: deps test-deps configure build test run bench clean
 
@@ -10,7 +13,8 @@ test-deps:
 	@bash scripts/install-deps --tests
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTARNO_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
