@@ -20,7 +20,9 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: test-deps build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-leaks.supp \
+		ctest --output-on-failure -j $(JOBS)
 
 # the program alone: the tests are built by make test
 run: configure
