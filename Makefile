@@ -1,4 +1,7 @@
-BUILD ?= build
+# SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer, in
+# a folder of its own unless BUILD names one
+SANITIZE ?= 0
+BUILD ?= $(if $(filter 1,$(SANITIZE)),build-asan,build)
 JOBS ?= $(shell nproc)
 .PHONY: deps test-deps configure build test run bench format clean
 
@@ -10,13 +13,16 @@ test-deps:
 	@bash scripts/install-deps --tests
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTARNO_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: test-deps build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-leaks.supp \
+		ctest --output-on-failure -j $(JOBS)
 
 # the program alone: the tests are built by make test
 run: configure

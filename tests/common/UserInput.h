@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <Qt>
 
+#include <vector>
+
 // Keyboard and wheel input as the windowing system delivers it: through the
 // application, so that its event filters see it, with the pointer over the
 // middle of the widget.
@@ -47,16 +49,20 @@ template <class Window, class Button> auto clickKeepingWhere(Button *Window::*bu
     };
 }
 
-// A window that keeps every mouse event that reaches it, in order.
+// A window that keeps every mouse event that reaches it, in order. A vector,
+// as Qt 6.4's QList compares two empty lists by a memcmp of a null pointer.
 class MouseLog : public QWidget
 {
 public:
-    QList<QEvent::Type> seen;
+    std::vector<QEvent::Type> seen;
 
 protected:
-    void mousePressEvent(QMouseEvent *) override { seen << QEvent::MouseButtonPress; }
-    void mouseReleaseEvent(QMouseEvent *) override { seen << QEvent::MouseButtonRelease; }
-    void mouseDoubleClickEvent(QMouseEvent *) override { seen << QEvent::MouseButtonDblClick; }
+    void mousePressEvent(QMouseEvent *) override { seen.push_back(QEvent::MouseButtonPress); }
+    void mouseReleaseEvent(QMouseEvent *) override { seen.push_back(QEvent::MouseButtonRelease); }
+    void mouseDoubleClickEvent(QMouseEvent *) override
+    {
+        seen.push_back(QEvent::MouseButtonDblClick);
+    }
 };
 
 class QComboBox;

@@ -1,17 +1,17 @@
 #include "reports/PrintFixture.h"
 
-#include "common/TestPrinters.h"
 #include "common/FakeIppServer.h"
 #include "common/FakePrintSystem.h"
 #include "common/PrivateCupsServer.h"
 #include "common/RunFolder.h"
+#include "common/TestPrinters.h"
 #include "common/TextFit.h"
 #include "common/UserInput.h"
 #include "model/ModelState.h"
 #include "platform/controls/Colours.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/HelpService.h"
-#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/WaitCursor.h"
 #include "reports/Diagram_Print.h"
 #include "reports/frmPrint.h"
@@ -533,7 +533,7 @@ TEST_F(PrintOnServerTest, TheRestOfADoubleClickOnPrintLandsNowhere)
     ASSERT_EQ(server->jobsTaken("Lab"), 1);
     beneath.seen.clear();
     clickAgainAt(&beneath, at);
-    EXPECT_TRUE(beneath.seen.isEmpty()) << beneath.seen.size() << " events reached beneath";
+    EXPECT_TRUE(beneath.seen.empty()) << beneath.seen.size() << " events reached beneath";
 }
 
 // A server that refuses this program its printers: the dialog says so as it

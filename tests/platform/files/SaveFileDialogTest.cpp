@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -77,10 +79,9 @@ void expectAskedBeforeReplacing(const QTemporaryDir &dir)
         request.overwritePrompt = c.overwritePrompt;
 
         std::vector<bool> openAfter;
-        const ModalDriver driver([&](QWidget &top) {
-            auto *dialog = qobject_cast<QFileDialog *>(&top);
-            if (dialog && openAfter.size() < c.openAfter.size())
-                openAfter.push_back(clickSave(*dialog));
+        const ModalDriver driver([&](QFileDialog &dialog) {
+            if (openAfter.size() < c.openAfter.size())
+                openAfter.push_back(clickSave(dialog));
         });
 
         const QString chosen = platform::saveFileDialog().askSaveFileName(request);
@@ -166,14 +167,13 @@ TEST(SaveFileDialogTest, ANameInAMissingFolderOrUnderAFileIsRefusedAndTheDialogS
         { dir.filePath(QStringLiteral("Sim1")), QString() },
     };
     std::vector<bool> openAfter;
-    const ModalDriver driver([&](QWidget &top) {
-        auto *dialog = qobject_cast<QFileDialog *>(&top);
-        if (!dialog || openAfter.size() == std::size(steps))
+    const ModalDriver driver([&](QFileDialog &dialog) {
+        if (openAfter.size() == std::size(steps))
             return;
-        auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(nameBox, nullptr);
         nameBox->setText(steps[openAfter.size()].typed);
-        openAfter.push_back(clickSave(*dialog));
+        openAfter.push_back(clickSave(dialog));
     });
 
     const QString chosen = platform::saveFileDialog().askSaveFileName(request);
@@ -219,6 +219,54 @@ TEST(SaveFileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
     }
 }
 
+// A window that the script does not play fails the test with its class, title
+// and words, and ends at once: Qt's own question whether to replace a file,
+// met by a script of the file dialog alone, and a dialog of another class.
+// The question is closed, then the dialog beneath it, which the script is not
+// given again.
+TEST(ModalDriverTest, AWindowTheScriptDoesNotPlayFailsTheTestWithItsWordsAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    makeEmptyFile(dir.filePath(QStringLiteral("Lake Erie.csv")));
+    QFileDialog saveDialog(nullptr, QStringLiteral("Save Lake Data"), dir.path());
+    saveDialog.setOption(QFileDialog::DontUseNativeDialog);
+    saveDialog.setAcceptMode(QFileDialog::AcceptSave);
+    QDialog otherDialog;
+    otherDialog.setWindowTitle(QStringLiteral("Outflow"));
+    new QLabel(QStringLiteral("Flow 12 m3/s"), &otherDialog);
+
+    const struct
+    {
+        QDialog *shown;
+        const char *told;
+    } cases[] = {
+        { &saveDialog,
+            "QMessageBox \"Save Lake Data\": \"Lake Erie.csv already exists.\n"
+            "Do you want to replace it?\"" },
+        { &otherDialog, "QDialog \"Outflow\": \"Flow 12 m3/s\"" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        int steps = 0;
+        int result = -1;
+        const auto playThrough = [&] {
+            const ModalDriver driver([&](QFileDialog &dialog) {
+                if (steps++ > 0)
+                    return;
+                auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(nameBox, nullptr);
+                nameBox->setText(QStringLiteral("Lake Erie.csv"));
+                clickSave(dialog);
+            });
+            result = c.shown->exec();
+        };
+        EXPECT_NONFATAL_FAILURE(playThrough(), c.told);
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(steps, c.shown == &saveDialog ? 1 : 0);
+    }
+}
+
 // A named pipe, or a link to one, is refused before any question whether to
 // replace it, in words that say what the name is, also where no question is
 // asked: the dialog stays open, and a file's name is then taken.
@@ -241,14 +289,13 @@ TEST(SaveFileDialogTest, ANameThatIsNoFileIsRefusedBeforeTheReplaceQuestion)
         request.overwritePrompt = overwritePrompt;
         const QStringList typed = { pipe, QStringLiteral("ToPipe.csv"), QStringLiteral("Sim1") };
         std::vector<bool> openAfter;
-        const ModalDriver driver([&](QWidget &top) {
-            auto *dialog = qobject_cast<QFileDialog *>(&top);
-            if (!dialog || openAfter.size() == size_t(typed.size()))
+        const ModalDriver driver([&](QFileDialog &dialog) {
+            if (openAfter.size() == size_t(typed.size()))
                 return;
-            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
             nameBox->setText(typed[openAfter.size()]);
-            openAfter.push_back(clickSave(*dialog));
+            openAfter.push_back(clickSave(dialog));
         });
 
         const QString chosen = platform::saveFileDialog().askSaveFileName(request);
@@ -317,21 +364,19 @@ TEST(SaveFileDialogTest, ANameTooLongIsTakenSoThatTheSaveCanSaySo)
         ScriptedMessages messages;
         bool enabled = false;
         int shows = 0;
-        const ModalDriver driver([&](QWidget &top) {
-            auto *dialog = qobject_cast<QFileDialog *>(&top);
-            if (!dialog || shows++ > 0) {
-                if (dialog)
-                    dialog->reject();
+        const ModalDriver driver([&](QFileDialog &dialog) {
+            if (shows++ > 0) {
+                dialog.reject();
                 return;
             }
-            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
             nameBox->setText(name);
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            auto *buttons = dialog.findChild<QDialogButtonBox *>();
             ASSERT_NE(buttons, nullptr);
             enabled = buttons->button(QDialogButtonBox::Save)->isEnabled();
-            if (clickSave(*dialog))
-                dialog->reject();
+            if (clickSave(dialog))
+                dialog.reject();
         });
 
         const QString chosen = platform::saveFileDialog().askSaveFileName(simulationRequest(dir));

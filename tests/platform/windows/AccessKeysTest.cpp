@@ -1,5 +1,5 @@
-#include "common/UserInput.h"
 #include "platform/windows/AccessKeys.h"
+#include "common/UserInput.h"
 #include "platform/windows/Form.h"
 
 #include <QApplication>
@@ -41,9 +41,9 @@ public:
         OK = new QPushButton(QStringLiteral("O&K"), this);
         Save = new QPushButton(QStringLiteral("&Save"), this);
         Hidden = new QPushButton(QStringLiteral("&Hidden"), this);
-        for (QWidget *w : {static_cast<QWidget *>(Pages), static_cast<QWidget *>(Tick),
-                           static_cast<QWidget *>(OK), static_cast<QWidget *>(Save),
-                           static_cast<QWidget *>(Hidden)})
+        for (QWidget *w : { static_cast<QWidget *>(Pages), static_cast<QWidget *>(Tick),
+                 static_cast<QWidget *>(OK), static_cast<QWidget *>(Save),
+                 static_cast<QWidget *>(Hidden) })
             layout->addWidget(w);
         Save->setEnabled(false);
         Hidden->hide();
@@ -80,11 +80,21 @@ protected:
 
 TEST(AccessKeyOfTest, TheLetterAfterASingleAmpersand)
 {
-    struct Case { const char *caption; QChar letter; };
+    struct Case
+    {
+        const char *caption;
+        QChar letter;
+    };
     const Case cases[] = {
-        {"O&K", u'k'}, {"&Save Chemical ", u's'}, {"Comp&ute        -->", u'u'},
-        {"D &Values", u'v'}, {"Fish && &Chips", u'c'}, {"&&Save", QChar()},
-        {"plain", QChar()}, {"end&", QChar()}, {"", QChar()},
+        { "O&K", u'k' },
+        { "&Save Chemical ", u's' },
+        { "Comp&ute        -->", u'u' },
+        { "D &Values", u'v' },
+        { "Fish && &Chips", u'c' },
+        { "&&Save", QChar() },
+        { "plain", QChar() },
+        { "end&", QChar() },
+        { "", QChar() },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -96,15 +106,20 @@ TEST(AccessKeyOfTest, TheLetterAfterASingleAmpersand)
 // box or an editable list alike, Shift or not.
 TEST_F(AccessKeysTest, AnUnansweredAltKeyTypesNothing)
 {
-    struct Case { const char *what; Qt::Key key; Qt::KeyboardModifiers modifiers; };
-    const Case cases[] = {
-        {"Alt+S, Save disabled", Qt::Key_S, Qt::AltModifier},
-        {"Alt+Shift+S", Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier},
-        {"Alt+D, no such key", Qt::Key_D, Qt::AltModifier},
-        {"Alt+H, its button hidden", Qt::Key_H, Qt::AltModifier},
-        {"Alt+1", Qt::Key_1, Qt::AltModifier},
+    struct Case
+    {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
     };
-    for (QWidget *box : {static_cast<QWidget *>(form.Name), static_cast<QWidget *>(form.List)}) {
+    const Case cases[] = {
+        { "Alt+S, Save disabled", Qt::Key_S, Qt::AltModifier },
+        { "Alt+Shift+S", Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier },
+        { "Alt+D, no such key", Qt::Key_D, Qt::AltModifier },
+        { "Alt+H, its button hidden", Qt::Key_H, Qt::AltModifier },
+        { "Alt+1", Qt::Key_1, Qt::AltModifier },
+    };
+    for (QWidget *box : { static_cast<QWidget *>(form.Name), static_cast<QWidget *>(form.List) }) {
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << " in " << box->metaObject()->className());
             box->setFocus();
@@ -159,10 +174,14 @@ TEST_F(AccessKeysTest, AnAnsweredAltKeyFocusesAndClicksItsControl)
 TEST_F(AccessKeysTest, AButtonDisabledByTheFocusLeavingABoxIsNotClicked)
 {
     form.Save->setEnabled(true);
-    QObject::connect(qApp, &QApplication::focusChanged, &form, [this](QWidget *old, QWidget *) {
-        if (old == form.Name)
-            form.Save->setEnabled(false);
-    });
+    // ends with the test: the form's own end moves the focus too, after its
+    // members are gone
+    const QObject whileTheTestRuns;
+    QObject::connect(
+        qApp, &QApplication::focusChanged, &whileTheTestRuns, [this](QWidget *old, QWidget *) {
+            if (old == form.Name)
+                form.Save->setEnabled(false);
+        });
     form.Name->setFocus();
     typeKey(form.Name, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(form.saveClicks, 0);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -110,7 +111,7 @@ protected:
 
     // A press at `at` and `time` and its release; what of them, and of the
     // double-click that Qt makes of the press, reaches the window beneath.
-    QList<QEvent::Type> pressBeneath(
+    std::vector<QEvent::Type> pressBeneath(
         QPointF at, quint64 time, Qt::MouseButton button = Qt::LeftButton)
     {
         beneath.seen.clear();
@@ -126,9 +127,10 @@ protected:
     ScriptedModals modals;
 };
 
-const QList<QEvent::Type> AClick { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
+const std::vector<QEvent::Type> AClick { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
 // Qt's widgets get the double-click in place of the second press.
-const QList<QEvent::Type> ADoubleClick { QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease };
+const std::vector<QEvent::Type> ADoubleClick { QEvent::MouseButtonDblClick,
+    QEvent::MouseButtonRelease };
 }
 
 // Only the second press of a double-click on OK, by its own time stamp and
@@ -142,7 +144,7 @@ TEST_F(ClickThroughGuardTest, OnlyTheRestOfADoubleClickThatClosedAModalWindowIsH
         int dy;
         int dt; // after the closing press
         Qt::MouseButton button;
-        QList<QEvent::Type> reachesBeneath;
+        std::vector<QEvent::Type> reachesBeneath;
     };
     const int d = distance();
     const Case cases[] = {
@@ -174,7 +176,7 @@ TEST_F(ClickThroughGuardTest, AfterTheRestOfTheDoubleClickEveryPressActs)
     const QPointF closedAt = clickAt(form.OK, time);
     sendMouse(&beneath, QEvent::MouseButtonPress, closedAt, time + 120);
     sendMouse(&beneath, QEvent::MouseButtonRelease, closedAt, time + 180);
-    EXPECT_TRUE(beneath.seen.isEmpty());
+    EXPECT_TRUE(beneath.seen.empty());
     EXPECT_EQ(pressBeneath(closedAt, time + 240), AClick) << "a third press";
 }
 
@@ -191,7 +193,7 @@ TEST_F(ClickThroughGuardTest, AHeldPressWhoseReleaseNeverCameHoldsNoLaterRelease
     sendMouse(&beneath, QEvent::MouseButtonPress, elsewhere, time + 2000);
     sendMouse(&beneath, QEvent::MouseButtonRelease, elsewhere, time + 2060);
     EXPECT_EQ(beneath.seen,
-        (QList<QEvent::Type> { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }));
+        (std::vector<QEvent::Type> { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }));
 }
 
 // The held press, a small move of it and its release reach no control
@@ -304,7 +306,7 @@ TEST_F(ClickThroughGuardTest, AModalShowClosedByAClickHoldsTheRestOfIt)
     const quint64 time = 20'000'000;
     modals.on<OkForm>([&](OkForm &form) { at = clickAt(form.OK, time); });
     platform::showModal(platform::form<OkForm>());
-    EXPECT_TRUE(pressBeneath(at, time + 150).isEmpty());
+    EXPECT_TRUE(pressBeneath(at, time + 150).empty());
 }
 
 namespace {
@@ -343,7 +345,7 @@ TEST_F(ClickThroughGuardTest, AHandlerThatWaitsBeforeItClosesItsWindowHoldsTheRe
         form.show();
         const QPointF closedAt = clickAt(form.OK, time);
         ASSERT_FALSE(form.isVisible());
-        EXPECT_TRUE(pressBeneath(closedAt, time + 150).isEmpty());
+        EXPECT_TRUE(pressBeneath(closedAt, time + 150).empty());
         platform::unloadAllForms();
     }
 

@@ -1,7 +1,7 @@
 #include "common/UserInput.h"
-#include "platform/windows/Messages.h"
-#include "platform/printing/PrinterRegistry.h"
 #include "platform/files/SaveFileDialog.h"
+#include "platform/printing/PrinterRegistry.h"
+#include "platform/windows/Messages.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
     }
 
     // What of a second click on the owner reaches it, 150 ms after the prompt's last click.
-    QList<QEvent::Type> secondClick(Close close)
+    std::vector<QEvent::Type> secondClick(Close close)
     {
         const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
         const QPointF at
@@ -159,11 +160,11 @@ TEST_F(PromptServicesTest, RealPromptsComeBackGiveTheActivationBackAndHoldOnlyTh
     {
         const char *what;
         Close close;
-        QList<QEvent::Type> reachesTheOwner;
+        std::vector<QEvent::Type> reachesTheOwner;
     };
     // Qt's widgets get the double-click in place of the second press
-    const QList<QEvent::Type> click { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
-    const QList<QEvent::Type> doubleClick { QEvent::MouseButtonDblClick,
+    const std::vector<QEvent::Type> click { QEvent::MouseButtonPress, QEvent::MouseButtonRelease };
+    const std::vector<QEvent::Type> doubleClick { QEvent::MouseButtonDblClick,
         QEvent::MouseButtonRelease };
     const Way ways[] = {
         { "closed by a click, a second press on its spot", Close::ClickThenSameSpot, {} },
