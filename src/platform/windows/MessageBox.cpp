@@ -199,9 +199,7 @@ void MessageBox::breakToWidth(QLabel *label, int width)
 // Centred over the owner as QDialog places it, then moved in until the frame
 // is whole on the screen, its top left corner first where the screen is too
 // small. The size is the one just fitted: a late report of the window's
-// first size may still stand in size(). The place and the size go in one
-// request: a late window manager carries out each request in turn, and the
-// box would stand at its new size in its old place meanwhile.
+// first size may still stand in size().
 void MessageBox::placeOnScreen(QSize size, const QRect &room)
 {
     QRect placed(QPoint(0, 0), size);
@@ -214,8 +212,17 @@ void MessageBox::placeOnScreen(QSize size, const QRect &room)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    if (placed != geometry())
+    const QRect now = geometry();
+    if (placed != now) {
+        // A window manager carries out a new place and a new size asked
+        // together one after the other, in either order; one at a time, in
+        // the order that leaves the box whole in between.
+        const QRect sizedFirst(now.topLeft(), size);
+        if (placed.topLeft() != now.topLeft() && size != now.size())
+            setGeometry(
+                room.contains(sizedFirst) ? sizedFirst : QRect(placed.topLeft(), now.size()));
         setGeometry(placed);
+    }
     setFixedSize(size);
 }
 
