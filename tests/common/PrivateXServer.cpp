@@ -2,6 +2,8 @@
 #include "common/RunFolder.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -21,6 +23,20 @@ QString program(const char *name)
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
 
+// The window's own area on the screen in what xwininfo says of it.
+std::optional<QRect> geometryIn(const QString &info)
+{
+    const auto field = [&info](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"))
+            .match(info)
+            .captured(1);
+    };
+    if (field("Width").isEmpty())
+        return std::nullopt;
+    return QRect(field("Absolute upper-left X").toInt(), field("Absolute upper-left Y").toInt(),
+        field("Width").toInt(), field("Height").toInt());
+}
+
 void stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
@@ -34,11 +50,11 @@ void stop(QProcess &process)
 
 }
 
-PrivateXServer::PrivateXServer(QSize screen)
+PrivateXServer::PrivateXServer(QSize screen, Frames frames)
     : m_folder(runFolderTemplate(QStringLiteral("x-server")))
 {
     m_failure = notInstalled();
-    if (m_failure.isEmpty() && !start(screen)) {
+    if (m_failure.isEmpty() && !start(screen, frames)) {
         stop(m_manager);
         stop(m_server);
     }
@@ -63,12 +79,40 @@ QString PrivateXServer::notInstalled()
         : QStringLiteral("not installed on this machine: ") + missing.join(QStringLiteral(", "));
 }
 
-bool PrivateXServer::start(QSize screen)
+// openbox's settings and the theme they name, in the folder that openbox is
+// given for its settings and its data; the keys left out keep openbox's own.
+bool PrivateXServer::writeThickTheme()
+{
+    const QDir folder(m_folder.path());
+    const auto write = [&folder](const QString &name, const QByteArray &text) {
+        QFile file(folder.filePath(name));
+        return folder.mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly)
+            && file.write(text) == text.size() && file.flush();
+    };
+    if (write(QStringLiteral("openbox/rc.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+            "  <theme><name>Thick</name></theme>\n"
+            "</openbox_config>\n")
+        && write(QStringLiteral("themes/Thick/openbox-3/themerc"),
+            "border.width: 24\n"
+            "padding.width: 6\n"
+            "padding.height: 18\n"
+            "window.client.padding.width: 0\n"
+            "window.client.padding.height: 0\n"))
+        return true;
+    m_failure = QStringLiteral("the window manager's theme could not be written");
+    return false;
+}
+
+bool PrivateXServer::start(QSize screen, Frames frames)
 {
     if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no folder for the X server");
         return false;
     }
+    if (frames == Frames::Thick && !writeThickTheme())
+        return false;
     const auto endsWithTest = [] { prctl(PR_SET_PDEATHSIG, SIGKILL); };
     // Xvfb picks a free display itself and names it on standard output once
     // it takes connections.
@@ -100,6 +144,7 @@ bool PrivateXServer::start(QSize screen)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.path());
     const QString started = m_folder.filePath(QStringLiteral("started"));
     m_manager.setProcessEnvironment(environment);
     m_manager.setProgram(program("openbox"));
@@ -131,30 +176,36 @@ QString PrivateXServer::x11Output(const QString &name, const QStringList &argume
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
-std::optional<QRect> PrivateXServer::frameOf(unsigned long window) const
+std::optional<QRect> PrivateXServer::geometryOf(unsigned long window) const
 {
-    const QString id = QString::number(window);
-    const QString info = x11Output(QStringLiteral("xwininfo"), { QStringLiteral("-id"), id });
-    if (!info.contains(QLatin1String("IsViewable")))
-        return std::nullopt;
+    return geometryIn(
+        x11Output(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window) }));
+}
+
+std::optional<QMargins> PrivateXServer::frameExtentsOf(unsigned long window) const
+{
     const QString extents = x11Output(QStringLiteral("xprop"),
-        { QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS") });
+        { QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS") });
     const QRegularExpressionMatch frame
         = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
     if (!frame.hasMatch())
         return std::nullopt;
-    const auto field = [&info](const char *label) {
-        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"))
-            .match(info)
-            .captured(1)
-            .toInt();
-    };
-    const int left = frame.captured(1).toInt();
-    const int right = frame.captured(2).toInt();
-    const int top = frame.captured(3).toInt();
-    const int bottom = frame.captured(4).toInt();
-    return QRect(field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
-        field("Width") + left + right, field("Height") + top + bottom);
+    // left, right, top, bottom
+    return QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(), frame.captured(2).toInt(),
+        frame.captured(4).toInt());
+}
+
+std::optional<QRect> PrivateXServer::frameOf(unsigned long window) const
+{
+    const QString info
+        = x11Output(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window) });
+    if (!info.contains(QLatin1String("IsViewable")))
+        return std::nullopt;
+    const std::optional<QRect> own = geometryIn(info);
+    const std::optional<QMargins> frame = frameExtentsOf(window);
+    if (!own || !frame)
+        return std::nullopt;
+    return own->marginsAdded(*frame);
 }
 
 void PrivateXServer::pauseWindowManager()

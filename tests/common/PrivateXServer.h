@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -10,14 +11,21 @@
 
 // An X server of the test's own with a real window manager on it: Xvfb on a
 // free display, of the size asked, and openbox over it with its default
-// settings. The machine's own display and window manager are neither touched
-// nor used. Both stop with this object, and with the test process should
-// that end first.
+// settings, or with a theme of the test's own. The machine's own display and
+// window manager are neither touched nor used. Both stop with this object,
+// and with the test process should that end first.
 class PrivateXServer
 {
 public:
+    enum class Frames {
+        Default,
+        // a border of 24 pixels round each window and a title bar padded with
+        // 18 above and below: wider than any a window could guess
+        Thick,
+    };
+
     // Starts both and waits until the window manager has taken the screen.
-    explicit PrivateXServer(QSize screen);
+    explicit PrivateXServer(QSize screen, Frames frames = Frames::Default);
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer &) = delete;
     PrivateXServer &operator=(const PrivateXServer &) = delete;
@@ -34,6 +42,12 @@ public:
     // (its _NET_FRAME_EXTENTS round the window), read from the X server;
     // none before the manager has framed and mapped it.
     std::optional<QRect> frameOf(unsigned long window) const;
+    // The frame's width on each side (its _NET_FRAME_EXTENTS); none before the
+    // manager has framed the window.
+    std::optional<QMargins> frameExtentsOf(unsigned long window) const;
+    // The window's own area on the screen as the X server has it now, mapped
+    // or not; none where there is no such window.
+    std::optional<QRect> geometryOf(unsigned long window) const;
 
     // A window manager that is slow to answer: while paused, it takes no
     // request and frames no window.
@@ -41,7 +55,8 @@ public:
     void resumeWindowManager();
 
 private:
-    bool start(QSize screen);
+    bool start(QSize screen, Frames frames);
+    bool writeThickTheme();
     QString x11Output(const QString &program, const QStringList &arguments) const;
 
     QTemporaryDir m_folder;

@@ -2,6 +2,7 @@
 
 #include "platform/text/LineBreaks.h"
 #include "platform/windows/DesktopSize.h"
+#include "platform/windows/WindowOwner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,8 +47,22 @@ int MessageBox::captionWidth() const
         + 5 * titleBarHeight(*style());
 }
 
-// QMessageBox has sized and centred itself by now; the window is not mapped
-// yet, so the size and place given here are the first the window manager sees.
+// The X server makes the box's window at the size and place the box has when
+// the window is made, and a late window manager frames and shows it so before
+// it carries out a later change: the box takes its own size and place first,
+// then its window with the hint that keeps it over its owner.
+void MessageBox::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        fitToText();
+        keepOffTaskBar(*this);
+    }
+    QMessageBox::setVisible(visible);
+}
+
+// QMessageBox has sized itself again by now; the window is not mapped yet, so
+// the size and place given here are the first the window manager sees.
 void MessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
@@ -193,10 +208,22 @@ void MessageBox::placeOnScreen(QSize size, const QRect &room)
     placed.moveBottom(std::min(placed.bottom(), room.bottom()));
     placed.moveLeft(std::max(placed.left(), room.left()));
     placed.moveTop(std::max(placed.top(), room.top()));
-    if (size != this->size())
-        setFixedSize(size);
-    if (placed != geometry())
+    if (minimumSize() != size || maximumSize() != size) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    const QRect now = geometry();
+    if (placed != now) {
+        // A window manager carries out a new place and a new size asked
+        // together one after the other, in either order; one at a time, in
+        // the order that leaves the box whole in between.
+        const QRect sizedFirst(now.topLeft(), size);
+        if (placed.topLeft() != now.topLeft() && size != now.size())
+            setGeometry(
+                room.contains(sizedFirst) ? sizedFirst : QRect(placed.topLeft(), now.size()));
         setGeometry(placed);
+    }
+    setFixedSize(size);
 }
 
 // The room for the box on the screen that holds its owner, its frame left
@@ -253,11 +280,16 @@ QMargins MessageBox::frameOrGuess() const
     return widest;
 }
 
-// The window the box belongs to: its parent's, or the one it is transient for.
+// The window the box belongs to: its parent's, or the one it is transient for;
+// before its native window is made, the one it is about to be transient for.
 const QWindow *MessageBox::ownerWindow() const
 {
     if (const QWidget *parent = parentWidget())
         return parent->window()->windowHandle();
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        const QWidget *owner = dialogOwner(this);
+        return owner ? owner->windowHandle() : nullptr;
+    }
     const QWindow *own = windowHandle();
     return own ? own->transientParent() : nullptr;
 }

@@ -16,7 +16,7 @@ namespace platform {
 // wider than half the screen (so at a larger scale sooner), takes its
 // caption's width in a font narrower than the window manager's, and sizes
 // itself again after the window is placed, where it keeps the position it
-// had then.
+// had then. Kept off the task bar, over the window it belongs to.
 class MessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
     // bold title font, with room for its icon and buttons; it grows with the
     // font and the screen's scale.
     int captionWidth() const;
+
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent *event) override;

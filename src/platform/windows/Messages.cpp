@@ -1,11 +1,10 @@
 #include "platform/windows/Messages.h"
 
-#include "platform/windows/KeepOnScreen.h"
 #include "platform/text/LineBreaks.h"
-#include "platform/windows/MessageBox.h"
 #include "platform/text/NumberText.h"
+#include "platform/windows/KeepOnScreen.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/PromptScope.h"
-#include "platform/windows/WindowOwner.h"
 
 namespace platform {
 
@@ -52,7 +51,6 @@ public:
             box.setEscapeButton(QMessageBox::Ok);
             break;
         }
-        keepOffTaskBar(box);
         keepOnScreen(box);
         return answerOf(box.exec());
     }

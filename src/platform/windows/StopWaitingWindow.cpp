@@ -4,7 +4,6 @@
 #include "platform/windows/DesktopSize.h"
 #include "platform/windows/KeepOnScreen.h"
 #include "platform/windows/Twips.h"
-#include "platform/windows/WindowOwner.h"
 
 #include <QPushButton>
 
@@ -44,7 +43,6 @@ StopWaitingWindow::StopWaitingWindow(const StopWaitingTexts &texts, QWidget *par
     // the one button is the box's escape button too: Esc and the frame's close
     m_stop = addButton(texts.button, QMessageBox::RejectRole);
     setDefaultButton(m_stop);
-    keepOffTaskBar(*this);
     keepOnScreen(*this);
 }
 

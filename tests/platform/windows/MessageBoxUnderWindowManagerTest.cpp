@@ -2,7 +2,7 @@
 // (openbox), at the screen size and scale that TARNO_TEST_SCREEN gives
 // ("1280x1024@1.5"; 1024x768 where unset, and the scale QT_SCALE_FACTOR gives
 // where it names none). What is checked is the frame that the manager draws
-// round each box, as the X server has it.
+// round each box, and the window it frames, as the X server has them.
 #include "common/ModalDriver.h"
 #include "common/PrivateXServer.h"
 #include "platform/windows/Messages.h"
@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,20 @@ int pixelsOff(const QRect &frame, const QRect &screen)
     return std::max(0, screen.left() - frame.left()) + std::max(0, screen.top() - frame.top())
         + std::max(0, frame.right() - screen.right())
         + std::max(0, frame.bottom() - screen.bottom());
+}
+
+// Qt's place or size in the X server's pixels, as the scale rounds it.
+QRect devicePixels(const QRect &r, qreal ratio)
+{
+    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
+        qRound(r.height() * ratio));
+}
+
+// The same place and size but for a device pixel of rounding on an edge.
+bool sameWithin1(const QRect &a, const QRect &b)
+{
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+        && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
 }
 
 std::string shown(const QRect &r)
@@ -94,18 +109,7 @@ constexpr int Rounds = 3;
 class MessageBoxUnderWindowManagerTest : public testing::Test
 {
 public:
-    // One X server and one QApplication on it for every test of this binary.
-    static void SetUpTestSuite()
-    {
-        s_server = std::make_unique<PrivateXServer>(screenAsked());
-        if (!s_server->startFailure().isEmpty())
-            return;
-        qputenv("DISPLAY", s_server->display().toLatin1());
-        if (!scaleAsked().isEmpty())
-            qputenv("QT_SCALE_FACTOR", scaleAsked());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        s_app = std::make_unique<QApplication>(s_argc, s_argv);
-    }
+    static void SetUpTestSuite() { startOn(PrivateXServer::Frames::Default); }
 
     static void TearDownTestSuite()
     {
@@ -114,10 +118,30 @@ public:
     }
 
 protected:
+    // One X server and one QApplication on it for every test of the suite.
+    // Qt's window system takes one QApplication in a process: where the
+    // binary runs whole, a later suite has none (ctest runs each test alone).
+    static void startOn(PrivateXServer::Frames frames)
+    {
+        if (s_appMade)
+            return;
+        s_server = std::make_unique<PrivateXServer>(screenAsked(), frames);
+        if (!s_server->startFailure().isEmpty())
+            return;
+        qputenv("DISPLAY", s_server->display().toLatin1());
+        if (!scaleAsked().isEmpty())
+            qputenv("QT_SCALE_FACTOR", scaleAsked());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        s_app = std::make_unique<QApplication>(s_argc, s_argv);
+        s_appMade = true;
+    }
+
     void SetUp() override
     {
         if (!PrivateXServer::notInstalled().isEmpty())
             GTEST_SKIP() << PrivateXServer::notInstalled().toStdString();
+        if (s_appMade && !s_app)
+            GTEST_SKIP() << "a suite of its own process only, as ctest runs it";
         ASSERT_TRUE(s_app) << "no X server with a window manager: "
                            << s_server->startFailure().toStdString();
         if (!scaleAsked().isEmpty()) {
@@ -165,6 +189,10 @@ protected:
     {
         std::vector<QRect> frames; // each frame that the X server had, in turn
         bool framed = false; // false: not framed within the bound
+        // with a late manager: the box's window as the X server made it, and
+        // the box as Qt had it then, both before the manager took either
+        std::optional<QRect> made;
+        QRect own;
     };
 
     enum class Manager {
@@ -173,10 +201,16 @@ protected:
         LateWhileTheBoxGrows, // and the box takes another size meanwhile
     };
 
+    // What a frame past an edge of the screen tells: a fault, or a box that
+    // waits for a frame it could not guess.
+    enum class PastAnEdge { Closes, Waits };
+
     // Shows one box through the program's message service and reads its frame
     // from the X server, then closes it with OK: at once where a frame is
-    // off the screen, else once it has been whole for a few reads in a row.
-    static Seen showBox(const QString &title, const QString &text, Manager manager)
+    // off the screen and that closes it, else once it has been whole for a few
+    // reads in a row.
+    static Seen showBox(const QString &title, const QString &text, Manager manager,
+        PastAnEdge pastAnEdge = PastAnEdge::Closes)
     {
         Seen seen;
         int wholeInRow = 0;
@@ -187,6 +221,12 @@ protected:
             auto *box = qobject_cast<QMessageBox *>(&top);
             if (!box)
                 return;
+            if (manager != Manager::Prompt) {
+                // every change asked of a window not yet mapped waits for the
+                // manager, which is paused: the X server has it as it was made
+                seen.made = s_server->geometryOf(box->winId());
+                seen.own = devicePixels(box->geometry(), box->devicePixelRatioF());
+            }
             // the manager then takes the places asked before, in turn, after
             // it has framed the box
             if (std::exchange(manager, Manager::Prompt) == Manager::LateWhileTheBoxGrows)
@@ -197,7 +237,10 @@ protected:
                 seen.framed = true;
                 if (seen.frames.empty() || seen.frames.back() != *frame)
                     seen.frames.push_back(*frame);
-                wholeInRow = pixelsOff(*frame, screenPixels()) == 0 ? wholeInRow + 1 : -1;
+                if (pixelsOff(*frame, screenPixels()) == 0)
+                    ++wholeInRow;
+                else
+                    wholeInRow = pastAnEdge == PastAnEdge::Closes ? -1 : 0;
             }
             if (wholeInRow < 0 || wholeInRow >= 3 || limit.hasExpired())
                 box->button(QMessageBox::Ok)->click();
@@ -217,12 +260,23 @@ protected:
                 << shown(screenPixels());
     }
 
-private:
+protected:
     static inline std::unique_ptr<PrivateXServer> s_server;
+
+private:
     static inline std::unique_ptr<QApplication> s_app;
+    static inline bool s_appMade = false;
     static inline int s_argc = 1;
     static inline char s_name[] = "tarno_window_manager_tests";
     static inline char *s_argv[] = { s_name, nullptr };
+};
+
+// Under a window manager whose frame is wider than any a box could guess
+// before it is framed.
+class MessageBoxUnderAThickFrameTest : public MessageBoxUnderWindowManagerTest
+{
+public:
+    static void SetUpTestSuite() { startOn(PrivateXServer::Frames::Thick); }
 };
 
 }
@@ -310,6 +364,73 @@ TEST_F(MessageBoxUnderWindowManagerTest, ABoxOverAMaximisedWindowOpensWholeOnThe
             // more rounds: which place the manager carries out last is a race
             for (int round = 0; round < 4 * Rounds; ++round)
                 expectWhole(showBox(box.title, box.text, manager), round);
+        }
+    }
+}
+
+// The X server makes a box's window at the size and place that the box has
+// when the window is made, and a late window manager frames and shows it so
+// before it carries out any later change: each box's window is made at the
+// size and place the box is shown at, over an owner off the screen's centre
+// and with no window beneath.
+TEST_F(MessageBoxUnderWindowManagerTest, ABoxIsMadeAtTheSizeAndPlaceItIsShownAt)
+{
+    for (const bool owned : { true, false }) {
+        std::unique_ptr<QWidget> owner;
+        if (owned) {
+            owner = std::make_unique<QWidget>();
+            owner->setWindowTitle(QStringLiteral("Emissions and Inflows"));
+            owner->setFixedSize(375, 175);
+            owner->show();
+            ASSERT_TRUE(moveOwner(*owner, QPoint(60, 80))) << "the owner was never framed";
+            owner->activateWindow();
+        }
+        for (const BoxKind &box : boxKinds()) {
+            SCOPED_TRACE(std::string("box ") + box.box + (owned ? ", over an owner" : ", alone"));
+            for (int round = 0; round < Rounds; ++round) {
+                const Seen seen = showBox(box.title, box.text, Manager::Late);
+                ASSERT_TRUE(seen.made) << "round " << round << ": the X server had no window";
+                EXPECT_TRUE(sameWithin1(*seen.made, seen.own))
+                    << "round " << round << ": made at " << shown(*seen.made) << ", shown at "
+                    << shown(seen.own);
+                expectWhole(seen, round);
+            }
+        }
+    }
+}
+
+// A frame wider than the box guessed is known only once the window manager
+// has framed the box: the box is fitted again then, and once the manager has
+// carried that out, the box stands whole on the screen; so too with a manager
+// that frames it late.
+TEST_F(MessageBoxUnderAThickFrameTest, ABoxFramedWiderThanItGuessedIsFittedAgainWhole)
+{
+    {
+        QWidget probe;
+        probe.show();
+        const QDeadlineTimer limit(HangLimitMs);
+        std::optional<QMargins> frame;
+        while (!frame && !limit.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            frame = s_server->frameExtentsOf(probe.winId());
+        }
+        ASSERT_TRUE(frame) << "the probe window was never framed";
+        ASSERT_GE(frame->left(), 24) << "the thick theme was not taken";
+        ASSERT_GE(frame->top(), 60) << "the thick theme was not taken";
+    }
+    ASSERT_EQ(platform::dialogOwner(), nullptr);
+    for (const Manager manager : { Manager::Prompt, Manager::Late }) {
+        for (const BoxKind &box : boxKinds()) {
+            SCOPED_TRACE(
+                std::string("box ") + box.box + (manager == Manager::Late ? ", late manager" : ""));
+            for (int round = 0; round < Rounds; ++round) {
+                const Seen seen = showBox(box.title, box.text, manager, PastAnEdge::Waits);
+                ASSERT_TRUE(seen.framed) << "round " << round << ": the box was never framed";
+                // one that never came whole was closed by the modal driver
+                ASSERT_EQ(pixelsOff(seen.frames.back(), screenPixels()), 0)
+                    << "round " << round << ": the box stayed at " << shown(seen.frames.back())
+                    << " on a screen of " << shown(screenPixels());
+            }
         }
     }
 }
