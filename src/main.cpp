@@ -1,6 +1,6 @@
+#include "platform/controls/Pictures.h"
 #include "platform/files/AppPath.h"
 #include "platform/windows/Form.h"
-#include "platform/controls/Pictures.h"
 #include "workflow/HelpViewers.h"
 #include "workflow/Splash.h"
 #include "workflow/StartUp.h"
@@ -15,7 +15,6 @@ int main(int argc, char **argv)
     if (!start.foundAPlatform())
         return start.sayNoDisplay();
     const std::unique_ptr<QApplication> app = start.makeApplication();
-    start.endAtMainWindowWhenTested();
     // the title bar of a dialog that has no caption of its own
     QApplication::setApplicationName(QStringLiteral("TARNO"));
     // the main window ends the program itself, by Quit or by its frame

@@ -3,10 +3,8 @@
 #include "platform/startup/RuntimeFolder.h"
 #include "platform/startup/StartMessages.h"
 #include "platform/windows/Twips.h"
-#include "workflow/Main.h"
 
 #include <QApplication>
-#include <QEvent>
 
 #include <cstdio>
 #include <set>
@@ -14,22 +12,6 @@
 namespace {
 
 constexpr const char *NoDisplayLine = "TARNO needs a graphical session: no display was found.\n";
-
-class EndAtMainWindow : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<Main *>(watched)) {
-            std::fputs("main window shown\n", stdout);
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }
-        return false;
-    }
-};
 
 // "the display system "nosuch" is not installed", each name in quotes.
 std::string missingLine(const std::vector<std::string> &missing)
@@ -68,10 +50,4 @@ std::unique_ptr<QApplication> StartUp::makeApplication()
     auto app = std::make_unique<QApplication>(m_arguments->count(), m_arguments->values());
     platform::setApplicationFont();
     return app;
-}
-
-void StartUp::endAtMainWindowWhenTested()
-{
-    if (qEnvironmentVariableIsSet("TARNO_TEST_END_AT_MAIN_WINDOW"))
-        qApp->installEventFilter(new EndAtMainWindow(qApp));
 }

@@ -22,10 +22,6 @@ public:
     // The application, quiet where XDG_RUNTIME_DIR is unset, with the
     // windows' face for every window.
     std::unique_ptr<QApplication> makeApplication();
-    // The start-up test's own setting, TARNO_TEST_END_AT_MAIN_WINDOW: the
-    // program says "main window shown" on its output once the main window
-    // shows, and ends there with status 0.
-    void endAtMainWindowWhenTested();
 
 private:
     std::optional<std::string> m_platforms;

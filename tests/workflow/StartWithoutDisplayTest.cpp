@@ -80,7 +80,10 @@ private:
         }
         // as in any session; a Wayland client without it complains on its own
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
-        environment.insert(QStringLiteral("TARNO_TEST_END_AT_MAIN_WINDOW"), QStringLiteral("1"));
+        // Qt loads the test's plugin, which ends the program at its main window
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TARNO_TEST_PLUGINS));
+        environment.insert(
+            QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("tarnoendatmainwindow"));
         return environment;
     }
 
