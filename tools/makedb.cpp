@@ -59,7 +59,7 @@ int main(int argc, char **argv)
                 break;
             if (!query.exec(statement)) {
                 std::fprintf(stderr, "tarno_makedb: %s: %s\n", argv[1],
-                             qPrintable(query.lastError().text()));
+                    qPrintable(query.lastError().text()));
                 ok = false;
             }
         }

@@ -13,15 +13,14 @@ enum class Rule { Positive, NotNegative, LogKow, None };
 
 platform::CommonFieldMessages commonMessages()
 {
-    return {{IncompleteFieldTitle, IncompleteFieldText},
-            {NonNumericTitle, NonNumericText},
-            {OutsideBoundsTitle, OutsideBoundsText}};
+    return { { IncompleteFieldTitle, IncompleteFieldText }, { NonNumericTitle, NonNumericText },
+        { OutsideBoundsTitle, OutsideBoundsText } };
 }
 
 void report(QWidget *field, bool clearText, const std::string &title, const std::string &text)
 {
-    ModelState.MessageAnswer =
-        platform::reportFieldFailure(field, clearText, {title, text}, ExclamationStyle);
+    ModelState.MessageAnswer
+        = platform::reportFieldFailure(field, clearText, { title, text }, ExclamationStyle);
 }
 
 // True when the box fails (and has been reported).
@@ -69,14 +68,18 @@ bool checkChemicalFields(const ChemicalFieldControls &c)
         report(c.name, false, IncompleteFieldTitle, IncompleteFieldText);
         return true;
     }
-    struct Field { QLineEdit *box; Rule rule; };
-    const Field common[] = {{c.molarMass, Rule::Positive}, {c.temperature, Rule::None},
-                            {c.sedimentHalfLife, Rule::Positive}, {c.waterHalfLife, Rule::Positive}};
-    const Field type1[] = {{c.vapourPressure, Rule::Positive}, {c.solubility, Rule::Positive},
-                           {c.logKow, Rule::LogKow}, {c.meltingPoint, Rule::None}};
-    const Field type2[] = {{c.kaw, Rule::NotNegative}, {c.aerosolWater, Rule::Positive},
-                           {c.sedimentWater, Rule::Positive}, {c.suspendedWater, Rule::Positive},
-                           {c.resuspendedWater, Rule::Positive}};
+    struct Field
+    {
+        QLineEdit *box;
+        Rule rule;
+    };
+    const Field common[] = { { c.molarMass, Rule::Positive }, { c.temperature, Rule::None },
+        { c.sedimentHalfLife, Rule::Positive }, { c.waterHalfLife, Rule::Positive } };
+    const Field type1[] = { { c.vapourPressure, Rule::Positive }, { c.solubility, Rule::Positive },
+        { c.logKow, Rule::LogKow }, { c.meltingPoint, Rule::None } };
+    const Field type2[] = { { c.kaw, Rule::NotNegative }, { c.aerosolWater, Rule::Positive },
+        { c.sedimentWater, Rule::Positive }, { c.suspendedWater, Rule::Positive },
+        { c.resuspendedWater, Rule::Positive } };
     for (const Field &f : common) {
         if (failsBox(f.box, f.rule, c.keepLogKowText))
             return true;

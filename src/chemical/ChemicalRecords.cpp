@@ -1,25 +1,21 @@
 #include "chemical/ChemicalRecords.h"
 
-#include "platform/files/AppPath.h"
 #include "platform/data/DatabaseMessages.h"
-#include "platform/text/NumberText.h"
 #include "platform/data/Recordset.h"
+#include "platform/files/AppPath.h"
+#include "platform/text/NumberText.h"
 
 #include <cmath>
 
 namespace chemical {
 
-QString databaseFile()
-{
-    return platform::appFile(QStringLiteral("/databases/Chemicals.mdb"));
-}
+QString databaseFile() { return platform::appFile(QStringLiteral("/databases/Chemicals.mdb")); }
 
 const QStringList &columns()
 {
-    static const QStringList list{
-        "ChemName", "Type", "Temperature", "MolecularMass", "HLWater", "HLSediment",
-        "VapourPressure", "Solubility", "LKOW", "MeltingPoint", "AirWaterKaw",
-        "AerosolWaterKQW", "SedimentWater", "SuspendedSedimentWater", "Resuspended"};
+    static const QStringList list { "ChemName", "Type", "Temperature", "MolecularMass", "HLWater",
+        "HLSediment", "VapourPressure", "Solubility", "LKOW", "MeltingPoint", "AirWaterKaw",
+        "AerosolWaterKQW", "SedimentWater", "SuspendedSedimentWater", "Resuspended" };
     return list;
 }
 
@@ -59,10 +55,7 @@ int typeOf(const QString &typeLabelText)
     return static_cast<int>(std::nearbyint(number));
 }
 
-bool isKnownType(int chemicalType)
-{
-    return chemicalType == 1 || chemicalType == 2;
-}
+bool isKnownType(int chemicalType) { return chemicalType == 1 || chemicalType == 2; }
 
 const std::string DatabaseTitle = "Chemical Database";
 const QString DatabaseName = QStringLiteral("Chemical Database");
@@ -74,11 +67,12 @@ std::string databaseUnavailableText(const platform::Recordset &data)
 
 std::string databaseEmptyText(const platform::Recordset &data)
 {
-    return platform::databaseEmptyText(DatabaseName, QStringLiteral("chemicals"), data).toStdString();
+    return platform::databaseEmptyText(DatabaseName, QStringLiteral("chemicals"), data)
+        .toStdString();
 }
 
-std::string databaseNotChangedText(const platform::Recordset &data,
-                                   const platform::DatabaseFault &fault)
+std::string databaseNotChangedText(
+    const platform::Recordset &data, const platform::DatabaseFault &fault)
 {
     return platform::databaseNotChangedText(DatabaseName, data.databaseFile(), fault).toStdString();
 }

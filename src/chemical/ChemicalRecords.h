@@ -45,8 +45,8 @@ bool isKnownType(int chemicalType);
 extern const std::string DatabaseTitle;
 std::string databaseUnavailableText(const platform::Recordset &data);
 std::string databaseEmptyText(const platform::Recordset &data);
-std::string databaseNotChangedText(const platform::Recordset &data,
-                                   const platform::DatabaseFault &fault);
+std::string databaseNotChangedText(
+    const platform::Recordset &data, const platform::DatabaseFault &fault);
 extern const std::string UnknownTypeTitle;
 extern const std::string UnknownTypeText;
 

@@ -5,13 +5,13 @@
 #include "chemical/Chemical_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/files/AppPath.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FieldCheck.h"
+#include "platform/controls/Pictures.h"
+#include "platform/files/AppPath.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Modal.h"
-#include "platform/controls/Pictures.h"
 #include "platform/windows/Twips.h"
 #include "platform/windows/WaitCursor.h"
 
@@ -73,9 +73,12 @@ void Chemical_Database_Messages::connectHandlers()
     connect(cmdDBMess1, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMess1_Click);
     connect(cmdDBMess2, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMess2_Click);
     connect(cmdDBMess3, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMess3_Click);
-    connect(cmdDBMessCanc, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBMessCanc_Click);
-    connect(cmdDBOpHelp, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBOpHelp_Click);
-    connect(txtNewChemNm, &QLineEdit::textChanged, this, &Chemical_Database_Messages::txtNewChemNm_Change);
+    connect(cmdDBMessCanc, &QPushButton::clicked, this,
+        &Chemical_Database_Messages::cmdDBMessCanc_Click);
+    connect(
+        cmdDBOpHelp, &QPushButton::clicked, this, &Chemical_Database_Messages::cmdDBOpHelp_Click);
+    connect(txtNewChemNm, &QLineEdit::textChanged, this,
+        &Chemical_Database_Messages::txtNewChemNm_Change);
 }
 
 void Chemical_Database_Messages::Form_Load()
@@ -102,17 +105,21 @@ void Chemical_Database_Messages::fillTexts(bool saveVariant)
                                    "properties differ from those in the Database.")
                         .arg(selected));
     if (saveVariant) {
-        Label3->setText(QStringLiteral("If you wish to change (or overwrite), the original values\n\r"
-                                       "with the current values, select \"Change\"."));
-        Label6->setText(QStringLiteral("If you wish to save these values without altering the\n\r"
-                                       "original values, you must rename the chemical (ex. Benzene2)\n\r"
-                                       "After entering a name, select \"Rename\"."));
+        Label3->setText(
+            QStringLiteral("If you wish to change (or overwrite), the original values\n\r"
+                           "with the current values, select \"Change\"."));
+        Label6->setText(
+            QStringLiteral("If you wish to save these values without altering the\n\r"
+                           "original values, you must rename the chemical (ex. Benzene2)\n\r"
+                           "After entering a name, select \"Rename\"."));
         cmdDBMess1->setText(QStringLiteral("Change"));
     } else {
-        Label3->setText(QStringLiteral("If you wish to remove this chemical and its original values\n\r"
-                                       "from the Chemical Database, select \"Database\"."));
-        Label5->setText(QStringLiteral("If you wish to remove the current chemical and its values from\n\r"
-                                       "this simulation only, select \"Simulation\"."));
+        Label3->setText(
+            QStringLiteral("If you wish to remove this chemical and its original values\n\r"
+                           "from the Chemical Database, select \"Database\"."));
+        Label5->setText(
+            QStringLiteral("If you wish to remove the current chemical and its values from\n\r"
+                           "this simulation only, select \"Simulation\"."));
         cmdDBMess1->setText(QStringLiteral("Database"));
     }
     Label4->setText(QStringLiteral("If neither action is desired, select \"Cancel\" to return\n\r"
@@ -121,8 +128,8 @@ void Chemical_Database_Messages::fillTexts(bool saveVariant)
 
 void Chemical_Database_Messages::cmdDBMess1_Click()
 {
-    ModelState.ChemicalDatabaseOperation =
-        cmdDBMess1->text() == QStringLiteral("Change") ? "CHANGE" : "DELETE_DB";
+    ModelState.ChemicalDatabaseOperation
+        = cmdDBMess1->text() == QStringLiteral("Change") ? "CHANGE" : "DELETE_DB";
     openConfirmation();
 }
 
@@ -144,8 +151,8 @@ void Chemical_Database_Messages::cmdDBMess2_Click()
 
 void Chemical_Database_Messages::refuseNewName(const std::string &title, const std::string &text)
 {
-    ModelState.MessageAnswer =
-        platform::reportFieldFailure(txtNewChemNm, false, {title, text}, ExclamationStyle);
+    ModelState.MessageAnswer
+        = platform::reportFieldFailure(txtNewChemNm, false, { title, text }, ExclamationStyle);
 }
 
 void Chemical_Database_Messages::cmdDBMess3_Click()
@@ -183,5 +190,5 @@ void Chemical_Database_Messages::SearchDB()
 {
     platform::WaitCursor wait;
     NameFound = chemical::walkForName(platform::form<Chemical_Properties_Form>().ChemicalData,
-                                      txtNewChemNm->text(), chemical::NameMatch::IgnoringCase);
+        txtNewChemNm->text(), chemical::NameMatch::IgnoringCase);
 }

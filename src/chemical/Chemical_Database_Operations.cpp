@@ -4,14 +4,14 @@
 #include "chemical/Chemical_Properties_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/files/AppPath.h"
+#include "platform/controls/Pictures.h"
 #include "platform/controls/SetBoxText.h"
 #include "platform/data/DatabaseMessages.h"
+#include "platform/data/Recordset.h"
+#include "platform/files/AppPath.h"
+#include "platform/text/NumberText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
-#include "platform/text/NumberText.h"
-#include "platform/controls/Pictures.h"
-#include "platform/data/Recordset.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QComboBox>

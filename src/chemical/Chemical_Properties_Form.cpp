@@ -7,13 +7,13 @@
 #include "chemical/New_Chemical_Form.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/controls/SetBoxText.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/text/NumberText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Modal.h"
-#include "platform/text/NumberText.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/windows/Form.h"
 #include "platform/data/Recordset.h"
+#include "platform/windows/Form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -100,10 +100,9 @@ void Chemical_Properties_Form::createTypeFrames()
 
 QList<QLineEdit *> Chemical_Properties_Form::otherValueBoxes() const
 {
-    return {Molecular_Mass_TxtBox, Temperature_TxtBox,   Vapour_Pressure_TxtBox,
-            Water_Solubility_TxtBox, Log_Octanol_TxtBox, Melting_Point_TxtBox,
-            AirWaterKaw_TxtBox,     AerosolWater_TxtBox, SedimentWater_TxtBox,
-            SuspendedSedWater_TxtBox, Resuspended_TxtBox};
+    return { Molecular_Mass_TxtBox, Temperature_TxtBox, Vapour_Pressure_TxtBox,
+        Water_Solubility_TxtBox, Log_Octanol_TxtBox, Melting_Point_TxtBox, AirWaterKaw_TxtBox,
+        AerosolWater_TxtBox, SedimentWater_TxtBox, SuspendedSedWater_TxtBox, Resuspended_TxtBox };
 }
 
 void Chemical_Properties_Form::connectHandlers()
@@ -111,28 +110,30 @@ void Chemical_Properties_Form::connectHandlers()
     // editTextChanged follows the line edit's textChanged, so a text set from
     // code runs the change handler as typing does
     connect(ChemicalCombo, &QComboBox::editTextChanged, this,
-            &Chemical_Properties_Form::ChemicalCombo_Change);
+        &Chemical_Properties_Form::ChemicalCombo_Change);
     // activated: only the user's pick loads a record, never a text set from code
-    connect(ChemicalCombo, &QComboBox::activated, this,
-            &Chemical_Properties_Form::ChemicalCombo_Click);
+    connect(
+        ChemicalCombo, &QComboBox::activated, this, &Chemical_Properties_Form::ChemicalCombo_Click);
     // toggled: the click handler runs only when the value really changes
     connect(DegHalfLifeWaterNeg, &QCheckBox::toggled, this,
-            &Chemical_Properties_Form::DegHalfLifeWaterNeg_Click);
+        &Chemical_Properties_Form::DegHalfLifeWaterNeg_Click);
     connect(DegHalfLifeSedNeg, &QCheckBox::toggled, this,
-            &Chemical_Properties_Form::DegHalfLifeSedNeg_Click);
+        &Chemical_Properties_Form::DegHalfLifeSedNeg_Click);
     connect(Degradation_Water_TxtBox, &QLineEdit::textChanged, this,
-            &Chemical_Properties_Form::Degradation_Water_TxtBox_Change);
+        &Chemical_Properties_Form::Degradation_Water_TxtBox_Change);
     connect(Degradation_Sediment_TxtBox, &QLineEdit::textChanged, this,
-            &Chemical_Properties_Form::Degradation_Sediment_TxtBox_Change);
+        &Chemical_Properties_Form::Degradation_Sediment_TxtBox_Change);
     for (QLineEdit *box : otherValueBoxes())
         connect(box, &QLineEdit::textChanged, this, [box] { platform::setWindowBackground(box); });
     connect(OK_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::OK_Chemical_Click);
     connect(Cancel_Chemical, &QPushButton::clicked, this,
-            &Chemical_Properties_Form::Cancel_Chemical_Click);
-    connect(Help_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::Help_Chemical_Click);
+        &Chemical_Properties_Form::Cancel_Chemical_Click);
+    connect(
+        Help_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::Help_Chemical_Click);
     connect(New_Chemical_Button, &QPushButton::clicked, this,
-            &Chemical_Properties_Form::New_Chemical_Button_Click);
-    connect(Save_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::Save_Chemical_Click);
+        &Chemical_Properties_Form::New_Chemical_Button_Click);
+    connect(
+        Save_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Form::Save_Chemical_Click);
     connect(Delete_From_Chemical_Database, &QPushButton::clicked, this,
-            &Chemical_Properties_Form::Delete_From_Chemical_Database_Click);
+        &Chemical_Properties_Form::Delete_From_Chemical_Database_Click);
 }

@@ -6,9 +6,9 @@
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
 #include "platform/controls/SetBoxText.h"
+#include "platform/text/NumberText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
-#include "platform/text/NumberText.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QCheckBox>

@@ -22,7 +22,7 @@ public:
     QLabel *Label2 = nullptr;
     QLineEdit *NewChemNameTxtBox = nullptr;
     QGroupBox *Frame1 = nullptr;
-    std::array<QRadioButton *, 2> optChemType{};
+    std::array<QRadioButton *, 2> optChemType {};
     QGroupBox *Chemical_Properties_Frame1 = nullptr;
     QLineEdit *Molecular_Mass_TxtBox = nullptr;
     QLineEdit *Temperature_TxtBox = nullptr;

@@ -5,14 +5,14 @@
 #include "lake/LakeRecordOperations.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/files/AppPath.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/FieldCheck.h"
+#include "platform/controls/Pictures.h"
+#include "platform/data/Recordset.h"
+#include "platform/files/AppPath.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Modal.h"
-#include "platform/controls/Pictures.h"
-#include "platform/data/Recordset.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QGroupBox>
@@ -24,30 +24,30 @@ namespace {
 
 // The labels break their lines with LF then CR; Label2 has CR LF before its
 // last line.
-const QString SaveConflictText = QStringLiteral(
-    "The environment you have selected to save is in the\n\r"
-    "Environment Database, however one or more of the environment\r\n"
-    "properties differ from those in the Database.");
-const QString DeleteConflictText = QStringLiteral(
-    "The environment you have selected for deletion is in the\n\r"
-    "Environment Database, however one or more of the environment\r\n"
-    "properties differ from those in the Database.");
-const QString ChangeChoiceText = QStringLiteral(
-    "If you wish to change (or overwrite), the original values\n\r"
-    "with the current values, select \"Change\".");
-const QString DatabaseChoiceText = QStringLiteral(
-    "If you wish to remove this environment and its original values\n\r"
-    "from the Environment Database, select \"Database\".");
-const QString RenameChoiceText = QStringLiteral(
-    "If you wish to save these values without altering the\n\r"
-    "original values, you must rename the environment (ex. Lake Ontario2)\n\r"
-    "After entering a name, select \"Rename\".");
-const QString SimulationChoiceText = QStringLiteral(
-    "If you wish to remove the current environment and its values from\n\r"
-    "this simulation only, select \"Simulation\".");
-const QString CancelChoiceText = QStringLiteral(
-    "If neither action is desired, select \"Cancel\" to return\n\r"
-    " to the Environment Properties form.");
+const QString SaveConflictText
+    = QStringLiteral("The environment you have selected to save is in the\n\r"
+                     "Environment Database, however one or more of the environment\r\n"
+                     "properties differ from those in the Database.");
+const QString DeleteConflictText
+    = QStringLiteral("The environment you have selected for deletion is in the\n\r"
+                     "Environment Database, however one or more of the environment\r\n"
+                     "properties differ from those in the Database.");
+const QString ChangeChoiceText
+    = QStringLiteral("If you wish to change (or overwrite), the original values\n\r"
+                     "with the current values, select \"Change\".");
+const QString DatabaseChoiceText
+    = QStringLiteral("If you wish to remove this environment and its original values\n\r"
+                     "from the Environment Database, select \"Database\".");
+const QString RenameChoiceText
+    = QStringLiteral("If you wish to save these values without altering the\n\r"
+                     "original values, you must rename the environment (ex. Lake Ontario2)\n\r"
+                     "After entering a name, select \"Rename\".");
+const QString SimulationChoiceText
+    = QStringLiteral("If you wish to remove the current environment and its values from\n\r"
+                     "this simulation only, select \"Simulation\".");
+const QString CancelChoiceText
+    = QStringLiteral("If neither action is desired, select \"Cancel\" to return\n\r"
+                     " to the Environment Properties form.");
 
 }
 
@@ -60,14 +60,19 @@ Environment_Database_Messages::Environment_Database_Messages(QWidget *parent)
 
 void Environment_Database_Messages::connectHandlers()
 {
-    connect(cmdDBMess1, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMess1_Click);
-    connect(cmdDBMess2, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMess2_Click);
-    connect(cmdDBMess3, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMess3_Click);
-    connect(cmdDBMessCanc, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMessCanc_Click);
-    connect(cmdDBOpHelp, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBOpHelp_Click);
+    connect(
+        cmdDBMess1, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMess1_Click);
+    connect(
+        cmdDBMess2, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMess2_Click);
+    connect(
+        cmdDBMess3, &QPushButton::clicked, this, &Environment_Database_Messages::cmdDBMess3_Click);
+    connect(cmdDBMessCanc, &QPushButton::clicked, this,
+        &Environment_Database_Messages::cmdDBMessCanc_Click);
+    connect(cmdDBOpHelp, &QPushButton::clicked, this,
+        &Environment_Database_Messages::cmdDBOpHelp_Click);
     // textChanged: a refused name keeps its highlight until the user types
     connect(txtNewEnvironmentNm, &QLineEdit::textChanged, this,
-            &Environment_Database_Messages::txtNewEnvironmentNm_Change);
+        &Environment_Database_Messages::txtNewEnvironmentNm_Change);
 }
 
 void Environment_Database_Messages::Form_Load()
@@ -170,7 +175,7 @@ void Environment_Database_Messages::SearchDB()
 void Environment_Database_Messages::refuseNewName(const std::string &title, const std::string &text)
 {
     ModelState.MessageAnswer = platform::reportFieldFailure(
-        txtNewEnvironmentNm, false, {title, text}, ExclamationStyle);
+        txtNewEnvironmentNm, false, { title, text }, ExclamationStyle);
 }
 
 void Environment_Database_Messages::openConfirmation()

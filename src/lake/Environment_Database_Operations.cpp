@@ -2,9 +2,9 @@
 
 #include "lake/Environmental_Properties_Form.h"
 #include "model/ModelState.h"
+#include "platform/controls/Pictures.h"
 #include "platform/files/AppPath.h"
 #include "platform/windows/HelpService.h"
-#include "platform/controls/Pictures.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QComboBox>

@@ -15,7 +15,7 @@ namespace {
 
 // A caption and the box beside it; the caption runs up to the box.
 void row(QWidget *parent, QLabel *&caption, const QString &text, int labelLeft, int labelTop,
-         QLineEdit *&box, int boxLeft, int boxTop, int boxWidth = 972, int boxHeight = 288)
+    QLineEdit *&box, int boxLeft, int boxTop, int boxWidth = 972, int boxHeight = 288)
 {
     caption = platform::label(parent, text, labelLeft, labelTop, boxLeft - labelLeft - 60, 255);
     box = platform::valueBox(parent, boxLeft, boxTop, boxWidth, boxHeight);
@@ -63,8 +63,8 @@ void Environmental_Properties_Form::createControls()
         = platform::button(this, QStringLiteral("&Help"), 8400, 5760, 975, 372, true);
     setFrameCloseButton(Environmental_Cancel);
 
-    QWidget *order[] = {Environmental_OK, Environmental_Cancel, Environmental_Help,
-                        New_Environment_Button, EnvironmentCombo, SSTab1};
+    QWidget *order[] = { Environmental_OK, Environmental_Cancel, Environmental_Help,
+        New_Environment_Button, EnvironmentCombo, SSTab1 };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     QWidget *previous = SSTab1;

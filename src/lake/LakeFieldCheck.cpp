@@ -12,7 +12,7 @@ namespace {
 enum class Rule { Positive, Fraction, ZeroToOne };
 
 // Boxes per page, in column order.
-constexpr int PageSizes[] = {14, 5, 6};
+constexpr int PageSizes[] = { 14, 5, 6 };
 
 Rule ruleOf(size_t column)
 {
@@ -25,16 +25,15 @@ Rule ruleOf(size_t column)
 
 void report(QLineEdit *box, const std::string &title, const std::string &text)
 {
-    ModelState.MessageAnswer =
-        platform::reportFieldFailure(box, true, {title, text}, ExclamationStyle);
+    ModelState.MessageAnswer
+        = platform::reportFieldFailure(box, true, { title, text }, ExclamationStyle);
 }
 
 // True when the box fails (and has been reported).
 bool failsBox(QLineEdit *box, Rule rule)
 {
-    const platform::CommonFieldMessages common = {{IncompleteFieldTitle, IncompleteFieldText},
-                                                  {NonNumericTitle, NonNumericText},
-                                                  {OutsideBoundsTitle, OutsideBoundsText}};
+    const platform::CommonFieldMessages common = { { IncompleteFieldTitle, IncompleteFieldText },
+        { NonNumericTitle, NonNumericText }, { OutsideBoundsTitle, OutsideBoundsText } };
     float value = 0;
     std::string answer;
     if (!platform::passesCommonTests(box, common, ExclamationStyle, value, answer)) {

@@ -7,9 +7,9 @@
 #include "model/ModelState.h"
 #include "platform/controls/SetBoxText.h"
 #include "platform/data/DatabaseMessages.h"
-#include "platform/windows/Messages.h"
-#include "platform/text/NumberText.h"
 #include "platform/data/Recordset.h"
+#include "platform/text/NumberText.h"
+#include "platform/windows/Messages.h"
 
 #include <QComboBox>
 #include <QLabel>

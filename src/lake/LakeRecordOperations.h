@@ -17,7 +17,7 @@ namespace lake {
 extern const std::string EnvironmentDatabaseTitle;
 std::string databaseUnreadableText(const platform::Recordset &data);
 std::string databaseEmptyText(const platform::Recordset &data);
-std::string databaseNotChangedText(const platform::Recordset &data,
-                                   const platform::DatabaseFault &fault);
+std::string databaseNotChangedText(
+    const platform::Recordset &data, const platform::DatabaseFault &fault);
 
 }

@@ -5,12 +5,12 @@
 #include "lake/LakeFieldCheck.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/controls/SetBoxText.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/FieldCheck.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/text/NumberText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
-#include "platform/text/NumberText.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <QComboBox>

@@ -14,7 +14,7 @@ namespace {
 
 // A caption beside its box: the caption runs up to the box.
 QLineEdit *row(QWidget *frame, const QString &text, int labelLeft, int labelTop, int boxLeft,
-               int boxTop, int boxHeight = 288)
+    int boxTop, int boxHeight = 288)
 {
     platform::label(frame, text, labelLeft, labelTop, boxLeft - labelLeft - 60, 255);
     return platform::valueBox(frame, boxLeft, boxTop, 972, boxHeight);

@@ -32,17 +32,17 @@ Pattern bandOf(double v)
 
 // A positive number as significant digits and the decimal exponent of the
 // first one: value = d1.d2d3... * 10^exponent.
-struct Decimal {
+struct Decimal
+{
     std::string digits;
     int exponent = 0;
 };
 
-template <class T>
-Decimal decimalForm(T magnitude, int significant)
+template <class T> Decimal decimalForm(T magnitude, int significant)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, significant - 1);
+    const auto result = std::to_chars(
+        buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
     const std::string text(buffer, result.ptr);
     const size_t e = text.find('e');
     Decimal d;
@@ -106,12 +106,11 @@ std::string scientific(Decimal d)
     std::string exponent = std::to_string(std::abs(d.exponent));
     if (exponent.size() < 2)
         exponent.insert(0, "0");
-    return d.digits.substr(0, 1) + '.' + d.digits.substr(1, 2) + 'E' +
-           (d.exponent < 0 ? '-' : '+') + exponent;
+    return d.digits.substr(0, 1) + '.' + d.digits.substr(1, 2) + 'E' + (d.exponent < 0 ? '-' : '+')
+        + exponent;
 }
 
-template <class T>
-std::string format(T value, int significant)
+template <class T> std::string format(T value, int significant)
 {
     const Pattern pattern = bandOf(static_cast<double>(value));
     if (pattern == Pattern::None)
@@ -141,12 +140,6 @@ std::string format(T value, int significant)
 
 }
 
-std::string FormatValue(float value)
-{
-    return format(value, 7);
-}
+std::string FormatValue(float value) { return format(value, 7); }
 
-std::string FormatValue(double value)
-{
-    return format(value, 15);
-}
+std::string FormatValue(double value) { return format(value, 15); }

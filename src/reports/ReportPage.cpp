@@ -34,25 +34,16 @@ QString averageWidthSample()
 const QString AverageWidthSample = averageWidthSample();
 }
 
-QString fontName()
-{
-    return QStringLiteral("Arial");
-}
+QString fontName() { return QStringLiteral("Arial"); }
 
 ReportWriter::ReportWriter(platform::Printer &printer)
     : m_printer(printer)
 {
 }
 
-void ReportWriter::setSize(double points)
-{
-    m_printer.setFontSize(points);
-}
+void ReportWriter::setSize(double points) { m_printer.setFontSize(points); }
 
-void ReportWriter::lineStart()
-{
-    m_printer.setCurrentX(LineStart);
-}
+void ReportWriter::lineStart() { m_printer.setCurrentX(LineStart); }
 
 int ReportWriter::columnX(int n) const
 {
@@ -82,7 +73,7 @@ void ReportWriter::draw(const QString &text)
     // printLine always ends its line: print the text, then stand behind it.
     const int x = m_printer.currentX();
     const int y = m_printer.currentY();
-    m_printer.printLine({{x, text}});
+    m_printer.printLine({ { x, text } });
     m_printer.setCurrentY(y);
     m_printer.setCurrentX(x + m_printer.textWidth(text));
 }
@@ -94,15 +85,9 @@ void ReportWriter::italicText(const QString &value)
     m_printer.setFontItalic(false);
 }
 
-void ReportWriter::number(float value)
-{
-    text(numberText(value));
-}
+void ReportWriter::number(float value) { text(numberText(value)); }
 
-void ReportWriter::italicNumber(float value)
-{
-    italicText(numberText(value));
-}
+void ReportWriter::italicNumber(float value) { italicText(numberText(value)); }
 
 void ReportWriter::endLine()
 {
@@ -110,10 +95,7 @@ void ReportWriter::endLine()
     m_printer.setCurrentY(m_printer.currentY() + m_printer.textHeight());
 }
 
-void ReportWriter::blankLine()
-{
-    endLine();
-}
+void ReportWriter::blankLine() { endLine(); }
 
 void ReportWriter::heading(const QString &value)
 {
@@ -167,10 +149,7 @@ void ReportWriter::wrappedText(const QString &value, bool italic)
     m_printer.setFontItalic(false);
 }
 
-int ReportWriter::rightEdge() const
-{
-    return m_printer.pageWidth() - LineStart;
-}
+int ReportWriter::rightEdge() const { return m_printer.pageWidth() - LineStart; }
 
 void ReportWriter::pageBreak(int page)
 {
@@ -215,10 +194,7 @@ QString numberText(float value)
     return (value < 0 ? plain : QStringLiteral(" ") + plain) + QStringLiteral(" ");
 }
 
-QString plainNumber(float value)
-{
-    return platform::plainQText(value);
-}
+QString plainNumber(float value) { return platform::plainQText(value); }
 
 QString formatted(float value) { return QString::fromStdString(FormatValue(value)); }
 

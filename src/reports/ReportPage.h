@@ -10,15 +10,15 @@
 namespace report {
 
 // The report's fixed measures: twips from the top left of the printable area.
-constexpr int LineStart = 500;    // where almost every line begins
-constexpr int PageTop = 750;      // y of pages 2 to 5
-constexpr int PageColumn = 100;   // column of the "Page n of 5" lines
+constexpr int LineStart = 500; // where almost every line begins
+constexpr int PageTop = 750; // y of pages 2 to 5
+constexpr int PageColumn = 100; // column of the "Page n of 5" lines
 constexpr int PageCount = 5;
-constexpr double TitleSize = 14;  // "TARNO MODEL"
+constexpr double TitleSize = 14; // "TARNO MODEL"
 constexpr double SectionSize = 12; // version, chemical and lake lines, section titles
-constexpr double BodySize = 10;   // everything else
+constexpr double BodySize = 10; // everything else
 constexpr int HeadingKeptWithLines = 6; // a heading, a blank line and four rows stay on one sheet
-QString fontName();               // "Arial"
+QString fontName(); // "Arial"
 
 // One cell of a row: at a column stop (0: directly behind the previous
 // cell), italic for an entered value.
@@ -85,7 +85,7 @@ private:
 // a superscript from ModelState.
 QString numberText(float value);
 QString plainNumber(float value); // no blanks added
-QString formatted(float value);   // FormatValue's text
+QString formatted(float value); // FormatValue's text
 QString formatted(double value);
 
 // The current date and time as the region writes them (short date; time with

@@ -139,8 +139,8 @@ void printAmounts(ReportWriter &out)
         { 44, f(s.PhaseAmountsKg[1][2]) }, { 58, f(s.PhaseAmountsPercent[1][2]) },
         { 86, QStringLiteral("Sediment") }, { 100, f(s.SorbedPercents[2]) } });
     out.row({ { 0, QStringLiteral("Bulk Sediment") }, { 30, f(s.AmountsMol[2]) },
-        { 44, f(s.AmountsKg[2]) }, { 58, f(s.AmountsPercent[2]) },
-        { 86, QStringLiteral("Inflow") }, { 100, f(s.SorbedPercents[3]) } });
+        { 44, f(s.AmountsKg[2]) }, { 58, f(s.AmountsPercent[2]) }, { 86, QStringLiteral("Inflow") },
+        { 100, f(s.SorbedPercents[3]) } });
     out.row({ { 0, QStringLiteral("  Sediment Pore Water") }, { 30, f(s.PhaseAmountsMol[2][1]) },
         { 44, f(s.PhaseAmountsKg[2][1]) }, { 58, f(s.PhaseAmountsPercent[2][1]) },
         { 86, QStringLiteral("Air") }, { 100, f(s.SorbedPercents[4]) } });

@@ -41,8 +41,7 @@ void printSystemBalance(ReportWriter &out)
     balanceRow(out, "Total Chemical Losses", s.SystemLossesKg, s.SystemLossesMol);
     balanceRow(out, "     Outflow", s.OutflowKg, s.OutflowMol);
     balanceRow(out, "     Water to air transfer", s.WaterToAirKg, s.WaterToAirMol);
-    balanceRow(out, "     Total Transformation", s.TotalTransformationKg,
-        s.TotalTransformationMol);
+    balanceRow(out, "     Total Transformation", s.TotalTransformationKg, s.TotalTransformationMol);
     balanceRow(out, "     Sediment Burial", s.ProcessRatesKg[1], s.ProcessRatesMol[1]);
     out.blankLine();
     out.row({ { 20,
@@ -63,18 +62,16 @@ void printWaterBalance(ReportWriter &out)
     balanceRow(out, "     Emission", s.EmissionKg, s.EmissionMol);
     balanceRow(out, "     Inflow", s.InflowKg, s.InflowMol);
     balanceRow(out, "     Air to water transfer", s.AirToWaterKg, s.AirToWaterMol);
-    balanceRow(out, "     Sediment to water transfer", s.SedimentToWaterKg,
-        s.SedimentToWaterMol);
+    balanceRow(out, "     Sediment to water transfer", s.SedimentToWaterKg, s.SedimentToWaterMol);
     out.blankLine();
     balanceRow(out, "Total Chemical Losses", s.WaterLossesKg, s.WaterLossesMol);
     balanceRow(out, "     Outflow", s.OutflowKg, s.OutflowMol);
     balanceRow(out, "     Water to air transfer", s.WaterToAirKg, s.WaterToAirMol);
-    balanceRow(out, "     Water to sediment transfer", s.WaterToSedimentKg,
-        s.WaterToSedimentMol);
+    balanceRow(out, "     Water to sediment transfer", s.WaterToSedimentKg, s.WaterToSedimentMol);
     balanceRow(out, "     Transformation in water", s.ProcessRatesKg[7], s.ProcessRatesMol[7]);
     out.blankLine();
-    residenceRow(out, "Residence Time", s.ResidenceTimeWaterH, s.ResidenceTimeWaterD,
-        s.ResidenceTimeWaterY);
+    residenceRow(
+        out, "Residence Time", s.ResidenceTimeWaterH, s.ResidenceTimeWaterD, s.ResidenceTimeWaterY);
 }
 
 void printSedimentBalance(ReportWriter &out)
@@ -82,14 +79,11 @@ void printSedimentBalance(ReportWriter &out)
     const ModelStateRecord &s = ModelState;
     balanceHeading(out, "In the Sediment");
     balanceRow(out, "Total Chemical Inputs", s.SedimentInputsKg, s.SedimentInputsMol);
-    balanceRow(out, "     Water to sediment transfer", s.WaterToSedimentKg,
-        s.WaterToSedimentMol);
+    balanceRow(out, "     Water to sediment transfer", s.WaterToSedimentKg, s.WaterToSedimentMol);
     out.blankLine();
     balanceRow(out, "Total Chemical Losses", s.SedimentLossesKg, s.SedimentLossesMol);
-    balanceRow(out, "     Sediment to water transfer", s.SedimentToWaterKg,
-        s.SedimentToWaterMol);
-    balanceRow(out, "     Transformation in sediment", s.ProcessRatesKg[2],
-        s.ProcessRatesMol[2]);
+    balanceRow(out, "     Sediment to water transfer", s.SedimentToWaterKg, s.SedimentToWaterMol);
+    balanceRow(out, "     Transformation in sediment", s.ProcessRatesKg[2], s.ProcessRatesMol[2]);
     balanceRow(out, "     Sediment Burial", s.ProcessRatesKg[1], s.ProcessRatesMol[1]);
     out.blankLine();
     residenceRow(out, "Residence Time", s.ResidenceTimeSedimentH, s.ResidenceTimeSedimentD,
@@ -136,8 +130,8 @@ void printDValueHeadings(ReportWriter &out)
                     + QString::fromStdString(ModelState.SuperscriptThree) + QStringLiteral("/h")
                            : QStringLiteral("mol/Pa.h"));
     }
-    const std::pair<int, const char *> units[] = { { 50, "years" }, { 62, "days" },
-        { 73, "hours" }, { 88, "years" }, { 100, "days" }, { 112, "hours" } };
+    const std::pair<int, const char *> units[] = { { 50, "years" }, { 62, "days" }, { 73, "hours" },
+        { 88, "years" }, { 100, "days" }, { 112, "hours" } };
     for (const auto &[column, unit] : units) {
         out.column(column);
         out.text(QString::fromLatin1(unit));
@@ -155,7 +149,7 @@ void dValueRow(ReportWriter &out, const char *label, float dValue, int water, in
     out.column(36);
     out.text(f(dValue));
     // Years, days and hours, left to right, for the water and for the sediment.
-    const auto times = [&out](const int (&columns)[3], float years, float days, float hours) {
+    const auto times = [&out](const int(&columns)[3], float years, float days, float hours) {
         const float values[] = { years, days, hours };
         for (int i = 0; i < 3; ++i) {
             out.column(columns[i]);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls/FittedLabel.h"
-#include "platform/windows/Form.h"
 #include "platform/printing/PrinterRegistry.h"
+#include "platform/windows/Form.h"
 
 #include <array>
 

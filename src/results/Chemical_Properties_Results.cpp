@@ -1,8 +1,8 @@
 #include "results/Chemical_Properties_Results.h"
 
 #include "model/ModelState.h"
-#include "platform/windows/HelpService.h"
 #include "platform/controls/OutputGrid.h"
+#include "platform/windows/HelpService.h"
 #include "results/ResultsPageParts.h"
 
 #include <QLabel>
@@ -92,9 +92,9 @@ void Chemical_Properties_Results::PopulateGrid1()
     if (m.ChemicalType != 1)
         return;
 
-    const char *labels[] = { "Log Kow", "Solubility", "Vapour Pressure", "   Melting Point",
-        "   Sub-cooled Liquid", "        Vapour Pressure", "   Fugacity Ratio",
-        "Henry's Law Constant" };
+    const char *labels[]
+        = { "Log Kow", "Solubility", "Vapour Pressure", "   Melting Point", "   Sub-cooled Liquid",
+              "        Vapour Pressure", "   Fugacity Ratio", "Henry's Law Constant" };
     for (int row = 4; row <= 11; ++row)
         Grid1->setText(row, 0, QString::fromLatin1(labels[row - 4]));
     Grid1->setText(4, 1, value(m.LogKow));

@@ -42,8 +42,8 @@ void Chemical_Properties_Results::connectHandlers()
         m_previousTab = SSTab2->currentIndex();
         SSTab2_Click(static_cast<int16_t>(left));
     });
-    connect(OK_Chemical, &QPushButton::clicked, this,
-        &Chemical_Properties_Results::OK_Chemical_Click);
+    connect(
+        OK_Chemical, &QPushButton::clicked, this, &Chemical_Properties_Results::OK_Chemical_Click);
     connect(Help_Chemical, &QPushButton::clicked, this,
         &Chemical_Properties_Results::Help_Chemical_Click);
 }

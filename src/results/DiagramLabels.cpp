@@ -1,10 +1,10 @@
 #include "results/DiagramLabels.h"
 
 #include "model/ModelState.h"
-#include "platform/files/AppPath.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FittedLabel.h"
 #include "platform/controls/Pictures.h"
+#include "platform/files/AppPath.h"
 #include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 

@@ -1,8 +1,8 @@
 #include "results/Results_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/windows/HelpService.h"
 #include "platform/controls/OutputGrid.h"
+#include "platform/windows/HelpService.h"
 #include "results/ResultsPageParts.h"
 
 #include <QLabel>

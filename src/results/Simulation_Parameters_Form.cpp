@@ -1,9 +1,9 @@
 #include "results/Simulation_Parameters_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/windows/HelpService.h"
-#include "platform/text/NumberText.h"
 #include "platform/controls/OutputGrid.h"
+#include "platform/text/NumberText.h"
+#include "platform/windows/HelpService.h"
 #include "platform/windows/Twips.h"
 #include "results/ResultsPageParts.h"
 
@@ -138,8 +138,7 @@ void Simulation_Parameters_Form::LoadParticleParams()
     Grid3->setText(1, 2, QStringLiteral("of Particles"));
     Grid3->setText(2, 2, value(m.SolidsConcentrations[1]) + milligrams);
     Grid3->setText(4, 2, value(m.SolidsConcentrations[3]) + milligrams);
-    Grid3->setText(
-        6, 2, value(m.SolidsConcentrations[4]) + QStringLiteral(" \u00B5g/m") + cubed);
+    Grid3->setText(6, 2, value(m.SolidsConcentrations[4]) + QStringLiteral(" \u00B5g/m") + cubed);
 
     Grid3->setText(0, 3, QStringLiteral("Volume"));
     Grid3->setText(1, 3, QStringLiteral("Fraction"));

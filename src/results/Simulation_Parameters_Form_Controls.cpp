@@ -56,8 +56,7 @@ void Simulation_Parameters_Form::createControls()
     lblGrid2 = results::label(pages[2], QString(), 5520, platform::TabStripTwips, 2775, 255);
     Grid2 = grid(pages[2], 5520);
 
-    OK_Simulation_Parameters
-        = platform::button(this, QStringLiteral("O&K"), 6480, 6000, 1095, 375);
+    OK_Simulation_Parameters = platform::button(this, QStringLiteral("O&K"), 6480, 6000, 1095, 375);
     Help_Simultion_Parameters
         = platform::button(this, QStringLiteral("&Help"), 7800, 6000, 1095, 375);
     setFrameCloseButton(OK_Simulation_Parameters);

@@ -1,9 +1,9 @@
 #include "workflow/About.h"
 
 #include "model/ModelState.h"
+#include "platform/controls/Pictures.h"
 #include "platform/files/AppPath.h"
 #include "platform/windows/HelpService.h"
-#include "platform/controls/Pictures.h"
 #include "platform/windows/Twips.h"
 #include "platform/windows/WaitCursor.h"
 
@@ -94,7 +94,4 @@ void About::cmdNew_Click()
     platform::showHelp(platform::HelpViewer::Large);
 }
 
-void About::Command1_Click()
-{
-    unload();
-}
+void About::Command1_Click() { unload(); }

@@ -1,10 +1,10 @@
 #include "workflow/Display_Calculations.h"
 
-#include "platform/files/AppPath.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
-#include "platform/printing/PrinterRegistry.h"
 #include "platform/controls/RichTextFile.h"
+#include "platform/files/AppPath.h"
+#include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/Twips.h"
 #include "platform/windows/WaitCursor.h"
 #include "reports/MissingPrinter.h"

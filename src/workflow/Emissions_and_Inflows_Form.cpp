@@ -2,13 +2,13 @@
 
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "platform/controls/SetBoxText.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FieldCheck.h"
+#include "platform/controls/SetBoxText.h"
+#include "platform/text/NumberText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Messages.h"
-#include "platform/text/NumberText.h"
 #include "platform/windows/Twips.h"
 
 #include <QLabel>

@@ -8,8 +8,8 @@
 // What a viewer's Close does after the topic, besides clearing HelpTopic.
 enum class HelpCloseAction {
     Nothing,
-    RestoreTitle,  // the opener's title label gets its colour back
-    FocusQuit,     // Main's Quit button; Main moves it when help returns
+    RestoreTitle, // the opener's title label gets its colour back
+    FocusQuit, // Main's Quit button; Main moves it when help returns
     FocusAboutClose, // the About box's Close button
 };
 

@@ -19,15 +19,9 @@ void openEnvironmentParameters()
     platform::showModal(platform::form<Simulation_Parameters_Form>());
 }
 
-void openResults()
-{
-    platform::showModal(platform::form<Results_Form>());
-}
+void openResults() { platform::showModal(platform::form<Results_Form>()); }
 
-void openDiagram()
-{
-    platform::showModal(platform::form<Diagram_Display>());
-}
+void openDiagram() { platform::showModal(platform::form<Diagram_Display>()); }
 
 void openPrintDialog()
 {

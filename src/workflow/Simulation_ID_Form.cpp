@@ -1,9 +1,9 @@
 #include "workflow/Simulation_ID_Form.h"
 
 #include "model/ModelState.h"
-#include "platform/controls/SetBoxText.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/SetBoxText.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Twips.h"
 

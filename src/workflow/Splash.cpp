@@ -1,8 +1,8 @@
 #include "workflow/Splash.h"
 
 #include "model/ModelState.h"
-#include "platform/files/AppPath.h"
 #include "platform/controls/Pictures.h"
+#include "platform/files/AppPath.h"
 #include "platform/windows/Twips.h"
 #include "workflow/Main.h"
 
@@ -46,10 +46,7 @@ void Splash::createControls()
     Timer1->setSingleShot(true);
 }
 
-void Splash::connectHandlers()
-{
-    connect(Timer1, &QTimer::timeout, this, &Splash::Timer1_Timer);
-}
+void Splash::connectHandlers() { connect(Timer1, &QTimer::timeout, this, &Splash::Timer1_Timer); }
 
 void Splash::Form_Load()
 {

@@ -1,10 +1,10 @@
 #include "workflow/frmHelpBase.h"
 
 #include "model/ModelState.h"
-#include "platform/files/AppPath.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/RichTextFile.h"
+#include "platform/files/AppPath.h"
 #include "platform/windows/Twips.h"
 #include "platform/windows/WaitCursor.h"
 #include "workflow/About.h"
@@ -30,12 +30,12 @@ frmHelpBase::frmHelpBase(platform::HelpViewer viewer, const Geometry &geometry, 
     // Every viewer, the no-scroll one too, gets a scroll bar once its text
     // runs past the bottom: a cut text would hide what the help has to say.
     RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    platform::placeTwips(RichTextBox1, geometry.textLeft, geometry.textTop, geometry.textWidth,
-                         geometry.textHeight);
+    platform::placeTwips(
+        RichTextBox1, geometry.textLeft, geometry.textTop, geometry.textWidth, geometry.textHeight);
 
     m_close = new QPushButton(QStringLiteral("C&lose"), this);
-    platform::placeTwips(m_close, geometry.closeLeft, geometry.closeTop, geometry.closeWidth,
-                         geometry.closeHeight);
+    platform::placeTwips(
+        m_close, geometry.closeLeft, geometry.closeTop, geometry.closeWidth, geometry.closeHeight);
     setDefaultButton(m_close); // Enter closes the viewer
     setFrameCloseButton(m_close);
 }

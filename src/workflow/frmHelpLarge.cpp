@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr frmHelpBase::Geometry LargeGeometry = {9030, 6360, 0, 240, 9000, 5490,
-                                                 4170, 5910, 855, 375};
+constexpr frmHelpBase::Geometry LargeGeometry
+    = { 9030, 6360, 0, 240, 9000, 5490, 4170, 5910, 855, 375 };
 }
 
 frmHelpLarge::frmHelpLarge(QWidget *parent)
@@ -18,20 +18,14 @@ frmHelpLarge::frmHelpLarge(QWidget *parent)
     connectHandlers();
 }
 
-void frmHelpLarge::createControls()
-{
-    cmdClose = closeButton();
-}
+void frmHelpLarge::createControls() { cmdClose = closeButton(); }
 
 void frmHelpLarge::connectHandlers()
 {
     connect(cmdClose, &QPushButton::clicked, this, &frmHelpLarge::cmdClose_Click);
 }
 
-void frmHelpLarge::Form_Load()
-{
-    loadTopic();
-}
+void frmHelpLarge::Form_Load() { loadTopic(); }
 
 void frmHelpLarge::cmdClose_Click()
 {

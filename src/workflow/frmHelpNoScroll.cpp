@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr frmHelpBase::Geometry NoScrollGeometry = {8895, 6195, 0, 240, 8910, 5280,
-                                                    3945, 5685, 855, 375};
+constexpr frmHelpBase::Geometry NoScrollGeometry
+    = { 8895, 6195, 0, 240, 8910, 5280, 3945, 5685, 855, 375 };
 }
 
 frmHelpNoScroll::frmHelpNoScroll(QWidget *parent)
@@ -18,20 +18,14 @@ frmHelpNoScroll::frmHelpNoScroll(QWidget *parent)
     connectHandlers();
 }
 
-void frmHelpNoScroll::createControls()
-{
-    Command1 = closeButton();
-}
+void frmHelpNoScroll::createControls() { Command1 = closeButton(); }
 
 void frmHelpNoScroll::connectHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &frmHelpNoScroll::Command1_Click);
 }
 
-void frmHelpNoScroll::Form_Load()
-{
-    loadTopic();
-}
+void frmHelpNoScroll::Form_Load() { loadTopic(); }
 
 void frmHelpNoScroll::Command1_Click()
 {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr frmHelpBase::Geometry SmallGeometry = {6405, 4710, 0, 240, 6375, 3855,
-                                                 2865, 4320, 855, 375};
+constexpr frmHelpBase::Geometry SmallGeometry
+    = { 6405, 4710, 0, 240, 6375, 3855, 2865, 4320, 855, 375 };
 }
 
 frmHelpSmall::frmHelpSmall(QWidget *parent)
@@ -18,20 +18,14 @@ frmHelpSmall::frmHelpSmall(QWidget *parent)
     connectHandlers();
 }
 
-void frmHelpSmall::createControls()
-{
-    Command1 = closeButton();
-}
+void frmHelpSmall::createControls() { Command1 = closeButton(); }
 
 void frmHelpSmall::connectHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &frmHelpSmall::Command1_Click);
 }
 
-void frmHelpSmall::Form_Load()
-{
-    loadTopic();
-}
+void frmHelpSmall::Form_Load() { loadTopic(); }
 
 void frmHelpSmall::ResetColour()
 {

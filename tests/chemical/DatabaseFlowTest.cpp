@@ -23,9 +23,10 @@ void enterType2(New_Chemical_Form &n, const QString &name, const QString &value)
 {
     n.NewChemNameTxtBox->setText(name);
     n.optChemType[1]->click();
-    for (QLineEdit *box : {n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.Degradation_Water_TxtBox,
-                           n.Degradation_Sediment_TxtBox, n.AirWaterKaw_TxtBox, n.AerosolWater_TxtBox,
-                           n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox, n.Resuspended_TxtBox})
+    for (QLineEdit *box :
+        { n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.Degradation_Water_TxtBox,
+            n.Degradation_Sediment_TxtBox, n.AirWaterKaw_TxtBox, n.AerosolWater_TxtBox,
+            n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox, n.Resuspended_TxtBox })
         box->setText(value);
     n.OK_Chemical->click();
 }
@@ -38,8 +39,9 @@ TEST_F(ChemicalTest, SaveOfAnUnchangedChemicalIsRefused)
     pick(f, "Toluene");
     const auto before = rows();
     f.Save_Chemical->click();
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Cannot Save Current Chemical"});
-    EXPECT_EQ(messages.recorded()[0].text, "This chemical already exists\r\nin the Chemical Database.");
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { "Cannot Save Current Chemical" });
+    EXPECT_EQ(
+        messages.recorded()[0].text, "This chemical already exists\r\nin the Chemical Database.");
     EXPECT_TRUE(modals.shown().empty());
     EXPECT_TRUE(ModelState.ChemicalDatabaseOperation.empty());
     EXPECT_EQ(rows(), before);
@@ -56,7 +58,8 @@ TEST_F(ChemicalTest, SaveOfAChangedChemicalChangesItsRecord)
         EXPECT_TRUE(c.cmdDBMess2->isVisible());
         EXPECT_FALSE(c.cmdDBMess3->isVisible());
         EXPECT_TRUE(c.Frame4->isVisible());
-        EXPECT_TRUE(c.Label2->text().startsWith("The chemical you have selected to save is in the\n\r"));
+        EXPECT_TRUE(
+            c.Label2->text().startsWith("The chemical you have selected to save is in the\n\r"));
         c.cmdDBMess1->click();
     });
     modals.on<Ops>([](Ops &o) {
@@ -85,15 +88,16 @@ TEST_F(ChemicalTest, RenameRefusesNamesInUseAndAddsUnderTheNewName)
     Chemical_Properties_Form &f = openDialog();
     f.Melting_Point_TxtBox->setText("6");
     modals.on<Conflict>([this, &f](Conflict &c) {
-        EXPECT_EQ(f.Melting_Point_TxtBox->text(), "6") << "an edited value survives the focus change";
+        EXPECT_EQ(f.Melting_Point_TxtBox->text(), "6")
+            << "an edited value survives the focus change";
         c.cmdDBMess2->click();
         c.txtNewChemNm->setText("BENZENE");
         c.cmdDBMess2->click();
         c.txtNewChemNm->setText("toluene");
         c.cmdDBMess2->click();
-        ASSERT_EQ(messages.titles(), (std::vector<std::string>{"Incomplete Field",
-                                                               "Duplicate Chemical Name",
-                                                               "Duplicate Chemical Name"}));
+        ASSERT_EQ(messages.titles(),
+            (std::vector<std::string> {
+                "Incomplete Field", "Duplicate Chemical Name", "Duplicate Chemical Name" }));
         EXPECT_EQ(messages.recorded()[1].text, ChemicalNameInUseText);
         EXPECT_EQ(c.txtNewChemNm->text(), "toluene");
         c.txtNewChemNm->setText("Benzene (melted) ");
@@ -177,17 +181,17 @@ TEST_F(ChemicalTest, NewChemicalOfEachTypeHandedOverAndSaved)
     modals.on<New_Chemical_Form>([&chosen](New_Chemical_Form &n) {
         n.NewChemNameTxtBox->setText(chosen == 1 ? "benzene" : chosen == 2 ? "Copper" : "Toluene");
         n.optChemType[chosen == 1 ? 0 : 1]->click();
-        for (QLineEdit *box : {n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.Degradation_Water_TxtBox,
-                               n.Degradation_Sediment_TxtBox, n.Vapour_Pressure_TxtBox, n.Water_Solubility_TxtBox,
-                               n.Log_Octanol_TxtBox, n.Melting_Point_TxtBox, n.AirWaterKaw_TxtBox,
-                               n.AerosolWater_TxtBox, n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox,
-                               n.Resuspended_TxtBox})
+        for (QLineEdit *box : { n.Molecular_Mass_TxtBox, n.Temperature_TxtBox,
+                 n.Degradation_Water_TxtBox, n.Degradation_Sediment_TxtBox,
+                 n.Vapour_Pressure_TxtBox, n.Water_Solubility_TxtBox, n.Log_Octanol_TxtBox,
+                 n.Melting_Point_TxtBox, n.AirWaterKaw_TxtBox, n.AerosolWater_TxtBox,
+                 n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox, n.Resuspended_TxtBox })
             box->setText("3.5");
         n.OK_Chemical->click();
     });
     modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
     modals.on<Conflict>([](Conflict &c) { c.cmdDBMess1->click(); });
-    for (int type : {1, 2}) {
+    for (int type : { 1, 2 }) {
         SCOPED_TRACE(type);
         chosen = type;
         const QString name = type == 1 ? "benzene" : "Copper";
@@ -196,15 +200,17 @@ TEST_F(ChemicalTest, NewChemicalOfEachTypeHandedOverAndSaved)
         const StoredRow row = rowNamed(name);
         EXPECT_EQ(row.at("Type").toInt(), type);
         EXPECT_EQ(row.at("MolecularMass").toDouble(), 3.5);
-        for (const char *column : {"VapourPressure", "Solubility", "LKOW", "MeltingPoint"})
+        for (const char *column : { "VapourPressure", "Solubility", "LKOW", "MeltingPoint" })
             EXPECT_EQ(row.at(column).isNull(), type == 2) << column;
-        for (const char *column : {"AirWaterKaw", "AerosolWaterKQW", "SedimentWater", "SuspendedSedimentWater", "Resuspended"})
+        for (const char *column : { "AirWaterKaw", "AerosolWaterKQW", "SedimentWater",
+                 "SuspendedSedimentWater", "Resuspended" })
             EXPECT_EQ(row.at(column).isNull(), type == 1) << column;
         EXPECT_EQ(f.ChemicalCombo->currentText(), name);
         EXPECT_EQ(f.Type_Label->text(), QString::number(type));
     }
     EXPECT_EQ(names().size(), 14u);
-    EXPECT_EQ(rowNamed("Benzene").at("MolecularMass").toDouble(), 78.11) << "benzene is a name of its own";
+    EXPECT_EQ(rowNamed("Benzene").at("MolecularMass").toDouble(), 78.11)
+        << "benzene is a name of its own";
 
     // type 2 saved over a stored type-1 name: Change keeps the old type-1 columns
     chosen = 3;
@@ -228,7 +234,7 @@ TEST_F(ChemicalTest, RenamesKeepNamesOutsideCodePage1252Whole)
     {
         QString name, meltingPoint;
     };
-    const Rename renames[] = {{"γ-HCH", "112.5"}, {"α-HCH", "158"}};
+    const Rename renames[] = { { "γ-HCH", "112.5" }, { "α-HCH", "158" } };
     Chemical_Properties_Form &f = openDialog();
     pick(f, "Benzene");
     QString newName;
@@ -252,7 +258,7 @@ TEST_F(ChemicalTest, RenamesKeepNamesOutsideCodePage1252Whole)
     newName = "Γ-HCH";
     f.Melting_Point_TxtBox->setText("1");
     f.Save_Chemical->click();
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{"Duplicate Chemical Name"});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { "Duplicate Chemical Name" });
     EXPECT_EQ(names().size(), 14u);
 
     platform::unloadAllForms();
@@ -270,9 +276,7 @@ TEST_F(ChemicalTest, RenamesKeepNamesOutsideCodePage1252Whole)
 TEST_F(ChemicalTest, NewChemicalNamedOutsideCodePage1252IsAddedWhole)
 {
     Chemical_Properties_Form &f = openDialog();
-    modals.on<New_Chemical_Form>([](New_Chemical_Form &n) {
-        enterType2(n, "Łódź sample", "2");
-    });
+    modals.on<New_Chemical_Form>([](New_Chemical_Form &n) { enterType2(n, "Łódź sample", "2"); });
     QString confirmed;
     modals.on<Ops>([&confirmed](Ops &o) {
         confirmed = o.Label14->text();
@@ -291,7 +295,7 @@ TEST_F(ChemicalTest, NewChemicalNamedOutsideCodePage1252IsAddedWhole)
 // box ticked, whether or not the box was ticked before.
 TEST_F(ChemicalTest, ReloadShowsANegligibleHalfLifeTickedEitherWay)
 {
-    sql({"UPDATE Table1 SET HLWater = 1e11, HLSediment = 1e11 WHERE ChemName = 'Benzene'"});
+    sql({ "UPDATE Table1 SET HLWater = 1e11, HLSediment = 1e11 WHERE ChemName = 'Benzene'" });
     Chemical_Properties_Form &f = openDialog();
     modals.on<Conflict>([](Conflict &c) { c.cmdDBMess1->click(); });
     modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
@@ -326,9 +330,7 @@ TEST_F(ChemicalTest, ALongNameIsConfirmedCutAndStoredAndDeletedWhole)
 {
     const QString name = "1,2,3,4,5,6-Hexachlorocyclohexane, technical mixture of isomers";
     Chemical_Properties_Form &f = openDialog();
-    modals.on<New_Chemical_Form>([&name](New_Chemical_Form &n) {
-        enterType2(n, name, "3");
-    });
+    modals.on<New_Chemical_Form>([&name](New_Chemical_Form &n) { enterType2(n, name, "3"); });
     std::vector<std::string> confirmed;
     auto confirm = [&](Ops &o) {
         confirmed.push_back(ModelState.ChemicalDatabaseOperation);
@@ -343,7 +345,7 @@ TEST_F(ChemicalTest, ALongNameIsConfirmedCutAndStoredAndDeletedWhole)
     EXPECT_EQ(f.ChemicalCombo->currentText(), name);
 
     f.Delete_From_Chemical_Database->click();
-    EXPECT_EQ(confirmed, (std::vector<std::string>{"ADD", "DELETE_DB"}));
+    EXPECT_EQ(confirmed, (std::vector<std::string> { "ADD", "DELETE_DB" }));
     EXPECT_FALSE(names().contains(name));
     EXPECT_EQ(names().size(), 12u);
 }

@@ -18,8 +18,9 @@ using Conflict = Chemical_Database_Messages;
 // "benzene" after "Benzene": the record confirmed is the one changed or deleted.
 TEST_F(ChemicalTest, ChangeAndDeleteActOnTheRecordFoundLetterForLetter)
 {
-    sql({"INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
-         "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('benzene', 1, 25, 80, 1, 2, 3, 4, 5, 6)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+          "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('benzene', 1, 25, 80, 1, 2, 3, "
+          "4, 5, 6)" });
     Chemical_Properties_Form &f = openDialog();
     modals.on<Conflict>([](Conflict &c) { c.cmdDBMess1->click(); });
     modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
@@ -40,15 +41,16 @@ TEST_F(ChemicalTest, ChangeAndDeleteActOnTheRecordFoundLetterForLetter)
 TEST_F(ChemicalTest, ARecordGoneBeforeTheConfirmationChangesNothing)
 {
     Chemical_Properties_Form &f = openDialog();
-    sql({"INSERT INTO Table1 (ChemName, Type, MolecularMass) VALUES ('benzene', 1, 1)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, MolecularMass) VALUES ('benzene', 1, 1)" });
     modals.on<Ops>([this](Ops &o) {
-        sql({"DELETE FROM Table1 WHERE ChemName = 'Benzene'"});
+        sql({ "DELETE FROM Table1 WHERE ChemName = 'Benzene'" });
         o.OK_Database->click();
     });
     f.Delete_From_Chemical_Database->click();
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { "Chemical Database" });
     EXPECT_NE(messages.recorded()[0].text.find("could not be changed"), std::string::npos);
-    EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the database."), std::string::npos);
+    EXPECT_NE(messages.recorded()[0].text.find("\"Benzene\" is no longer in the database."),
+        std::string::npos);
     EXPECT_TRUE(names().contains("benzene")) << "not the first name equal in another letter case";
     EXPECT_EQ(names().size(), 12u);
     EXPECT_EQ(f.ChemicalCombo->currentText(), "Benzene") << "nothing written: the entries stay";
@@ -61,15 +63,16 @@ TEST_F(ChemicalTest, ARecordGoneBeforeTheConfirmationChangesNothing)
 TEST_F(ChemicalTest, AFailingOperationIsRolledBackAndReportedOnce)
 {
     // the record is written, then the commit's trigger refuses it
-    sql({"CREATE TRIGGER refuse AFTER INSERT ON Table1 WHEN NEW.MolecularMass = 13 "
-         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"});
+    sql({ "CREATE TRIGGER refuse AFTER INSERT ON Table1 WHEN NEW.MolecularMass = 13 "
+          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END" });
     Chemical_Properties_Form &f = openDialog();
     modals.on<Ops>([](Ops &o) { o.OK_Database->click(); });
     f.ChemicalCombo->setEditText("Unlucky");
     f.Molecular_Mass_TxtBox->setText("13");
     f.Save_Chemical->click();
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
-    EXPECT_NE(messages.recorded()[0].text.find("The database refused the record."), std::string::npos);
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { "Chemical Database" });
+    EXPECT_NE(
+        messages.recorded()[0].text.find("The database refused the record."), std::string::npos);
     EXPECT_NE(messages.recorded()[0].text.find("(SQLite: refused by the test)"), std::string::npos);
     EXPECT_EQ(names().size(), 12u);
     EXPECT_EQ(f.ChemicalCombo->count(), 12);
@@ -105,8 +108,9 @@ TEST_F(ChemicalTest, AFailedWriteKeepsTheEntriesAndTheNextSaveWorks)
         f.Molecular_Mass_TxtBox->setText("1");
         f.Water_Solubility_TxtBox->setText("2");
         f.Save_Chemical->click();
-        ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
-        QString expected = "The Chemical Database could not be changed. Nothing has been written.\r\n"
+        ASSERT_EQ(messages.titles(), std::vector<std::string> { "Chemical Database" });
+        QString expected
+            = "The Chemical Database could not be changed. Nothing has been written.\r\n"
             + fault.plain + "\r\nFile: " + db;
         if (!fault.reason.isEmpty())
             expected += "\r\n(SQLite: " + fault.reason + ")";
@@ -120,9 +124,11 @@ TEST_F(ChemicalTest, AFailedWriteKeepsTheEntriesAndTheNextSaveWorks)
         EXPECT_TRUE(f.Delete_From_Chemical_Database->isEnabled());
 
         const auto stored = [&db] {
-            const auto rows = queryRows(db, "SELECT MolecularMass, Solubility FROM Table1 WHERE ChemName = 'Toluene'");
-            return rows.size() == 1 ? std::make_pair(rows[0].value(0).toDouble(), rows[0].value(1).toDouble())
-                                    : std::make_pair(-1.0, -1.0);
+            const auto rows = queryRows(
+                db, "SELECT MolecularMass, Solubility FROM Table1 WHERE ChemName = 'Toluene'");
+            return rows.size() == 1
+                ? std::make_pair(rows[0].value(0).toDouble(), rows[0].value(1).toDouble())
+                : std::make_pair(-1.0, -1.0);
         };
         fault.mend(db);
         EXPECT_EQ(stored(), std::make_pair(92.14, 526.0));
@@ -136,16 +142,24 @@ TEST_F(ChemicalTest, AFailedWriteKeepsTheEntriesAndTheNextSaveWorks)
 
 TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
 {
-    struct Case { const char *what; std::function<void(const QString &)> spoil; const char *says; };
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &)> spoil;
+        const char *says;
+    };
     const Case cases[] = {
-        {"missing", [](const QString &db) { QFile::remove(db); }, "cannot be read.\r\nThe database file was not found."},
-        {"not a database", [](const QString &db) {
-             QFile file(db);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             file.write(QByteArray(2048, 'x'));
-         }, "cannot be read.\r\nThe file is not a database."},
-        {"empty table", [](const QString &db) { execSql(db, {"DELETE FROM Table1"}); },
-         "holds no chemicals"},
+        { "missing", [](const QString &db) { QFile::remove(db); },
+            "cannot be read.\r\nThe database file was not found." },
+        { "not a database",
+            [](const QString &db) {
+                QFile file(db);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(QByteArray(2048, 'x'));
+            },
+            "cannot be read.\r\nThe file is not a database." },
+        { "empty table", [](const QString &db) { execSql(db, { "DELETE FROM Table1" }); },
+            "holds no chemicals" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,10 +179,10 @@ TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
         EXPECT_TRUE(f.Molecular_Mass_TxtBox->text().isEmpty());
 
         f.ChemicalCombo->setEditText("Typed");
-        const char *values[] = {"50", "20", "100", "200", "1", "2", "3", "4"};
-        QLineEdit *boxes[] = {f.Molecular_Mass_TxtBox, f.Temperature_TxtBox, f.Degradation_Water_TxtBox,
-                              f.Degradation_Sediment_TxtBox, f.Vapour_Pressure_TxtBox,
-                              f.Water_Solubility_TxtBox, f.Log_Octanol_TxtBox, f.Melting_Point_TxtBox};
+        const char *values[] = { "50", "20", "100", "200", "1", "2", "3", "4" };
+        QLineEdit *boxes[] = { f.Molecular_Mass_TxtBox, f.Temperature_TxtBox,
+            f.Degradation_Water_TxtBox, f.Degradation_Sediment_TxtBox, f.Vapour_Pressure_TxtBox,
+            f.Water_Solubility_TxtBox, f.Log_Octanol_TxtBox, f.Melting_Point_TxtBox };
         for (int i = 0; i < 8; ++i)
             boxes[i]->setText(values[i]);
         messages.clear();
@@ -177,10 +191,11 @@ TEST_F(ChemicalTest, UnusableDatabaseStillLetsTheUserTypeAChemical)
         f.Delete_From_Chemical_Database->click();
         if (usable) {
             EXPECT_TRUE(messages.recorded().empty());
-            EXPECT_EQ(modals.timesShown(typeid(Ops)), 2) << "an addition, then a simulation-only deletion";
+            EXPECT_EQ(modals.timesShown(typeid(Ops)), 2)
+                << "an addition, then a simulation-only deletion";
         } else {
             ASSERT_EQ(messages.titles(),
-                      (std::vector<std::string>{"Chemical Database", "Chemical Database"}));
+                (std::vector<std::string> { "Chemical Database", "Chemical Database" }));
             EXPECT_EQ(messages.recorded()[1].text, messages.recorded()[0].text);
             EXPECT_TRUE(modals.shown().empty());
         }
@@ -199,14 +214,15 @@ TEST_F(ChemicalTest, LockedDatabaseOpensEmptyWithAMessageAndServesOnceFree)
     DatabaseLock lock(dbFile());
     Chemical_Properties_Form &f = openDialog();
     EXPECT_EQ(f.ChemicalCombo->count(), 0);
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Chemical Database"});
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { "Chemical Database" });
     EXPECT_EQ(QString::fromStdString(messages.recorded()[0].text),
-              "The Chemical Database cannot be read.\r\nThe database is locked: another program is "
-              "using it.\r\nFile: " + dbFile() + "\r\n(SQLite: database is locked)");
+        "The Chemical Database cannot be read.\r\nThe database is locked: another program is "
+        "using it.\r\nFile: "
+            + dbFile() + "\r\n(SQLite: database is locked)");
     f.ChemicalCombo->setEditText("Typed");
-    for (QLineEdit *box : {f.Molecular_Mass_TxtBox, f.Temperature_TxtBox, f.Degradation_Water_TxtBox,
-                           f.Degradation_Sediment_TxtBox, f.Vapour_Pressure_TxtBox,
-                           f.Water_Solubility_TxtBox, f.Log_Octanol_TxtBox, f.Melting_Point_TxtBox})
+    for (QLineEdit *box : { f.Molecular_Mass_TxtBox, f.Temperature_TxtBox,
+             f.Degradation_Water_TxtBox, f.Degradation_Sediment_TxtBox, f.Vapour_Pressure_TxtBox,
+             f.Water_Solubility_TxtBox, f.Log_Octanol_TxtBox, f.Melting_Point_TxtBox })
         box->setText("3");
     f.Save_Chemical->click();
     EXPECT_EQ(messages.recorded().size(), 2u) << "still locked";
@@ -229,8 +245,8 @@ TEST_F(ChemicalTest, LockedDatabaseOpensEmptyWithAMessageAndServesOnceFree)
 
 TEST_F(ChemicalTest, RecordOfAnUnknownTypeIsListedButNotCommitted)
 {
-    sql({"INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment) "
-         "VALUES ('Odd', 3, 25, 10, 1, 2)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment) "
+          "VALUES ('Odd', 3, 25, 10, 1, 2)" });
     Chemical_Properties_Form &f = openDialog();
     pick(f, "Odd");
     EXPECT_EQ(f.Type_Label->text(), "3");
@@ -240,7 +256,7 @@ TEST_F(ChemicalTest, RecordOfAnUnknownTypeIsListedButNotCommitted)
     f.OK_Chemical->click();
     f.Save_Chemical->click();
     EXPECT_EQ(messages.titles(),
-              (std::vector<std::string>{"Unknown Chemical Type", "Unknown Chemical Type"}));
+        (std::vector<std::string> { "Unknown Chemical Type", "Unknown Chemical Type" }));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(ModelState.ChemicalName.empty());
     EXPECT_EQ(ModelState.ChemicalType, 0);

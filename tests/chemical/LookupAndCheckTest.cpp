@@ -11,13 +11,19 @@
 
 TEST_F(ChemicalTest, FiveLookupsExactOrIgnoringCase)
 {
-    sql({"INSERT INTO Table1 (ChemName, Type, MolecularMass) VALUES ('Toluene', 1, 1)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, MolecularMass) VALUES ('Toluene', 1, 1)" });
     Chemical_Properties_Form &f = openDialog();
     auto &ops = platform::form<Chemical_Database_Operations>();
     auto &conflict = platform::form<Chemical_Database_Messages>();
-    struct Case { const char *name; bool exact; bool ignoringCase; };
-    const Case cases[] = {{"Benzene", true, true},   {"benzene", false, true}, {"BENZENE", false, true},
-                          {"Benzene ", false, false}, {" Benzene", false, false}, {"", false, false}};
+    struct Case
+    {
+        const char *name;
+        bool exact;
+        bool ignoringCase;
+    };
+    const Case cases[]
+        = { { "Benzene", true, true }, { "benzene", false, true }, { "BENZENE", false, true },
+              { "Benzene ", false, false }, { " Benzene", false, false }, { "", false, false } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         f.ChemicalCombo->setEditText(c.name);
@@ -48,7 +54,7 @@ TEST_F(ChemicalTest, FiveLookupsExactOrIgnoringCase)
 
 TEST_F(ChemicalTest, EmptyTableFindsNothing)
 {
-    sql({"DELETE FROM Table1"});
+    sql({ "DELETE FROM Table1" });
     Chemical_Properties_Form &f = openDialog();
     EXPECT_EQ(f.ChemicalCombo->count(), 0);
     f.ChemicalCombo->setEditText("Benzene");
@@ -59,10 +65,12 @@ TEST_F(ChemicalTest, EmptyTableFindsNothing)
 
 TEST_F(ChemicalTest, ComparisonReadsLeadingNumbersExactly)
 {
-    sql({"INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
-         "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Zero', 1, 0, 5, 1, 2, 3, 4, 1.23456789012345678, 0)",
-         "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
-         "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Metal', 2, 0, 5, 1, 2, 3, 4, 1, 0)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+          "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Zero', 1, 0, 5, 1, 2, 3, 4, "
+          "1.23456789012345678, 0)",
+        "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+        "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Metal', 2, 0, 5, 1, 2, 3, 4, 1, "
+        "0)" });
     Chemical_Properties_Form &f = openDialog();
     const auto compare = [&f](const char *name) {
         f.ChemicalCombo->setEditText(name);
@@ -82,10 +90,16 @@ TEST_F(ChemicalTest, ComparisonReadsLeadingNumbersExactly)
         f.Log_Octanol_TxtBox->setText(logKow);
         f.Melting_Point_TxtBox->setText("");
     };
-    struct Case { const char *mass; const char *temperature; const char *logKow; bool match; };
-    const Case cases[] = {{"5", "0", "1.23456789012345678", true}, {"5.0", "", "1.23456789012345678", true},
-                          {"5abc", "0abc", "1.23456789012345678", true}, {"5.1", "0", "1.23456789012345678", false},
-                          {"5", "0", "1.23456789012346", false}};
+    struct Case
+    {
+        const char *mass;
+        const char *temperature;
+        const char *logKow;
+        bool match;
+    };
+    const Case cases[] = { { "5", "0", "1.23456789012345678", true },
+        { "5.0", "", "1.23456789012345678", true }, { "5abc", "0abc", "1.23456789012345678", true },
+        { "5.1", "0", "1.23456789012345678", false }, { "5", "0", "1.23456789012346", false } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.mass << " / " << c.temperature << " / " << c.logKow);
         fill(c.mass, c.temperature, c.logKow);
@@ -115,35 +129,35 @@ struct CheckCase
 TEST_F(ChemicalTest, FieldCheckOrderAndMessages)
 {
     Chemical_Properties_Form &f = openDialog();
-    const std::map<std::string, QLineEdit *> boxes{
-        {"mass", f.Molecular_Mass_TxtBox}, {"temp", f.Temperature_TxtBox},
-        {"sed", f.Degradation_Sediment_TxtBox}, {"water", f.Degradation_Water_TxtBox},
-        {"vp", f.Vapour_Pressure_TxtBox}, {"sol", f.Water_Solubility_TxtBox},
-        {"kow", f.Log_Octanol_TxtBox}, {"mp", f.Melting_Point_TxtBox}};
+    const std::map<std::string, QLineEdit *> boxes { { "mass", f.Molecular_Mass_TxtBox },
+        { "temp", f.Temperature_TxtBox }, { "sed", f.Degradation_Sediment_TxtBox },
+        { "water", f.Degradation_Water_TxtBox }, { "vp", f.Vapour_Pressure_TxtBox },
+        { "sol", f.Water_Solubility_TxtBox }, { "kow", f.Log_Octanol_TxtBox },
+        { "mp", f.Melting_Point_TxtBox } };
     const CheckCase cases[] = {
-        {"mass", "", "Incomplete Field", false, &IncompleteFieldText},
-        {"mass", " ", "Non-numeric", true, &NonNumericText},
-        {"mass", "abc", "Non-numeric", true},
-        {"mass", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
-        {"mass", "-18", "Negative Value Detected", true, &NegativeValueText},
-        {"mass", "1E-50", "Outside Reasonable Bounds", true, &OutsideBoundsText},
-        {"mass", "-0", "Zero Not Permitted", true},
-        {"mass", "3.1E+38", "Outside Reasonable Bounds", true, &OutsideBoundsText},
-        {"mass", "3E+38", nullptr, false},
-        {"temp", "1E-38", "Outside Reasonable Bounds", true},
-        {"temp", "1E-46", "Outside Reasonable Bounds", true, &OutsideBoundsText},
-        {"temp", "0.0", nullptr, false},
-        {"temp", "-40", nullptr, false},
-        {"sed", "1.00E+11", nullptr, false},
-        {"water", "0", "Zero Not Permitted", true},
-        {"vp", "-1", "Negative Value Detected", true},
-        {"sol", "0", "Zero Not Permitted", true},
-        {"kow", "12.5", "Outside Reasonable Bounds", true, &LogKowRangeText},
-        {"kow", "-3.0000001", "Outside Reasonable Bounds", true, &LogKowRangeText},
-        {"kow", "1E+39", "Outside Reasonable Bounds", true, &OutsideBoundsText},
-        {"kow", "-3", nullptr, false},
-        {"kow", "12", nullptr, false},
-        {"mp", "-95", nullptr, false},
+        { "mass", "", "Incomplete Field", false, &IncompleteFieldText },
+        { "mass", " ", "Non-numeric", true, &NonNumericText },
+        { "mass", "abc", "Non-numeric", true },
+        { "mass", "0", "Zero Not Permitted", true, &ZeroNotPermittedText },
+        { "mass", "-18", "Negative Value Detected", true, &NegativeValueText },
+        { "mass", "1E-50", "Outside Reasonable Bounds", true, &OutsideBoundsText },
+        { "mass", "-0", "Zero Not Permitted", true },
+        { "mass", "3.1E+38", "Outside Reasonable Bounds", true, &OutsideBoundsText },
+        { "mass", "3E+38", nullptr, false },
+        { "temp", "1E-38", "Outside Reasonable Bounds", true },
+        { "temp", "1E-46", "Outside Reasonable Bounds", true, &OutsideBoundsText },
+        { "temp", "0.0", nullptr, false },
+        { "temp", "-40", nullptr, false },
+        { "sed", "1.00E+11", nullptr, false },
+        { "water", "0", "Zero Not Permitted", true },
+        { "vp", "-1", "Negative Value Detected", true },
+        { "sol", "0", "Zero Not Permitted", true },
+        { "kow", "12.5", "Outside Reasonable Bounds", true, &LogKowRangeText },
+        { "kow", "-3.0000001", "Outside Reasonable Bounds", true, &LogKowRangeText },
+        { "kow", "1E+39", "Outside Reasonable Bounds", true, &OutsideBoundsText },
+        { "kow", "-3", nullptr, false },
+        { "kow", "12", nullptr, false },
+        { "mp", "-95", nullptr, false },
     };
     for (const CheckCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.box << " = '" << c.text << "'");
@@ -181,8 +195,9 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     f.ChemicalCombo->setEditText("");
     f.Molecular_Mass_TxtBox->setText("");
     f.OK_Chemical->click();
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Incomplete Field"});
-    EXPECT_NE(platform::backColour(f.Molecular_Mass_TxtBox), platform::fromBgr(platform::HighlightBackColour));
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { "Incomplete Field" });
+    EXPECT_NE(platform::backColour(f.Molecular_Mass_TxtBox),
+        platform::fromBgr(platform::HighlightBackColour));
 
     // sediment before water although water stands above it
     messages.clear();
@@ -190,15 +205,17 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     f.Degradation_Water_TxtBox->setText("x");
     f.Degradation_Sediment_TxtBox->setText("x");
     f.OK_Chemical->click();
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{"Non-numeric"});
-    EXPECT_EQ(platform::backColour(f.Degradation_Sediment_TxtBox), platform::fromBgr(platform::HighlightBackColour));
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { "Non-numeric" });
+    EXPECT_EQ(platform::backColour(f.Degradation_Sediment_TxtBox),
+        platform::fromBgr(platform::HighlightBackColour));
     EXPECT_EQ(f.Degradation_Water_TxtBox->text(), "x");
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(ModelState.ChemicalName.empty());
 
     // typing takes the highlight away
     f.Degradation_Sediment_TxtBox->setText("5");
-    EXPECT_NE(platform::backColour(f.Degradation_Sediment_TxtBox), platform::fromBgr(platform::HighlightBackColour));
+    EXPECT_NE(platform::backColour(f.Degradation_Sediment_TxtBox),
+        platform::fromBgr(platform::HighlightBackColour));
 
     // the boxes of the other type are never tested; a name of one blank passes
     messages.clear();
@@ -213,8 +230,8 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     // type 2: Kaw may be 0, not negative
     f.Type_Label->setText("2");
     f.AirWaterKaw_TxtBox->setText("0");
-    for (QLineEdit *box : {f.AerosolWater_TxtBox, f.SedimentWater_TxtBox, f.SuspendedSedWater_TxtBox,
-                           f.Resuspended_TxtBox})
+    for (QLineEdit *box : { f.AerosolWater_TxtBox, f.SedimentWater_TxtBox,
+             f.SuspendedSedWater_TxtBox, f.Resuspended_TxtBox })
         box->setText("1");
     f.Log_Octanol_TxtBox->setText("");
     f.CheckChemicalFields();
@@ -222,28 +239,27 @@ TEST_F(ChemicalTest, FieldCheckStopsAtTheFirstFailure)
     f.AirWaterKaw_TxtBox->setText("-0.1");
     f.CheckChemicalFields();
     EXPECT_TRUE(f.FieldError);
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{"Negative Value Detected"});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { "Negative Value Detected" });
 }
 
 // Each positive type-2 box refuses 0 and a negative value; Kaw takes 0.
 TEST_F(ChemicalTest, FieldCheckOfTheType2Boxes)
 {
     Chemical_Properties_Form &f = openDialog();
-    const std::map<std::string, QLineEdit *> boxes{
-        {"kaw", f.AirWaterKaw_TxtBox}, {"aerosol", f.AerosolWater_TxtBox},
-        {"sediment", f.SedimentWater_TxtBox}, {"suspended", f.SuspendedSedWater_TxtBox},
-        {"resuspended", f.Resuspended_TxtBox}};
+    const std::map<std::string, QLineEdit *> boxes { { "kaw", f.AirWaterKaw_TxtBox },
+        { "aerosol", f.AerosolWater_TxtBox }, { "sediment", f.SedimentWater_TxtBox },
+        { "suspended", f.SuspendedSedWater_TxtBox }, { "resuspended", f.Resuspended_TxtBox } };
     const CheckCase cases[] = {
-        {"aerosol", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
-        {"aerosol", "-2", "Negative Value Detected", true, &NegativeValueText},
-        {"sediment", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
-        {"sediment", "-2", "Negative Value Detected", true, &NegativeValueText},
-        {"suspended", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
-        {"suspended", "-2", "Negative Value Detected", true, &NegativeValueText},
-        {"resuspended", "0", "Zero Not Permitted", true, &ZeroNotPermittedText},
-        {"resuspended", "-2", "Negative Value Detected", true, &NegativeValueText},
-        {"kaw", "0", nullptr, false},
-        {"kaw", "-0.1", "Negative Value Detected", true, &NegativeValueText},
+        { "aerosol", "0", "Zero Not Permitted", true, &ZeroNotPermittedText },
+        { "aerosol", "-2", "Negative Value Detected", true, &NegativeValueText },
+        { "sediment", "0", "Zero Not Permitted", true, &ZeroNotPermittedText },
+        { "sediment", "-2", "Negative Value Detected", true, &NegativeValueText },
+        { "suspended", "0", "Zero Not Permitted", true, &ZeroNotPermittedText },
+        { "suspended", "-2", "Negative Value Detected", true, &NegativeValueText },
+        { "resuspended", "0", "Zero Not Permitted", true, &ZeroNotPermittedText },
+        { "resuspended", "-2", "Negative Value Detected", true, &NegativeValueText },
+        { "kaw", "0", nullptr, false },
+        { "kaw", "-0.1", "Negative Value Detected", true, &NegativeValueText },
     };
     f.Type_Label->setText("2");
     for (const CheckCase &c : cases) {

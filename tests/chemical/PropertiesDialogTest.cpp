@@ -60,8 +60,9 @@ TEST_F(ChemicalTest, LoadShowsTheFirstRecordAndOkCommitsIt)
 
 TEST_F(ChemicalTest, NegligibleHalfLivesInThePropertiesDialog)
 {
-    sql({"INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
-         "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Stable', 1, 25, 100, 1e11, 50, 1, 1, 1, 1)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+          "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Stable', 1, 25, 100, 1e11, 50, "
+          "1, 1, 1, 1)" });
     Chemical_Properties_Form &f = openDialog();
     pick(f, "Stable");
     EXPECT_EQ(f.Degradation_Water_TxtBox->text(), "1.00E+11");
@@ -102,13 +103,14 @@ TEST_F(ChemicalTest, NegligibleHalfLivesInThePropertiesDialog)
 // The second of two negligible chemicals is loaded while the boxes are ticked already.
 TEST_F(ChemicalTest, NegligibleHalfLivesShowTheSameForOneChemicalAfterAnother)
 {
-    sql({"INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
-         "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Stable', 1, 25, 100, 1e11, 1e11, 1, 1, 1, 1)",
-         "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
-         "AirWaterKaw, AerosolWaterKQW, SedimentWater, SuspendedSedimentWater, Resuspended) "
-         "VALUES ('Inert', 2, 25, 200, 1e11, 1e11, 1, 1, 1, 1, 1)"});
+    sql({ "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+          "VapourPressure, Solubility, LKOW, MeltingPoint) VALUES ('Stable', 1, 25, 100, 1e11, "
+          "1e11, 1, 1, 1, 1)",
+        "INSERT INTO Table1 (ChemName, Type, Temperature, MolecularMass, HLWater, HLSediment, "
+        "AirWaterKaw, AerosolWaterKQW, SedimentWater, SuspendedSedimentWater, Resuspended) "
+        "VALUES ('Inert', 2, 25, 200, 1e11, 1e11, 1, 1, 1, 1, 1)" });
     Chemical_Properties_Form &f = openDialog();
-    for (const char *name : {"Stable", "Inert", "Stable"}) {
+    for (const char *name : { "Stable", "Inert", "Stable" }) {
         SCOPED_TRACE(name);
         pick(f, name);
         EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), name == std::string("Stable") ? "100" : "200");
@@ -122,7 +124,8 @@ TEST_F(ChemicalTest, NegligibleHalfLivesShowTheSameForOneChemicalAfterAnother)
 TEST_F(ChemicalTest, HelpStoresTheTopicAndOpensItsViewer)
 {
     std::vector<std::pair<std::string, platform::HelpViewer>> opened;
-    platform::setHelpOpener([&opened](platform::HelpViewer v) { opened.emplace_back(ModelState.HelpTopic, v); });
+    platform::setHelpOpener(
+        [&opened](platform::HelpViewer v) { opened.emplace_back(ModelState.HelpTopic, v); });
     Chemical_Properties_Form &f = openDialog();
     modals.on<New_Chemical_Form>([](New_Chemical_Form &n) {
         n.Help_Chemical->click();
@@ -147,12 +150,12 @@ TEST_F(ChemicalTest, NewChemicalOpensEmptyAndKeepsBothTypeSets)
         EXPECT_FALSE(n.Type2Frame->isVisible());
         EXPECT_TRUE(n.NewChemNameTxtBox->text().isEmpty());
         EXPECT_EQ(n.focusWidget(), n.OK_Chemical);
-        for (const QLineEdit *box : {n.NewChemNameTxtBox, n.Molecular_Mass_TxtBox, n.Temperature_TxtBox,
-                                     n.Degradation_Water_TxtBox, n.Vapour_Pressure_TxtBox,
-                                     n.Log_Octanol_TxtBox, n.AirWaterKaw_TxtBox, n.Resuspended_TxtBox})
+        for (const QLineEdit *box : { n.NewChemNameTxtBox, n.Molecular_Mass_TxtBox,
+                 n.Temperature_TxtBox, n.Degradation_Water_TxtBox, n.Vapour_Pressure_TxtBox,
+                 n.Log_Octanol_TxtBox, n.AirWaterKaw_TxtBox, n.Resuspended_TxtBox })
             EXPECT_FALSE(box->font().bold()) << "value boxes use the regular weight";
         n.OK_Chemical->click();
-        EXPECT_EQ(messages.titles(), std::vector<std::string>{"Incomplete Field"});
+        EXPECT_EQ(messages.titles(), std::vector<std::string> { "Incomplete Field" });
 
         n.DegHalfLifeWaterNeg->click();
         EXPECT_EQ(n.Degradation_Water_TxtBox->text(), "1.00E+11");
@@ -178,8 +181,9 @@ TEST_F(ChemicalTest, NewChemicalOpensEmptyAndKeepsBothTypeSets)
         n.optChemType[0]->click();
         messages.clear();
         n.OK_Chemical->click();
-        EXPECT_EQ(messages.titles(), std::vector<std::string>{"Outside Reasonable Bounds"});
-        EXPECT_EQ(n.Log_Octanol_TxtBox->text(), "12.5") << "this dialog keeps a log Kow out of range";
+        EXPECT_EQ(messages.titles(), std::vector<std::string> { "Outside Reasonable Bounds" });
+        EXPECT_EQ(n.Log_Octanol_TxtBox->text(), "12.5")
+            << "this dialog keeps a log Kow out of range";
         n.Log_Octanol_TxtBox->setText("3");
         messages.clear();
         n.OK_Chemical->click();
@@ -195,9 +199,10 @@ TEST_F(ChemicalTest, NewChemicalOpensEmptyAndKeepsBothTypeSets)
     EXPECT_FALSE(platform::isLoaded<New_Chemical_Form>());
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Save to Database");
-    EXPECT_EQ(messages.recorded()[0].text, "If you wish to add this chemical permanently\r\n"
-                                           "to the Chemical database, you must click on\n\r"
-                                           "the \"Save\" key under \"Database Operations\" ");
+    EXPECT_EQ(messages.recorded()[0].text,
+        "If you wish to add this chemical permanently\r\n"
+        "to the Chemical database, you must click on\n\r"
+        "the \"Save\" key under \"Database Operations\" ");
     EXPECT_EQ(f.ChemicalCombo->currentText(), "Novel");
     EXPECT_EQ(f.ChemicalCombo->count(), 12) << "the new name is the text, not an entry";
     EXPECT_EQ(f.Molecular_Mass_TxtBox->text(), "18.015");
@@ -216,26 +221,32 @@ TEST_F(ChemicalTest, NewChemicalHandsOverNegligibleHalfLives)
 {
     Chemical_Properties_Form &f = openDialog();
     ASSERT_EQ(ModelState.LastHalfLifeWater, 240); // Benzene's, remembered by the load
-    struct Case { const char *water; bool waterTicked; const char *sediment; bool sedimentTicked; };
+    struct Case
+    {
+        const char *water;
+        bool waterTicked;
+        const char *sediment;
+        bool sedimentTicked;
+    };
     const Case cases[] = {
-        {"1.00E+11", true, "7", false},  // ticked: arrives negligible
-        {"1E+11", false, "5E+12", false}, // typed without ticking: arrives negligible too
-        {"1.00E+11", true, "3", true},    // ticked, then typed over with a smaller value
+        { "1.00E+11", true, "7", false }, // ticked: arrives negligible
+        { "1E+11", false, "5E+12", false }, // typed without ticking: arrives negligible too
+        { "1.00E+11", true, "3", true }, // ticked, then typed over with a smaller value
     };
     const Case *current = nullptr;
     modals.on<New_Chemical_Form>([&current](New_Chemical_Form &n) {
         const Case &c = *current;
-            n.NewChemNameTxtBox->setText("Novel");
-            n.optChemType[1]->click();
-            for (QLineEdit *box : {n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.AirWaterKaw_TxtBox,
-                                   n.AerosolWater_TxtBox, n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox,
-                                   n.Resuspended_TxtBox})
-                box->setText("2");
-            n.DegHalfLifeWaterNeg->setChecked(c.waterTicked);
-            n.Degradation_Water_TxtBox->setText(c.water);
-            n.DegHalfLifeSedNeg->setChecked(c.sedimentTicked);
-            n.Degradation_Sediment_TxtBox->setText(c.sediment);
-            n.OK_Chemical->click();
+        n.NewChemNameTxtBox->setText("Novel");
+        n.optChemType[1]->click();
+        for (QLineEdit *box : { n.Molecular_Mass_TxtBox, n.Temperature_TxtBox, n.AirWaterKaw_TxtBox,
+                 n.AerosolWater_TxtBox, n.SedimentWater_TxtBox, n.SuspendedSedWater_TxtBox,
+                 n.Resuspended_TxtBox })
+            box->setText("2");
+        n.DegHalfLifeWaterNeg->setChecked(c.waterTicked);
+        n.Degradation_Water_TxtBox->setText(c.water);
+        n.DegHalfLifeSedNeg->setChecked(c.sedimentTicked);
+        n.Degradation_Sediment_TxtBox->setText(c.sediment);
+        n.OK_Chemical->click();
     });
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.water << " / " << c.sediment);
@@ -245,7 +256,8 @@ TEST_F(ChemicalTest, NewChemicalHandsOverNegligibleHalfLives)
         EXPECT_EQ(f.Degradation_Water_TxtBox->text(), "1.00E+11");
         const bool sedimentNegligible = c.sedimentTicked || QString(c.sediment).toDouble() >= 1e11;
         EXPECT_EQ(f.DegHalfLifeSedNeg->isChecked(), sedimentNegligible);
-        EXPECT_EQ(f.Degradation_Sediment_TxtBox->text(), sedimentNegligible ? "1.00E+11" : c.sediment);
+        EXPECT_EQ(
+            f.Degradation_Sediment_TxtBox->text(), sedimentNegligible ? "1.00E+11" : c.sediment);
         EXPECT_EQ(f.Type_Label->text(), "2");
         EXPECT_TRUE(f.Type2Frame->isVisible());
         EXPECT_FALSE(f.Type1Frame->isVisible());

@@ -22,13 +22,14 @@ class ChemicalColumnsTest : public ChemicalTest
 protected:
     void store(const QString &name, int type, const ChemicalValues &values) const
     {
-        QStringList columns{"ChemName", "Type"};
-        QStringList texts{'\'' + name + '\'', QString::number(type)};
+        QStringList columns { "ChemName", "Type" };
+        QStringList texts { '\'' + name + '\'', QString::number(type) };
         for (const auto &[column, text] : values) {
             columns << column;
             texts << text;
         }
-        sql({"INSERT INTO Table1 (" + columns.join(", ") + ") VALUES (" + texts.join(", ") + ")"});
+        sql({ "INSERT INTO Table1 (" + columns.join(", ") + ") VALUES (" + texts.join(", ")
+            + ")" });
     }
 
     // The one row of that name: its type, the columns of the set with their
@@ -36,7 +37,7 @@ protected:
     void expectStoredRow(const QString &name, int type, const ChemicalValues &expected) const
     {
         SCOPED_TRACE("stored row " + name.toStdString());
-        const auto found = queryRows(dbFile(), "SELECT * FROM Table1 WHERE ChemName = ?", {name});
+        const auto found = queryRows(dbFile(), "SELECT * FROM Table1 WHERE ChemName = ?", { name });
         ASSERT_EQ(found.size(), 1u);
         const QSqlRecord &row = found.front();
         EXPECT_EQ(row.value("Type").toInt(), type);
@@ -46,14 +47,15 @@ protected:
             if (expected.count(c.name))
                 EXPECT_EQ(value.toDouble(), expected.at(c.name).toDouble()) << "column " << c.name;
             else
-                EXPECT_TRUE(value.isNull()) << "column " << c.name << " holds " << value.toString().toStdString();
+                EXPECT_TRUE(value.isNull())
+                    << "column " << c.name << " holds " << value.toString().toStdString();
         }
         EXPECT_EQ(row.count(), 15) << "ChemName, Type and the thirteen value columns";
     }
 
     // The boxes of the type shown, each with the text of its own column.
     static void expectBoxes(const Chemical_Properties_Form &f, const QString &name, int type,
-                            const ChemicalValues &values, const char *when)
+        const ChemicalValues &values, const char *when)
     {
         SCOPED_TRACE(when);
         EXPECT_EQ(f.ChemicalCombo->currentText().toStdString(), name.toStdString());
@@ -78,8 +80,8 @@ struct TypeCase
     const ChemicalValues &typed;
 };
 const TypeCase BothTypes[] = {
-    {1, "Stored One", StoredType1, TypedType1},
-    {2, "Stored Two", StoredType2, TypedType2},
+    { 1, "Stored One", StoredType1, TypedType1 },
+    { 2, "Stored Two", StoredType2, TypedType2 },
 };
 
 }
@@ -132,7 +134,8 @@ TEST_F(ChemicalColumnsTest, NewChemicalAddedStoresEveryColumnOfItsType)
         expectBoxes(f, name, c.type, c.typed, "reloaded");
     }
     EXPECT_EQ(modals.timesShown(typeid(Conflict)), 0);
-    EXPECT_EQ(messages.titles(), (std::vector<std::string>{SaveToDatabaseTitle, SaveToDatabaseTitle}));
+    EXPECT_EQ(
+        messages.titles(), (std::vector<std::string> { SaveToDatabaseTitle, SaveToDatabaseTitle }));
 }
 
 // A stored chemical of each type edited in every box: Rename adds the

@@ -33,8 +33,8 @@ bool setImmutable(const QString &path, bool on)
 
 bool setWriteProtected(const QString &file, bool on)
 {
-    QFile::setPermissions(file, on ? QFileDevice::ReadOwner
-                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(
+        file, on ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (on && access(QFile::encodeName(file).constData(), W_OK) != 0)
         return true;
     return setImmutable(file, on) || !on;
@@ -49,10 +49,7 @@ DatabaseLock::DatabaseLock(const QString &file)
     EXPECT_TRUE(QSqlQuery(db).exec("BEGIN EXCLUSIVE")) << file.toStdString();
 }
 
-DatabaseLock::~DatabaseLock()
-{
-    release();
-}
+DatabaseLock::~DatabaseLock() { release(); }
 
 void DatabaseLock::release()
 {
@@ -70,20 +67,20 @@ std::vector<WriteFault> writeFaults()
 {
     auto lock = std::make_shared<std::unique_ptr<DatabaseLock>>();
     return {
-        {"read-only", true, [](const QString &file) { return setWriteProtected(file, true); },
-         [](const QString &file) { setWriteProtected(file, false); },
-         "The database file is read-only.", "attempt to write a readonly database"},
-        {"locked", false,
-         [lock](const QString &file) {
-             *lock = std::make_unique<DatabaseLock>(file);
-             return true;
-         },
-         [lock](const QString &) { lock->reset(); },
-         "The database is locked: another program is using it.", "database is locked"},
-        {"vanished", false,
-         [](const QString &file) { return QFile::rename(file, file + ".away"); },
-         [](const QString &file) { QFile::rename(file + ".away", file); },
-         "The database file was not found.", ""},
+        { "read-only", true, [](const QString &file) { return setWriteProtected(file, true); },
+            [](const QString &file) { setWriteProtected(file, false); },
+            "The database file is read-only.", "attempt to write a readonly database" },
+        { "locked", false,
+            [lock](const QString &file) {
+                *lock = std::make_unique<DatabaseLock>(file);
+                return true;
+            },
+            [lock](const QString &) { lock->reset(); },
+            "The database is locked: another program is using it.", "database is locked" },
+        { "vanished", false,
+            [](const QString &file) { return QFile::rename(file, file + ".away"); },
+            [](const QString &file) { QFile::rename(file + ".away", file); },
+            "The database file was not found.", "" },
     };
 }
 
@@ -100,8 +97,8 @@ void execSql(const QString &file, const QStringList &statements)
     QSqlDatabase::removeDatabase(Connection);
 }
 
-std::vector<QSqlRecord> queryRows(const QString &file, const QString &select,
-                                  const QVariantList &bindValues)
+std::vector<QSqlRecord> queryRows(
+    const QString &file, const QString &select, const QVariantList &bindValues)
 {
     std::vector<QSqlRecord> rows;
     {

@@ -56,8 +56,8 @@ std::vector<WriteFault> writeFaults();
 // Runs statements on a database file; a failing one fails the test.
 void execSql(const QString &file, const QStringList &statements);
 // The rows a query returns, in its order; each with its column names and values.
-std::vector<QSqlRecord> queryRows(const QString &file, const QString &select,
-                                  const QVariantList &bindValues = {});
+std::vector<QSqlRecord> queryRows(
+    const QString &file, const QString &select, const QVariantList &bindValues = {});
 
 // What the user does picking an entry of a list: its exact text, letter case included.
 void pickEntry(QComboBox *combo, const QString &text);

@@ -33,12 +33,12 @@ PrinterRecorder::Page &PrinterRecorder::page()
 
 void PrinterRecorder::drawText(int x, int y, const QString &text)
 {
-    page().texts.push_back({x, y, text, font()});
+    page().texts.push_back({ x, y, text, font() });
 }
 
 void PrinterRecorder::printImage(const QImage &image, const QRect &twipsRect)
 {
-    page().images.push_back({twipsRect, image.size(), image});
+    page().images.push_back({ twipsRect, image.size(), image });
 }
 
 void PrinterRecorder::printDocument(const QTextDocument &document)

@@ -38,7 +38,7 @@ public:
     };
 
     explicit PrinterRecorder(const QString &name = QStringLiteral("Recorder"),
-                             const QString &port = QStringLiteral("TEST:"));
+        const QString &port = QStringLiteral("TEST:"));
 
     // The pages of the finished jobs, in order.
     const std::vector<Page> &pages() const { return m_pages; }

@@ -4,15 +4,9 @@
 
 #include <QCoreApplication>
 
-ScriptedModals::ScriptedModals()
-{
-    platform::setModalService(this);
-}
+ScriptedModals::ScriptedModals() { platform::setModalService(this); }
 
-ScriptedModals::~ScriptedModals()
-{
-    platform::setModalService(nullptr);
-}
+ScriptedModals::~ScriptedModals() { platform::setModalService(nullptr); }
 
 void ScriptedModals::run(platform::Form &form)
 {
@@ -44,20 +38,14 @@ int ScriptedModals::timesShown(const std::type_info &type) const
     return count;
 }
 
-ScriptedMessages::ScriptedMessages()
-{
-    platform::setMessageService(this);
-}
+ScriptedMessages::ScriptedMessages() { platform::setMessageService(this); }
 
-ScriptedMessages::~ScriptedMessages()
-{
-    platform::setMessageService(nullptr);
-}
+ScriptedMessages::~ScriptedMessages() { platform::setMessageService(nullptr); }
 
 int ScriptedMessages::show(const QString &title, const QString &text, int style)
 {
-    m_boxes.push_back({title.toStdString(), text.toStdString(), style,
-                       platform::WaitCursor::isHourglassUp()});
+    m_boxes.push_back(
+        { title.toStdString(), text.toStdString(), style, platform::WaitCursor::isHourglassUp() });
     if (m_answers.empty())
         return platform::AnswerOk;
     const int answer = m_answers.front();
@@ -73,15 +61,9 @@ std::vector<std::string> ScriptedMessages::titles() const
     return list;
 }
 
-ScriptedSaveDialog::ScriptedSaveDialog()
-{
-    platform::setSaveFileDialogService(this);
-}
+ScriptedSaveDialog::ScriptedSaveDialog() { platform::setSaveFileDialogService(this); }
 
-ScriptedSaveDialog::~ScriptedSaveDialog()
-{
-    platform::setSaveFileDialogService(nullptr);
-}
+ScriptedSaveDialog::~ScriptedSaveDialog() { platform::setSaveFileDialogService(nullptr); }
 
 QString ScriptedSaveDialog::askSaveFileName(const platform::SaveFileRequest &request)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/files/SaveFileDialog.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Modal.h"
-#include "platform/files/SaveFileDialog.h"
 
 #include <deque>
 #include <functional>
@@ -21,8 +21,7 @@ public:
     ScriptedModals();
     ~ScriptedModals() override;
 
-    template <class T>
-    void on(std::function<void(T &)> script)
+    template <class T> void on(std::function<void(T &)> script)
     {
         m_scripts[typeid(T)].push_back(
             [script](platform::Form &form) { script(static_cast<T &>(form)); });
@@ -45,8 +44,7 @@ private:
 
 // Shows window T modally and closes it there by its frame, as a window
 // manager's close does; true when that unloaded it.
-template <class T>
-bool closedByTheFrameUnloads(ScriptedModals &modals)
+template <class T> bool closedByTheFrameUnloads(ScriptedModals &modals)
 {
     modals.on<T>([](T &window) { window.close(); });
     platform::showModal(platform::form<T>());

@@ -29,10 +29,7 @@ QColor shownBackColour(QWidget *control)
     return QColor::fromRgb(most->first);
 }
 
-Rgb rgbOf(const QColor &colour)
-{
-    return { colour.red(), colour.green(), colour.blue() };
-}
+Rgb rgbOf(const QColor &colour) { return { colour.red(), colour.green(), colour.blue() }; }
 
 std::ostream &operator<<(std::ostream &out, const Rgb &rgb)
 {

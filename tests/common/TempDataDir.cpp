@@ -11,8 +11,8 @@ namespace {
 void copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + '/' + QDir(from).relativeFilePath(source);
@@ -29,7 +29,7 @@ TempDataDir::TempDataDir()
     // The delivered databases, pictures and help texts, as the build lays
     // them out beside the program.
     const QString delivered = QStringLiteral(TARNO_TEST_DATA_DIR);
-    for (const char *folder : {"databases", "images", "HelpFiles"}) {
+    for (const char *folder : { "databases", "images", "HelpFiles" }) {
         const QString source = delivered + '/' + folder;
         if (QFileInfo(source).isDir())
             copyTree(source, m_dir.path() + '/' + folder);
@@ -41,7 +41,4 @@ TempDataDir::TempDataDir()
     platform::setAppPath(m_dir.path());
 }
 
-TempDataDir::~TempDataDir()
-{
-    platform::setAppPath(QString());
-}
+TempDataDir::~TempDataDir() { platform::setAppPath(QString()); }

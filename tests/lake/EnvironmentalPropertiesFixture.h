@@ -9,11 +9,11 @@
 #include "model/ModelState.h"
 #include "platform/controls/Colours.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QApplication>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -49,15 +49,15 @@ protected:
     void copyLake(const QString &from, const QString &to) const
     {
         const QString columns = '"' + lake::valueColumns().join("\", \"") + '"';
-        sql({QStringLiteral("INSERT INTO Table1 (\"Name\", %1) SELECT '%2', %1 FROM Table1 "
-                            "WHERE \"Name\" = '%3'")
-                 .arg(columns, to, from)});
+        sql({ QStringLiteral("INSERT INTO Table1 (\"Name\", %1) SELECT '%2', %1 FROM Table1 "
+                             "WHERE \"Name\" = '%3'")
+                  .arg(columns, to, from) });
     }
 
     qint64 rowIdOf(const QString &name, int nth = 0) const
     {
         const std::vector<QSqlRecord> rows = queryRows(
-            dbFile(), "SELECT rowid FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", {name});
+            dbFile(), "SELECT rowid FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", { name });
         if (rows.empty()) {
             ADD_FAILURE() << "no stored lake " << name.toStdString();
             return -1;

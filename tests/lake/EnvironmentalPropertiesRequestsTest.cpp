@@ -33,18 +33,28 @@ TEST_F(LakeTest, SaveAndDeleteRequestsSetTheirCodeAndOpenTheirDialog)
         const char *foundName; // the record handed on, by its exact name
     };
     const Case cases[] = {
-        {"save of a new lake", "Nowhere", false, -1, "", Button::Save, "ADD", Opens::Confirmation, nullptr},
-        {"save of a changed lake", "My Erie", true, 24, "0.0002", Button::Save, "SAVE", Opens::Conflict, "My Erie"},
-        {"save in other letter case", "my erie", false, -1, "", Button::Save, "ADD", Opens::Confirmation, nullptr},
-        {"delete of an unchanged lake", "My Erie", true, -1, "", Button::Delete, "DELETE_DB", Opens::Confirmation, "My Erie"},
-        {"delete of a changed lake", "My Erie", true, 0, "2.5700001E10", Button::Delete, "DELETE", Opens::Conflict, "My Erie"},
-        {"delete with an empty box, unchecked", "My Erie", true, 5, "", Button::Delete, "DELETE", Opens::Conflict, "My Erie"},
-        {"delete of an unknown name", "Nowhere", false, -1, "", Button::Delete, "DELETE_SIM", Opens::Confirmation, nullptr},
-        {"delete in other letter case", "my erie", false, -1, "", Button::Delete, "DELETE_SIM", Opens::Confirmation, nullptr},
+        { "save of a new lake", "Nowhere", false, -1, "", Button::Save, "ADD", Opens::Confirmation,
+            nullptr },
+        { "save of a changed lake", "My Erie", true, 24, "0.0002", Button::Save, "SAVE",
+            Opens::Conflict, "My Erie" },
+        { "save in other letter case", "my erie", false, -1, "", Button::Save, "ADD",
+            Opens::Confirmation, nullptr },
+        { "delete of an unchanged lake", "My Erie", true, -1, "", Button::Delete, "DELETE_DB",
+            Opens::Confirmation, "My Erie" },
+        { "delete of a changed lake", "My Erie", true, 0, "2.5700001E10", Button::Delete, "DELETE",
+            Opens::Conflict, "My Erie" },
+        { "delete with an empty box, unchecked", "My Erie", true, 5, "", Button::Delete, "DELETE",
+            Opens::Conflict, "My Erie" },
+        { "delete of an unknown name", "Nowhere", false, -1, "", Button::Delete, "DELETE_SIM",
+            Opens::Confirmation, nullptr },
+        { "delete in other letter case", "my erie", false, -1, "", Button::Delete, "DELETE_SIM",
+            Opens::Confirmation, nullptr },
         // the user's "lake erie" stands after the built-in "Lake Erie": only
         // the user's record may be handed on
-        {"delete of a name that a built-in one shadows", "lake erie", true, -1, "", Button::Delete, "DELETE_DB", Opens::Confirmation, "lake erie"},
-        {"save of a name that a built-in one shadows", "lake erie", true, 3, "9", Button::Save, "SAVE", Opens::Conflict, "lake erie"},
+        { "delete of a name that a built-in one shadows", "lake erie", true, -1, "", Button::Delete,
+            "DELETE_DB", Opens::Confirmation, "lake erie" },
+        { "save of a name that a built-in one shadows", "lake erie", true, 3, "9", Button::Save,
+            "SAVE", Opens::Conflict, "lake erie" },
     };
     copyLake("Lake Erie", "My Erie");
     copyLake("Lake Erie", "lake erie");
@@ -54,8 +64,9 @@ TEST_F(LakeTest, SaveAndDeleteRequestsSetTheirCodeAndOpenTheirDialog)
         codeSeen = ModelState.EnvironmentDatabaseOperation;
         conflictVariant = d.cmdDBMess1->text();
     });
-    modals.on<Environment_Database_Operations>(
-        [&](Environment_Database_Operations &) { codeSeen = ModelState.EnvironmentDatabaseOperation; });
+    modals.on<Environment_Database_Operations>([&](Environment_Database_Operations &) {
+        codeSeen = ModelState.EnvironmentDatabaseOperation;
+    });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         codeSeen = "not shown";
@@ -71,14 +82,15 @@ TEST_F(LakeTest, SaveAndDeleteRequestsSetTheirCodeAndOpenTheirDialog)
         const int conflicts = modals.timesShown(typeid(Environment_Database_Messages));
         const int confirmations = modals.timesShown(typeid(Environment_Database_Operations));
 
-        (c.button == Button::Save ? f.Save_Environment : f.Delete_From_Environment_Database)->click();
+        (c.button == Button::Save ? f.Save_Environment : f.Delete_From_Environment_Database)
+            ->click();
 
         EXPECT_TRUE(messages.recorded().empty());
         EXPECT_EQ(codeSeen, c.code);
         EXPECT_EQ(modals.timesShown(typeid(Environment_Database_Messages)) - conflicts,
-                  c.opens == Opens::Conflict ? 1 : 0);
+            c.opens == Opens::Conflict ? 1 : 0);
         EXPECT_EQ(modals.timesShown(typeid(Environment_Database_Operations)) - confirmations,
-                  c.opens == Opens::Confirmation ? 1 : 0);
+            c.opens == Opens::Confirmation ? 1 : 0);
         if (c.opens == Opens::Conflict) {
             EXPECT_EQ(conflictVariant, c.button == Button::Save ? "Change" : "Database");
         }
@@ -118,7 +130,7 @@ TEST_F(LakeTest, SaveWithABadFieldReportsItAndAsksNothing)
 
     f.Save_Environment->click();
 
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { IncompleteFieldTitle });
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "pending");
     EXPECT_TRUE(modals.shown().empty());
     EXPECT_TRUE(f.FieldError);
@@ -129,7 +141,7 @@ TEST_F(LakeTest, SaveWithABadFieldReportsItAndAsksNothing)
 // built-in lake too, whatever path enabled the buttons.
 TEST_F(LakeTest, RequestsRefuseABuiltInLake)
 {
-    for (Button button : {Button::Save, Button::Delete}) {
+    for (Button button : { Button::Save, Button::Delete }) {
         SCOPED_TRACE(button == Button::Save ? "save" : "delete");
         Environmental_Properties_Form &f = openDialog();
         pick(f, "Lake Erie");
@@ -161,7 +173,7 @@ TEST_F(LakeTest, RequestsOnALockedDatabaseSayWhyAndOpenNothing)
         locker.setDatabaseName(dbFile());
         ASSERT_TRUE(locker.open());
         ASSERT_TRUE(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
-        for (QPushButton *button : {f.Save_Environment, f.Delete_From_Environment_Database}) {
+        for (QPushButton *button : { f.Save_Environment, f.Delete_From_Environment_Database }) {
             messages.clear();
             button->click();
             ASSERT_EQ(messages.recorded().size(), 1u);

@@ -1,7 +1,7 @@
 #include "EnvironmentalPropertiesFixture.h"
 
-#include "platform/windows/HelpService.h"
 #include "platform/text/NumberText.h"
+#include "platform/windows/HelpService.h"
 
 #include <QFile>
 #include <QLabel>
@@ -11,9 +11,8 @@
 
 namespace {
 
-const QStringList BuiltIn = {"Lake Superior", "Lake Michigan",
-                             "Lake Huron (excluding Georgian Bay)", "Georgian Bay",
-                             "Lake Erie", "Lake Ontario"};
+const QStringList BuiltIn = { "Lake Superior", "Lake Michigan",
+    "Lake Huron (excluding Georgian Bay)", "Georgian Bay", "Lake Erie", "Lake Ontario" };
 
 bool editable(const Environmental_Properties_Form &f)
 {
@@ -25,11 +24,21 @@ bool editable(const Environmental_Properties_Form &f)
 
 TEST_F(LakeTest, BuiltInLakeRuleComparesWholeTextsLetterCaseCounting)
 {
-    struct Case { const char *name; bool builtIn; };
+    struct Case
+    {
+        const char *name;
+        bool builtIn;
+    };
     const Case cases[] = {
-        {"Lake Ontario", true},  {"Georgian Bay", true},  {"Lake Huron (excluding Georgian Bay)", true},
-        {"lake ontario", false}, {"Lake Ontario ", false}, {"Lake  Ontario", false},
-        {" Lake Erie", false},   {"Lake Huron", false},    {"", false},
+        { "Lake Ontario", true },
+        { "Georgian Bay", true },
+        { "Lake Huron (excluding Georgian Bay)", true },
+        { "lake ontario", false },
+        { "Lake Ontario ", false },
+        { "Lake  Ontario", false },
+        { " Lake Erie", false },
+        { "Lake Huron", false },
+        { "", false },
     };
     Environmental_Properties_Form &f = openDialog();
     for (const Case &c : cases) {
@@ -69,7 +78,7 @@ TEST_F(LakeTest, LoadShowsTheFirstLakeOnPageZero)
 TEST_F(LakeTest, PickingLoadsTheLakeAndTypingLoadsNothing)
 {
     copyLake("Lake Erie", "My Erie");
-    sql({"UPDATE Table1 SET \"Rain_Rate\" = 1.25 WHERE \"Name\" = 'My Erie'"});
+    sql({ "UPDATE Table1 SET \"Rain_Rate\" = 1.25 WHERE \"Name\" = 'My Erie'" });
     Environmental_Properties_Form &f = openDialog();
 
     pick(f, "My Erie");
@@ -105,9 +114,9 @@ TEST_F(LakeTest, OkCommitsTheLakeAndHides)
 {
     Environmental_Properties_Form &f = openDialog();
     typeName(f, "  Lake Ontario ");
-    const char *texts[25] = {"1.5E10", "2E12", "0.04", "2", "11", "16", "0.2", "2500", "2600",
-                             "1400", "0.3", "0.035", "0.045", "0.036", "6E6", "7E6", "0.6",
-                             "0.21", "0.31", "12", "3E5", "0.7", "6", "0.06", "2E-4"};
+    const char *texts[25] = { "1.5E10", "2E12", "0.04", "2", "11", "16", "0.2", "2500", "2600",
+        "1400", "0.3", "0.035", "0.045", "0.036", "6E6", "7E6", "0.6", "0.21", "0.31", "12", "3E5",
+        "0.7", "6", "0.06", "2E-4" };
     for (int i = 0; i < 25; ++i)
         f.valueBoxes()[i]->setText(texts[i]);
     const std::string operation = ModelState.EnvironmentDatabaseOperation = "SAVE";
@@ -119,11 +128,9 @@ TEST_F(LakeTest, OkCommitsTheLakeAndHides)
     EXPECT_EQ(ModelState.LakeName, "  Lake Ontario ");
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, operation);
     // each member the box's number rounded once to single precision
-    const float expected[25] = {1.5E10f, 2E12f, 0.04f, 2, 11, 16, 0.2f, 2500, 2600, 1400, 0.3f,
-                                0.035f, 0.045f, 0.036f, 6E6f, 7E6f, 0.6f, 0.21f, 0.31f, 12,
-                                3E5f, 0.7f, 6, 0.06f, 2E-4f};
-    const float stored[25] = {
-        ModelState.Areas[1], ModelState.Volumes[1], ModelState.Depths[2],
+    const float expected[25] = { 1.5E10f, 2E12f, 0.04f, 2, 11, 16, 0.2f, 2500, 2600, 1400, 0.3f,
+        0.035f, 0.045f, 0.036f, 6E6f, 7E6f, 0.6f, 0.21f, 0.31f, 12, 3E5f, 0.7f, 6, 0.06f, 2E-4f };
+    const float stored[25] = { ModelState.Areas[1], ModelState.Volumes[1], ModelState.Depths[2],
         ModelState.SolidsConcentrations[1], ModelState.SolidsConcentrations[3],
         ModelState.SolidsConcentrations[4], ModelState.VolumeFractions[2], ModelState.Densities[1],
         ModelState.Densities[2], ModelState.Densities[4], ModelState.OCFractions[1],
@@ -131,7 +138,7 @@ TEST_F(LakeTest, OkCommitsTheLakeAndHides)
         ModelState.GValues[15], ModelState.GValues[10], ModelState.RateParameters[6],
         ModelState.RateParameters[1], ModelState.RateParameters[3], ModelState.RateParameters[14],
         ModelState.ScavengingRatio, ModelState.RateParameters[12], ModelState.VolatilizationMTCAir,
-        ModelState.VolatilizationMTCWater, ModelState.RateParameters[4]};
+        ModelState.VolatilizationMTCWater, ModelState.RateParameters[4] };
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(stored[i], expected[i]) << lake::valueColumns()[i].toStdString();
     EXPECT_EQ(ModelState.Densities[3], 2500.0f);
@@ -169,7 +176,7 @@ TEST_F(LakeTest, HelpStoresItsTopicAndOpensTheLargeViewer)
     f.Environmental_Help->click();
     platform::setHelpOpener(nullptr);
     EXPECT_EQ(ModelState.HelpTopic, "ENVPROP");
-    EXPECT_EQ(opened, std::vector<platform::HelpViewer>{platform::HelpViewer::Large});
+    EXPECT_EQ(opened, std::vector<platform::HelpViewer> { platform::HelpViewer::Large });
 }
 
 // The search is exact and stops at the first record of the name; the
@@ -178,8 +185,9 @@ TEST_F(LakeTest, SearchAndComparisonEdgeCases)
 {
     copyLake("Lake Erie", "Twin");
     copyLake("Lake Erie", "Twin");
-    sql({QStringLiteral("UPDATE Table1 SET \"Sediment\" = 1.5, \"Water_Volume\" = 0 "
-                        "WHERE rowid = %1").arg(rowIdOf("Twin"))});
+    sql({ QStringLiteral("UPDATE Table1 SET \"Sediment\" = 1.5, \"Water_Volume\" = 0 "
+                         "WHERE rowid = %1")
+              .arg(rowIdOf("Twin")) });
     Environmental_Properties_Form &f = openDialog();
 
     f.EnvironmentCombo->setEditText("lake erie");
@@ -194,15 +202,27 @@ TEST_F(LakeTest, SearchAndComparisonEdgeCases)
     EXPECT_EQ(f.FoundRowId, rowIdOf("Twin", 0));
     EXPECT_EQ(f.EnvironmentData.currentRowId(), f.FoundRowId);
 
-    struct Case { int column; const char *text; bool match; };
+    struct Case
+    {
+        int column;
+        const char *text;
+        bool match;
+    };
     const Case cases[] = {
-        {2, "1.50", true},  {2, "1.5e0", true}, {2, "1,5", false}, {2, "1.5000001", false},
-        {1, "", true},      {1, "abc", true},   {1, "0,7", true},  {1, "1E-300", false},
-        {24, "0.00011", false},
+        { 2, "1.50", true },
+        { 2, "1.5e0", true },
+        { 2, "1,5", false },
+        { 2, "1.5000001", false },
+        { 1, "", true },
+        { 1, "abc", true },
+        { 1, "0,7", true },
+        { 1, "1E-300", false },
+        { 24, "0.00011", false },
     };
     const auto boxes = f.valueBoxes();
     for (int i = 0; i < 25; ++i)
-        boxes[i]->setText(platform::plainQText(f.EnvironmentData.field(lake::valueColumns()[i]).toDouble()));
+        boxes[i]->setText(
+            platform::plainQText(f.EnvironmentData.field(lake::valueColumns()[i]).toDouble()));
     f.CompareEnvironmentFields();
     ASSERT_TRUE(f.FieldsMatch);
     for (const Case &c : cases) {
@@ -224,8 +244,8 @@ TEST_F(LakeTest, SearchAndComparisonEdgeCases)
 TEST_F(LakeTest, UnreadableOrEmptyDatabaseOpensAnEmptyDialog)
 {
     enum class Fault { Missing, Garbage, Locked, EmptyTable, NoTable };
-    const Fault faults[] = {Fault::Missing, Fault::Garbage, Fault::Locked, Fault::EmptyTable,
-                            Fault::NoTable};
+    const Fault faults[]
+        = { Fault::Missing, Fault::Garbage, Fault::Locked, Fault::EmptyTable, Fault::NoTable };
     const QString delivered = data.file("Environ.delivered");
     ASSERT_TRUE(QFile::copy(dbFile(), delivered));
     for (Fault fault : faults) {
@@ -234,16 +254,23 @@ TEST_F(LakeTest, UnreadableOrEmptyDatabaseOpensAnEmptyDialog)
         ASSERT_TRUE(QFile::copy(delivered, dbFile()));
         QFile::setPermissions(dbFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         switch (fault) {
-        case Fault::Missing: QFile::remove(dbFile()); break;
+        case Fault::Missing:
+            QFile::remove(dbFile());
+            break;
         case Fault::Garbage: {
             QFile file(dbFile());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(QByteArray(4096, 'x'));
             break;
         }
-        case Fault::EmptyTable: sql({"DELETE FROM Table1"}); break;
-        case Fault::NoTable: sql({"DROP TABLE Table1"}); break;
-        case Fault::Locked: break;
+        case Fault::EmptyTable:
+            sql({ "DELETE FROM Table1" });
+            break;
+        case Fault::NoTable:
+            sql({ "DROP TABLE Table1" });
+            break;
+        case Fault::Locked:
+            break;
         }
         messages.clear();
         Environmental_Properties_Form *opened = nullptr;
@@ -271,9 +298,9 @@ TEST_F(LakeTest, UnreadableOrEmptyDatabaseOpensAnEmptyDialog)
         EXPECT_EQ(f.EnvironmentCombo->currentText(), "");
 
         f.EnvironmentCombo->setEditText("Typed lake");
-        const char *texts[25] = {"1E10", "1E12", "0.03", "1", "10", "15", "0.1", "2400", "2400",
-                                 "1500", "0.2", "0.02", "0.04", "0.02", "5E6", "7E6", "0.5",
-                                 "0.2", "0.3", "10", "2E5", "0.8", "5", "0.05", "1E-4"};
+        const char *texts[25] = { "1E10", "1E12", "0.03", "1", "10", "15", "0.1", "2400", "2400",
+            "1500", "0.2", "0.02", "0.04", "0.02", "5E6", "7E6", "0.5", "0.2", "0.3", "10", "2E5",
+            "0.8", "5", "0.05", "1E-4" };
         for (int i = 0; i < 25; ++i)
             f.valueBoxes()[i]->setText(texts[i]);
         f.Environmental_OK->click();

@@ -21,28 +21,30 @@ TEST_F(LakeDbTest, ConfirmationShowsEachModeAndTheValuesAsTyped)
         const char *name;
         const char *helpTopic;
     };
-    const char *deleteHint = "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
+    const char *deleteHint
+        = "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
     const Case cases[] = {
-        {"ADD", "Environment Database Addition",
-         "The following addition will be made to the Environment Database.",
-         "Please check your entries,then select \"Add\" to proceed, or \"Cancel\".", "&Add", "lake erie",
-         "DBMessEnvS"},
-        {"ADD_R", "Environment Database Addition",
-         "The following addition will be made to the Environment Database.",
-         "Please check your entries,then select \"Add\" to proceed, or \"Cancel\".", "&Add", "Renamed",
-         "DBMessEnvS"},
-        {"CHANGE", "Environment Database Change",
-         "The following environment is currently in the Environment Database.  Selection of the "
-         "\"Change\" Button\n\rwill cause the existing values to be replaced.",
-         "You may select \"Cancel\" to go back and change the Environment name, if desired, or select "
-         "\"Change\" to proceed.",
-         "Chan&ge", "lake erie", "DBMessEnvS"},
-        {"DELETE_DB", "Environment Database Deletion",
-         "The following environment will be deleted from the Environment Database.", deleteHint, "D&elete",
-         "lake erie", "DBMessEnvD"},
-        {"DELETE_SIM", "Simulation Deletion",
-         "The following environment will be deleted from the current simulation", deleteHint, "D&elete",
-         "lake erie", "DBMessEnvS"},
+        { "ADD", "Environment Database Addition",
+            "The following addition will be made to the Environment Database.",
+            "Please check your entries,then select \"Add\" to proceed, or \"Cancel\".", "&Add",
+            "lake erie", "DBMessEnvS" },
+        { "ADD_R", "Environment Database Addition",
+            "The following addition will be made to the Environment Database.",
+            "Please check your entries,then select \"Add\" to proceed, or \"Cancel\".", "&Add",
+            "Renamed", "DBMessEnvS" },
+        { "CHANGE", "Environment Database Change",
+            "The following environment is currently in the Environment Database.  Selection of the "
+            "\"Change\" Button\n\rwill cause the existing values to be replaced.",
+            "You may select \"Cancel\" to go back and change the Environment name, if desired, or "
+            "select "
+            "\"Change\" to proceed.",
+            "Chan&ge", "lake erie", "DBMessEnvS" },
+        { "DELETE_DB", "Environment Database Deletion",
+            "The following environment will be deleted from the Environment Database.", deleteHint,
+            "D&elete", "lake erie", "DBMessEnvD" },
+        { "DELETE_SIM", "Simulation Deletion",
+            "The following environment will be deleted from the current simulation", deleteHint,
+            "D&elete", "lake erie", "DBMessEnvS" },
     };
     Environmental_Properties_Form &f = openDialog();
     pick(f, "lake erie");
@@ -111,16 +113,20 @@ TEST_F(LakeDbTest, ConflictDialogOffersTheVariantOfItsCode)
         const char *firstChoice;
     };
     const Case cases[] = {
-        {"SAVE", true, "Change",
-         "The environment you have selected to save is in the\n\rEnvironment Database, however one or "
-         "more of the environment\r\nproperties differ from those in the Database.",
-         "If you wish to change (or overwrite), the original values\n\rwith the current values, select "
-         "\"Change\"."},
-        {"DELETE", false, "Database",
-         "The environment you have selected for deletion is in the\n\rEnvironment Database, however one "
-         "or more of the environment\r\nproperties differ from those in the Database.",
-         "If you wish to remove this environment and its original values\n\rfrom the Environment "
-         "Database, select \"Database\"."},
+        { "SAVE", true, "Change",
+            "The environment you have selected to save is in the\n\rEnvironment Database, however "
+            "one or "
+            "more of the environment\r\nproperties differ from those in the Database.",
+            "If you wish to change (or overwrite), the original values\n\rwith the current values, "
+            "select "
+            "\"Change\"." },
+        { "DELETE", false, "Database",
+            "The environment you have selected for deletion is in the\n\rEnvironment Database, "
+            "however one "
+            "or more of the environment\r\nproperties differ from those in the Database.",
+            "If you wish to remove this environment and its original values\n\rfrom the "
+            "Environment "
+            "Database, select \"Database\"." },
     };
     openDialog();
     for (const Case &c : cases) {
@@ -137,8 +143,9 @@ TEST_F(LakeDbTest, ConflictDialogOffersTheVariantOfItsCode)
         EXPECT_EQ(m.cmdDBMess1->text(), c.firstButton);
         EXPECT_EQ(m.Label2->text(), c.conflict);
         EXPECT_EQ(m.Label3->text(), c.firstChoice);
-        EXPECT_EQ(m.Label4->text(), "If neither action is desired, select \"Cancel\" to return\n\r"
-                                    " to the Environment Properties form.");
+        EXPECT_EQ(m.Label4->text(),
+            "If neither action is desired, select \"Cancel\" to return\n\r"
+            " to the Environment Properties form.");
         EXPECT_EQ(m.txtNewEnvironmentNm->text(), "");
 
         m.cmdDBOpHelp->click();

@@ -46,7 +46,7 @@ TEST_F(LakeDbTest, NewLakeHandedOverThenAddedBySave)
     EXPECT_EQ(f.EnvironmentData.field(0).toString(), "Test Lake") << "the record shown is current";
     EXPECT_TRUE(saveAndDeleteEnabled(f));
     EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "");
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{SaveToDatabaseTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { SaveToDatabaseTitle });
     expectBuiltInErieUntouched();
 }
 
@@ -99,16 +99,19 @@ TEST_F(LakeDbTest, RenameRefusesANameInUseInAnyLetterCaseThenAddsTheNewName)
     pick(f, "lake erie");
     f.Rain_Rate_TxtBox->setText("0.95");
     modals.on<Environment_Database_Messages>([this](Environment_Database_Messages &m) {
-        struct Refusal { const char *name; std::string title; };
-        const Refusal refusals[] = {{"LAKE ERIE", DuplicateEnvironmentNameTitle},
-                                    {"Lake erie", DuplicateEnvironmentNameTitle},
-                                    {"", IncompleteFieldTitle}};
+        struct Refusal
+        {
+            const char *name;
+            std::string title;
+        };
+        const Refusal refusals[] = { { "LAKE ERIE", DuplicateEnvironmentNameTitle },
+            { "Lake erie", DuplicateEnvironmentNameTitle }, { "", IncompleteFieldTitle } };
         for (const Refusal &r : refusals) {
             SCOPED_TRACE(r.name);
             messages.clear();
             m.txtNewEnvironmentNm->setText(r.name);
             m.cmdDBMess2->click();
-            ASSERT_EQ(messages.titles(), std::vector<std::string>{r.title});
+            ASSERT_EQ(messages.titles(), std::vector<std::string> { r.title });
             EXPECT_TRUE(highlighted(m.txtNewEnvironmentNm));
             EXPECT_FALSE(m.isUnloaded());
             EXPECT_EQ(m.txtNewEnvironmentNm->text(), r.name) << "the refused name stays";
@@ -150,7 +153,7 @@ TEST_F(LakeDbTest, DeleteFromTheDatabaseShowsTheFirstLakeUnderTheBuiltInRule)
         EXPECT_EQ(ModelState.EnvironmentDatabaseOperation, "DELETE_DB");
         d.OK_Database->click();
     });
-    for (const bool changed : {false, true}) {
+    for (const bool changed : { false, true }) {
         SCOPED_TRACE(changed ? "through the conflict dialog" : "straight");
         platform::unloadAllForms();
         copyLake("lake erie", "other lake");
@@ -178,7 +181,8 @@ TEST_F(LakeDbTest, DeleteFromTheSimulationOnlyLeavesTheTable)
     Environmental_Properties_Form &f = openDialog();
     pick(f, "lake erie");
     f.Sediment_TxtBox->setText("0.04");
-    modals.on<Environment_Database_Messages>([](Environment_Database_Messages &m) { m.cmdDBMess3->click(); });
+    modals.on<Environment_Database_Messages>(
+        [](Environment_Database_Messages &m) { m.cmdDBMess3->click(); });
     modals.on<Environment_Database_Operations>([](Environment_Database_Operations &d) {
         EXPECT_EQ(d.lblTitle->text(), "Simulation Deletion");
         d.OK_Database->click();
@@ -203,9 +207,8 @@ TEST_F(LakeDbTest, CancelInEitherDialogChangesNothing)
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&m, &esc);
     });
-    modals.on<Environment_Database_Operations>([](Environment_Database_Operations &d) {
-        d.Cancel_Database->click();
-    });
+    modals.on<Environment_Database_Operations>(
+        [](Environment_Database_Operations &d) { d.Cancel_Database->click(); });
     const auto before = exactRows();
 
     f.Save_Environment->click(); // conflict dialog, Esc
@@ -240,11 +243,11 @@ TEST_F(LakeDbTest, LakeNamesOutsideCodePage1252AreKeptWhole)
     f.Save_Environment->click();
     f.Rain_Rate_TxtBox->setText("0.95");
     f.Save_Environment->click();
-    const QStringList names = {"Lac Ōkōchi", "Łódź"};
+    const QStringList names = { "Lac Ōkōchi", "Łódź" };
     EXPECT_EQ(confirmed, names);
     EXPECT_EQ(storedNames().mid(storedNames().size() - 2), names);
     EXPECT_EQ(stored("Łódź", "Rain_Rate"), 0.95);
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{SaveToDatabaseTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { SaveToDatabaseTitle });
 
     platform::unloadAllForms();
     Environmental_Properties_Form &reopened = openDialog();
@@ -286,6 +289,6 @@ TEST_F(LakeDbTest, ALongNameIsConfirmedCutAndStoredAndDeletedWhole)
     EXPECT_EQ(f.EnvironmentCombo->currentText(), name);
 
     f.Delete_From_Environment_Database->click();
-    EXPECT_EQ(confirmed, (std::vector<std::string>{"ADD", "DELETE_DB"}));
+    EXPECT_EQ(confirmed, (std::vector<std::string> { "ADD", "DELETE_DB" }));
     EXPECT_EQ(storedNames(), before);
 }

@@ -12,9 +12,9 @@
 #include <cstring>
 
 // Valid texts for the 25 value boxes, in column order, each a number of its own.
-inline const std::array<QString, 25> ValidLakeTexts = {
-    "2.57E10", "4.84E11", "0.03", "5", "10", "25", "0.1", "2400", "2500", "1500", "0.15", "0.025",
-    "0.04", "0.035", "2.0E6", "2.2E6", "1", "0.5", "0.6", "12", "2E5", "0.8", "6", "0.05", "1E-4"};
+inline const std::array<QString, 25> ValidLakeTexts = { "2.57E10", "4.84E11", "0.03", "5", "10",
+    "25", "0.1", "2400", "2500", "1500", "0.15", "0.025", "0.04", "0.035", "2.0E6", "2.2E6", "1",
+    "0.5", "0.6", "12", "2E5", "0.8", "6", "0.05", "1E-4" };
 
 // One stored row as exact text: every column's type and value, doubles with
 // all their digits, so that any change to a stored byte shows.
@@ -31,11 +31,11 @@ protected:
     {
         LakeTest::SetUp();
         copyLake("Lake Erie", "lake erie");
-        sql({"UPDATE Table1 SET Water_Volume = 100 WHERE \"Name\" = 'lake erie'"});
+        sql({ "UPDATE Table1 SET Water_Volume = 100 WHERE \"Name\" = 'lake erie'" });
         builtInErie = exactRow(rowIdOf("Lake Erie"));
         ASSERT_FALSE(builtInErie.isEmpty());
         platform::setHelpOpener([this](platform::HelpViewer viewer) {
-            helpShown.push_back({viewer, ModelState.HelpTopic});
+            helpShown.push_back({ viewer, ModelState.HelpTopic });
         });
     }
     void TearDown() override
@@ -48,7 +48,7 @@ protected:
     {
         std::vector<ExactRow> rows;
         for (const QSqlRecord &record :
-             queryRows(dbFile(), "SELECT rowid, * FROM Table1 " + where + " ORDER BY rowid")) {
+            queryRows(dbFile(), "SELECT rowid, * FROM Table1 " + where + " ORDER BY rowid")) {
             ExactRow row;
             for (int i = 0; i < record.count(); ++i) {
                 const QVariant v = record.value(i);
@@ -71,7 +71,7 @@ protected:
     double stored(const QString &name, const QString &column) const
     {
         const std::vector<QSqlRecord> rows = queryRows(dbFile(),
-            "SELECT \"" + column + "\" FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", {name});
+            "SELECT \"" + column + "\" FROM Table1 WHERE \"Name\" = ? ORDER BY rowid", { name });
         if (rows.empty()) {
             ADD_FAILURE() << "no stored lake " << name.toStdString();
             return -1;

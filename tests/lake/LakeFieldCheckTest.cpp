@@ -4,10 +4,7 @@
 
 namespace {
 
-int pageOf(int column)
-{
-    return column < 14 ? 0 : column < 19 ? 1 : 2;
-}
+int pageOf(int column) { return column < 14 ? 0 : column < 19 ? 1 : 2; }
 
 }
 
@@ -24,23 +21,23 @@ TEST_F(LakeTest, FieldCheckReportsTheFirstFailingBox)
         const char *textAfter;
     };
     const Case cases[] = {
-        {0, "", &IncompleteFieldTitle, &IncompleteFieldText, ""},
-        {21, "abc", &NonNumericTitle, &NonNumericText, ""},
-        {3, "   ", &NonNumericTitle, &NonNumericText, ""},
-        {1, "-5", &NegativeValueTitle, &NegativeValueText, ""},
-        {1, "0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, ""},
-        {16, "-0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, ""},
-        {0, "3.1E+38", &OutsideBoundsTitle, &OutsideBoundsText, ""},
-        {24, "1E+39", &OutsideBoundsTitle, &OutsideBoundsText, ""},
-        {0, "1E-38", &OutsideBoundsTitle, &OutsideBoundsText, ""},
-        {0, "1E-50", &OutsideBoundsTitle, &OutsideBoundsText, ""},
-        {6, "1E-46", &OutsideBoundsTitle, &OutsideBoundsText, ""},
-        {11, "0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, ""},
-        {11, "-0.1", &OutsideBoundsTitle, &OrganicCarbonRangeText, ""},
-        {13, "1.01", &OutsideBoundsTitle, &OrganicCarbonRangeText, ""},
-        {6, "-0.1", &OutsideBoundsTitle, &ZeroToOneText, ""},
-        {6, "1.5", &OutsideBoundsTitle, &ZeroToOneText, ""},
-        {18, "xyz", &NonNumericTitle, &NonNumericText, ""},
+        { 0, "", &IncompleteFieldTitle, &IncompleteFieldText, "" },
+        { 21, "abc", &NonNumericTitle, &NonNumericText, "" },
+        { 3, "   ", &NonNumericTitle, &NonNumericText, "" },
+        { 1, "-5", &NegativeValueTitle, &NegativeValueText, "" },
+        { 1, "0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, "" },
+        { 16, "-0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, "" },
+        { 0, "3.1E+38", &OutsideBoundsTitle, &OutsideBoundsText, "" },
+        { 24, "1E+39", &OutsideBoundsTitle, &OutsideBoundsText, "" },
+        { 0, "1E-38", &OutsideBoundsTitle, &OutsideBoundsText, "" },
+        { 0, "1E-50", &OutsideBoundsTitle, &OutsideBoundsText, "" },
+        { 6, "1E-46", &OutsideBoundsTitle, &OutsideBoundsText, "" },
+        { 11, "0", &ZeroNotPermittedTitle, &ZeroNotPermittedText, "" },
+        { 11, "-0.1", &OutsideBoundsTitle, &OrganicCarbonRangeText, "" },
+        { 13, "1.01", &OutsideBoundsTitle, &OrganicCarbonRangeText, "" },
+        { 6, "-0.1", &OutsideBoundsTitle, &ZeroToOneText, "" },
+        { 6, "1.5", &OutsideBoundsTitle, &ZeroToOneText, "" },
+        { 18, "xyz", &NonNumericTitle, &NonNumericText, "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "column " << c.column << " '" << c.text << "'");
@@ -70,9 +67,13 @@ TEST_F(LakeTest, FieldCheckReportsTheFirstFailingBox)
 
 TEST_F(LakeTest, FieldCheckBoundsThatPass)
 {
-    struct Case { int column; const char *text; };
-    const Case cases[] = {{0, "3E+38"}, {0, "3E-38"}, {6, "0"}, {6, "1"}, {6, "0E5"},
-                          {11, "1"}, {22, " 5 "}};
+    struct Case
+    {
+        int column;
+        const char *text;
+    };
+    const Case cases[] = { { 0, "3E+38" }, { 0, "3E-38" }, { 6, "0" }, { 6, "1" }, { 6, "0E5" },
+        { 11, "1" }, { 22, " 5 " } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "column " << c.column << " '" << c.text << "'");
         Environmental_Properties_Form &f = openDialog();
@@ -98,7 +99,7 @@ TEST_F(LakeTest, EmptyNameIsReportedBeforeAnyBoxAndMovesNoPage)
 
     f.Environmental_OK->click();
 
-    ASSERT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
+    ASSERT_EQ(messages.titles(), std::vector<std::string> { IncompleteFieldTitle });
     EXPECT_EQ(messages.recorded()[0].text, IncompleteFieldText);
     EXPECT_TRUE(highlighted(f.EnvironmentCombo));
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);
@@ -112,7 +113,7 @@ TEST_F(LakeTest, EmptyNameIsReportedBeforeAnyBoxAndMovesNoPage)
     messages.clear();
     f.Environmental_OK->click();
     // now the first box
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { IncompleteFieldTitle });
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.focusWidget(), f.Water_Surface_TxtBox);
 }
@@ -126,7 +127,7 @@ TEST_F(LakeTest, OnlyTheEarliestOfTwoBadBoxesIsReported)
 
     f.Environmental_OK->click();
 
-    EXPECT_EQ(messages.titles(), std::vector<std::string>{IncompleteFieldTitle});
+    EXPECT_EQ(messages.titles(), std::vector<std::string> { IncompleteFieldTitle });
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_TRUE(highlighted(f.Sediment_TxtBox));
     EXPECT_FALSE(highlighted(f.Rain_Rate_TxtBox));

@@ -18,19 +18,20 @@ class LakeColumnsTest : public LakeTest
 protected:
     void store(const QString &name, LakeValues values) const
     {
-        QStringList columns{"\"Name\""};
-        QStringList texts{'\'' + name + '\''};
+        QStringList columns { "\"Name\"" };
+        QStringList texts { '\'' + name + '\'' };
         for (const LakeColumn &c : LakeColumns) {
             columns << '"' + QString::fromLatin1(c.name) + '"';
             texts << QString::fromLatin1(c.*values);
         }
-        sql({"INSERT INTO Table1 (" + columns.join(", ") + ") VALUES (" + texts.join(", ") + ")"});
+        sql({ "INSERT INTO Table1 (" + columns.join(", ") + ") VALUES (" + texts.join(", ")
+            + ")" });
     }
 
     void expectStoredRow(const QString &name, LakeValues values) const
     {
         SCOPED_TRACE("stored row " + name.toStdString());
-        const auto found = queryRows(dbFile(), "SELECT * FROM Table1 WHERE \"Name\" = ?", {name});
+        const auto found = queryRows(dbFile(), "SELECT * FROM Table1 WHERE \"Name\" = ?", { name });
         ASSERT_EQ(found.size(), 1u);
         const QSqlRecord &row = found.front();
         EXPECT_EQ(row.count(), 26) << "Name and the 25 value columns";
@@ -42,7 +43,7 @@ protected:
     }
 
     static void expectBoxes(const Environmental_Properties_Form &f, const QString &name,
-                            LakeValues values, const char *when)
+        LakeValues values, const char *when)
     {
         SCOPED_TRACE(when);
         EXPECT_EQ(f.EnvironmentCombo->currentText().toStdString(), name.toStdString());

@@ -82,9 +82,15 @@ TEST_F(NewLakeTest, AnEmptyNameIsReportedFirstAndNothingIsCopied)
 
 TEST_F(NewLakeTest, AFailingBoxBringsItsPageForwardAndACorrectedEntryGoesThrough)
 {
-    struct Case { size_t column; int page; const char *text; std::string title; };
-    const Case cases[] = {{14, 1, "abc", NonNumericTitle}, {18, 1, "0", ZeroNotPermittedTitle},
-                          {24, 2, "-1", NegativeValueTitle}, {6, 0, "1.5", OutsideBoundsTitle}};
+    struct Case
+    {
+        size_t column;
+        int page;
+        const char *text;
+        std::string title;
+    };
+    const Case cases[] = { { 14, 1, "abc", NonNumericTitle }, { 18, 1, "0", ZeroNotPermittedTitle },
+        { 24, 2, "-1", NegativeValueTitle }, { 6, 0, "1.5", OutsideBoundsTitle } };
     // one script for every opening: it plays the case under way
     const Case *current = nullptr;
     modals.on<New_Environment_Form>([&](New_Environment_Form &n) {
@@ -115,15 +121,20 @@ TEST_F(NewLakeTest, AFailingBoxBringsItsPageForwardAndACorrectedEntryGoesThrough
         EXPECT_EQ(watching.recorded()[0].title, c.title);
         EXPECT_EQ(watching.recorded()[1].title, SaveToDatabaseTitle);
         EXPECT_EQ(f.EnvironmentCombo->currentText(), "Typed Lake");
-        EXPECT_EQ(f.valueBoxes()[c.column]->text(), platform::plainQText(platform::leadingNumber(ValidLakeTexts[c.column])));
+        EXPECT_EQ(f.valueBoxes()[c.column]->text(),
+            platform::plainQText(platform::leadingNumber(ValidLakeTexts[c.column])));
     }
 }
 
 TEST_F(NewLakeTest, ValuesArriveInPlainFormAndClearHighlightsThere)
 {
-    struct Case { const char *typed; const char *arrives; };
-    const Case cases[] = {{"1.5e2", "150"}, {" 7", "7"}, {"0.250", "0.25"}, {"2.50", "2.5"},
-                          {"1e3", "1000"}, {"0.1234567890123", "0.1234567890123"}};
+    struct Case
+    {
+        const char *typed;
+        const char *arrives;
+    };
+    const Case cases[] = { { "1.5e2", "150" }, { " 7", "7" }, { "0.250", "0.25" },
+        { "2.50", "2.5" }, { "1e3", "1000" }, { "0.1234567890123", "0.1234567890123" } };
     Environmental_Properties_Form &f = openDialog();
     f.SSTab1->setCurrentIndex(2);
     platform::setBackColour(f.River_Water_TxtBox, platform::HighlightBackColour);
@@ -146,8 +157,13 @@ TEST_F(NewLakeTest, ValuesArriveInPlainFormAndClearHighlightsThere)
 
 TEST_F(NewLakeTest, AnyNamePassesAndSetsSaveAndDeleteByTheBuiltInRule)
 {
-    struct Case { const char *name; bool editable; };
-    const Case cases[] = {{"Lake Erie", false}, {"lake erie", true}, {" ", true}, {"Lake Ontario", false}};
+    struct Case
+    {
+        const char *name;
+        bool editable;
+    };
+    const Case cases[] = { { "Lake Erie", false }, { "lake erie", true }, { " ", true },
+        { "Lake Ontario", false } };
     const Case *current = nullptr;
     modals.on<New_Environment_Form>([&](New_Environment_Form &n) {
         typeValidLake(n, current->name);
@@ -168,7 +184,7 @@ TEST_F(NewLakeTest, AnyNamePassesAndSetsSaveAndDeleteByTheBuiltInRule)
         // the hint comes once, after the New Lake dialog has closed
         ASSERT_EQ(watching.recorded().size(), 1u);
         EXPECT_EQ(watching.recorded()[0].text, SaveEnvironmentHintText);
-        EXPECT_EQ(watching.newLakeOpen, std::vector<bool>{false});
+        EXPECT_EQ(watching.newLakeOpen, std::vector<bool> { false });
     }
     EXPECT_EQ(exactRows().size(), 7u) << "nothing is written to the table";
 }
@@ -217,32 +233,32 @@ TEST_F(NewLakeTest, EachValueArrivesInTheBoxOfItsName)
         const char *text;
     };
     const Box boxes[] = {
-        {&N::Water_Surface_TxtBox, &E::Water_Surface_TxtBox, "101"},
-        {&N::Water_Volume_TxtBox, &E::Water_Volume_TxtBox, "102"},
-        {&N::Sediment_TxtBox, &E::Sediment_TxtBox, "103"},
-        {&N::Conc_Water_TxtBox, &E::Conc_Water_TxtBox, "104"},
-        {&N::Conc_Inflow_TxtBox, &E::Conc_Inflow_TxtBox, "105"},
-        {&N::Conc_Aerosol_TxtBox, &E::Conc_Aerosol_TxtBox, "106"},
-        {&N::Volume_Fraction_TxtBox, &E::Volume_Fraction_TxtBox, "0.107"},
-        {&N::Density_Particles_Water_TxtBox, &E::Density_Particles_Water_TxtBox, "108"},
-        {&N::Density_Sediment_Particles_TxtBox, &E::Density_Sediment_Particles_TxtBox, "109"},
-        {&N::Density_Aerosol_Particles_TxtBox, &E::Density_Aerosol_Particles_TxtBox, "110"},
-        {&N::Fraction_OC_Water_TxtBox, &E::Fraction_OC_Water_TxtBox, "0.111"},
-        {&N::Fraction_OC_Sediment_TxtBox, &E::Fraction_OC_Sediment_TxtBox, "0.112"},
-        {&N::Fraction_OC_Inflow_TxtBox, &E::Fraction_OC_Inflow_TxtBox, "0.113"},
-        {&N::Fraction_OC_Resuspended_TxtBox, &E::Fraction_OC_Resuspended_TxtBox, "0.114"},
-        {&N::River_Water_TxtBox, &E::River_Water_TxtBox, "115"},
-        {&N::Water_Outflow_TxtBox, &E::Water_Outflow_TxtBox, "116"},
-        {&N::Deposition_Rate_Solids_TxtBox, &E::Deposition_Rate_Solids_TxtBox, "117"},
-        {&N::Burial_Rate_Solids_TxtBox, &E::Burial_Rate_Solids_TxtBox, "118"},
-        {&N::Resuspension_Rate_Solids_TxtBox, &E::Resuspension_Rate_Solids_TxtBox, "119"},
-        {&N::Aerosol_Dry_Deposition_Velocity_TxtBox, &E::Aerosol_Dry_Deposition_Velocity_TxtBox,
-         "120"},
-        {&N::Scavenging_Ratio_TxtBox, &E::Scavenging_Ratio_TxtBox, "121"},
-        {&N::Rain_Rate_TxtBox, &E::Rain_Rate_TxtBox, "122"},
-        {&N::Volatilization_Air_TxtBox, &E::Volatilization_Air_TxtBox, "123"},
-        {&N::Volatilization_Water_TxtBox, &E::Volatilization_Water_TxtBox, "124"},
-        {&N::Sediment_Water_Diffusion_TxtBox, &E::Sediment_Water_Diffusion_TxtBox, "125"},
+        { &N::Water_Surface_TxtBox, &E::Water_Surface_TxtBox, "101" },
+        { &N::Water_Volume_TxtBox, &E::Water_Volume_TxtBox, "102" },
+        { &N::Sediment_TxtBox, &E::Sediment_TxtBox, "103" },
+        { &N::Conc_Water_TxtBox, &E::Conc_Water_TxtBox, "104" },
+        { &N::Conc_Inflow_TxtBox, &E::Conc_Inflow_TxtBox, "105" },
+        { &N::Conc_Aerosol_TxtBox, &E::Conc_Aerosol_TxtBox, "106" },
+        { &N::Volume_Fraction_TxtBox, &E::Volume_Fraction_TxtBox, "0.107" },
+        { &N::Density_Particles_Water_TxtBox, &E::Density_Particles_Water_TxtBox, "108" },
+        { &N::Density_Sediment_Particles_TxtBox, &E::Density_Sediment_Particles_TxtBox, "109" },
+        { &N::Density_Aerosol_Particles_TxtBox, &E::Density_Aerosol_Particles_TxtBox, "110" },
+        { &N::Fraction_OC_Water_TxtBox, &E::Fraction_OC_Water_TxtBox, "0.111" },
+        { &N::Fraction_OC_Sediment_TxtBox, &E::Fraction_OC_Sediment_TxtBox, "0.112" },
+        { &N::Fraction_OC_Inflow_TxtBox, &E::Fraction_OC_Inflow_TxtBox, "0.113" },
+        { &N::Fraction_OC_Resuspended_TxtBox, &E::Fraction_OC_Resuspended_TxtBox, "0.114" },
+        { &N::River_Water_TxtBox, &E::River_Water_TxtBox, "115" },
+        { &N::Water_Outflow_TxtBox, &E::Water_Outflow_TxtBox, "116" },
+        { &N::Deposition_Rate_Solids_TxtBox, &E::Deposition_Rate_Solids_TxtBox, "117" },
+        { &N::Burial_Rate_Solids_TxtBox, &E::Burial_Rate_Solids_TxtBox, "118" },
+        { &N::Resuspension_Rate_Solids_TxtBox, &E::Resuspension_Rate_Solids_TxtBox, "119" },
+        { &N::Aerosol_Dry_Deposition_Velocity_TxtBox, &E::Aerosol_Dry_Deposition_Velocity_TxtBox,
+            "120" },
+        { &N::Scavenging_Ratio_TxtBox, &E::Scavenging_Ratio_TxtBox, "121" },
+        { &N::Rain_Rate_TxtBox, &E::Rain_Rate_TxtBox, "122" },
+        { &N::Volatilization_Air_TxtBox, &E::Volatilization_Air_TxtBox, "123" },
+        { &N::Volatilization_Water_TxtBox, &E::Volatilization_Water_TxtBox, "124" },
+        { &N::Sediment_Water_Diffusion_TxtBox, &E::Sediment_Water_Diffusion_TxtBox, "125" },
     };
     Environmental_Properties_Form &f = openDialog();
     modals.on<N>([&](N &n) {
@@ -252,7 +268,8 @@ TEST_F(NewLakeTest, EachValueArrivesInTheBoxOfItsName)
         n.Environmental_OK->click();
     });
     f.New_Environment_Button->click();
-    ASSERT_EQ(f.EnvironmentCombo->currentText(), "Typed Lake") << "the new lake was not handed over";
+    ASSERT_EQ(f.EnvironmentCombo->currentText(), "Typed Lake")
+        << "the new lake was not handed over";
     for (const Box &b : boxes) {
         SCOPED_TRACE(b.text);
         EXPECT_EQ((f.*b.shown)->text().toStdString(), b.text);

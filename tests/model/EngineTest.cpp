@@ -19,10 +19,7 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 class EngineTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        setLindaneInLakeOntario(ModelState);
-    }
+    void SetUp() override { setLindaneInLakeOntario(ModelState); }
     ModelStateRecord &m = ModelState;
 };
 

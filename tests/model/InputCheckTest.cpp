@@ -14,10 +14,7 @@ namespace {
 class InputCheckTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        setLindaneInLakeOntario(ModelState);
-    }
+    void SetUp() override { setLindaneInLakeOntario(ModelState); }
     ModelStateRecord &m = ModelState;
 };
 
@@ -92,6 +89,5 @@ TEST_F(InputCheckTest, ChecksInOrderTypeTemperatureParticles)
     // Message lines break with CR LF; the degree sign is UTF-8, as every text.
     m.TemperatureC = -300;
     EXPECT_NE(MeaninglessInputMessage().find("\r\n"), std::string::npos);
-    EXPECT_NE(MeaninglessInputMessage().find("°C"),
-        std::string::npos);
+    EXPECT_NE(MeaninglessInputMessage().find("°C"), std::string::npos);
 }

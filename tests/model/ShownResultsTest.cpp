@@ -16,10 +16,7 @@ namespace {
 class ShownResultsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        setLindaneInLakeOntario(ModelState);
-    }
+    void SetUp() override { setLindaneInLakeOntario(ModelState); }
 
     static std::string firstLabel()
     {

@@ -1,8 +1,8 @@
 #include "reports/PrintDiagram.h"
 
-#include "common/TestPrinters.h"
-#include "common/TempDataDir.h"
 #include "common/PrinterRecorder.h"
+#include "common/TempDataDir.h"
+#include "common/TestPrinters.h"
 #include "platform/printing/PrinterRegistry.h"
 #include "platform/windows/Twips.h"
 #include "reports/Diagram_Print.h"

@@ -1,8 +1,8 @@
 #include "reports/PrintFixture.h"
 
+#include "common/TestPrinters.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "common/TestPrinters.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/HelpService.h"
 #include "platform/windows/Modal.h"
@@ -34,27 +34,27 @@ void fillModel()
     m.MeltingPointC = -5.5f;
     // Distinct whole numbers of 100 and more print as distinct " 0" texts.
     float next = 100;
-    for (float *x : {&m.TemperatureK, &m.Solubility, &m.SolubilityMol, &m.VapourPressure,
-             &m.MeltingPointK, &m.FugacityRatio, &m.SubCooledVapourPressure,
-             &m.HenrysLawConstant, &m.Kaw, &m.Koc, &m.AerosolWaterKQW,
-             &m.PartitionCoefficients[1][1], &m.PartitionCoefficients[2][1],
-             &m.PartitionCoefficients[5][1], &m.PartitionCoefficients[4][2],
-             &m.PartitionCoefficientsLPerKg[1][1], &m.PartitionCoefficientsLPerKg[2][1],
-             &m.PartitionCoefficientsLPerKg[5][1], &m.HalfLives[1], &m.RateConstants[1],
-             &m.RateConstants[2], &m.Areas[1], &m.Areas[2], &m.Depths[1], &m.Depths[2],
-             &m.Volumes[1], &m.Volumes[2], &m.SubcompartmentVolumes[2][1],
-             &m.SubcompartmentVolumes[2][2], &m.VolatilizationMTCAir, &m.VolatilizationMTCWater,
-             &m.ScavengingRatio, &m.AerosolDepositionRate})
+    for (float *x :
+        { &m.TemperatureK, &m.Solubility, &m.SolubilityMol, &m.VapourPressure, &m.MeltingPointK,
+            &m.FugacityRatio, &m.SubCooledVapourPressure, &m.HenrysLawConstant, &m.Kaw, &m.Koc,
+            &m.AerosolWaterKQW, &m.PartitionCoefficients[1][1], &m.PartitionCoefficients[2][1],
+            &m.PartitionCoefficients[5][1], &m.PartitionCoefficients[4][2],
+            &m.PartitionCoefficientsLPerKg[1][1], &m.PartitionCoefficientsLPerKg[2][1],
+            &m.PartitionCoefficientsLPerKg[5][1], &m.HalfLives[1], &m.RateConstants[1],
+            &m.RateConstants[2], &m.Areas[1], &m.Areas[2], &m.Depths[1], &m.Depths[2],
+            &m.Volumes[1], &m.Volumes[2], &m.SubcompartmentVolumes[2][1],
+            &m.SubcompartmentVolumes[2][2], &m.VolatilizationMTCAir, &m.VolatilizationMTCWater,
+            &m.ScavengingRatio, &m.AerosolDepositionRate })
         *x = ++next;
-    for (int i : {1, 3, 6, 10, 11, 12, 13, 14, 15, 16})
+    for (int i : { 1, 3, 6, 10, 11, 12, 13, 14, 15, 16 })
         m.GValues[i] = ++next;
     for (int i = 1; i <= 5; ++i)
         m.Densities[i] = ++next;
-    for (int i : {1, 3, 4})
+    for (int i : { 1, 3, 4 })
         m.SolidsConcentrations[i] = ++next;
     for (int i = 1; i <= 4; ++i)
         m.VolumeFractions[i] = ++next;
-    for (int i : {1, 3, 4, 6, 12, 14})
+    for (int i : { 1, 3, 4, 6, 12, 14 })
         m.RateParameters[i] = ++next;
     m.HalfLives[2] = 1e11f; // negligible degradation
     m.OCFractions[1] = 0.02f;
@@ -68,14 +68,13 @@ void PrintTest::SetUp()
 {
     LoadErrMsgs();
     fillModel();
-    platform::installTestPrinters({&printer, &other});
+    platform::installTestPrinters({ &printer, &other });
     modals.on<frmPrint>([this](frmPrint &f) {
         if (m_script)
             m_script(f);
     });
-    platform::setHelpOpener([this](platform::HelpViewer) {
-        helpTopics.push_back(ModelState.HelpTopic);
-    });
+    platform::setHelpOpener(
+        [this](platform::HelpViewer) { helpTopics.push_back(ModelState.HelpTopic); });
 }
 
 void PrintTest::TearDown()
@@ -120,7 +119,8 @@ bool PrintTest::has(int page, const QString &text) const
 
 const platform::PrinterRecorder::Text &PrintTest::find(int page, const QString &text) const
 {
-    static const platform::PrinterRecorder::Text missing {-1, -1, QStringLiteral("<missing>"), {}};
+    static const platform::PrinterRecorder::Text missing { -1, -1, QStringLiteral("<missing>"),
+        {} };
     if (page >= int(printer.pages().size())) {
         ADD_FAILURE() << "no page " << page + 1;
         return missing;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ScriptedServices.h"
 #include "common/PrinterRecorder.h"
+#include "common/ScriptedServices.h"
 
 #include <QString>
 
@@ -38,9 +38,9 @@ protected:
     // Where a column stop puts a text of the given size on the recorder.
     static int columnX(int column, double size = 10);
 
-    platform::PrinterRecorder printer {QStringLiteral("Recorder")};
+    platform::PrinterRecorder printer { QStringLiteral("Recorder") };
     // a printer for which the system gives no place
-    platform::PrinterRecorder other {QStringLiteral("Second Recorder"), QString()};
+    platform::PrinterRecorder other { QStringLiteral("Second Recorder"), QString() };
     ScriptedModals modals;
     ScriptedMessages messages;
     std::vector<std::string> helpTopics;

@@ -5,9 +5,9 @@
 #include "common/DatabaseFiles.h"
 #include "lake/Environmental_Properties_Form.h"
 
+#include "common/PrinterRecorder.h"
 #include "model/ModelState.h"
 #include "platform/windows/Modal.h"
-#include "common/PrinterRecorder.h"
 #include "reports/frmPrint.h"
 #include "workflow/Simulation_ID_Form.h"
 

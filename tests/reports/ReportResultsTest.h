@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/DistinctModelValues.h"
+#include "common/PrinterRecorder.h"
 #include "model/FormatValue.h"
 #include "model/MessageCatalogue.h"
 #include "model/ModelState.h"
-#include "common/PrinterRecorder.h"
 
 #include <QString>
 

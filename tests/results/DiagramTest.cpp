@@ -2,8 +2,8 @@
 #include "ResultsFixture.h"
 
 #include "common/TempDataDir.h"
-#include "platform/windows/DesktopSize.h"
 #include "platform/controls/FittedLabel.h"
+#include "platform/windows/DesktopSize.h"
 #include "platform/windows/Twips.h"
 #include "results/Diagram_Display.h"
 

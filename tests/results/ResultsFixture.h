@@ -3,9 +3,9 @@
 #include "common/DistinctModelValues.h"
 #include "model/FormatValue.h"
 #include "model/ModelState.h"
+#include "platform/controls/OutputGrid.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/HelpService.h"
-#include "platform/controls/OutputGrid.h"
 #include "results/Results_Form.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
-#include "common/TestPrinters.h"
+#include "workflow/About.h"
 #include "common/FakePrintSystem.h"
+#include "common/PrinterRecorder.h"
 #include "common/ScriptedServices.h"
 #include "common/TempDataDir.h"
+#include "common/TestPrinters.h"
 #include "model/ModelState.h"
-#include "common/PrinterRecorder.h"
 #include "platform/printing/PrinterRegistry.h"
-#include "workflow/About.h"
 #include "workflow/Display_Calculations.h"
 #include "workflow/HelpViewers.h"
 #include "workflow/frmHelpLarge.h"
@@ -67,7 +67,7 @@ TEST_F(AboutTest, ShowsTheVersionAndPicture)
 
 TEST_F(AboutTest, AMissingOrUnreadablePictureStillOpensWithALineNamingIt)
 {
-    for (const bool missing : {false, true}) {
+    for (const bool missing : { false, true }) {
         SCOPED_TRACE(missing ? "missing" : "unreadable");
         if (missing) {
             // the program icon would stand in, letter case aside
@@ -121,7 +121,7 @@ TEST_F(AboutTest, NotesShowTheFileOrALineNamingIt)
 {
     writeNotes(data);
     EXPECT_EQ(platform::form<Display_Calculations>().RichTextBox1->toPlainText(),
-              "Z values\nFugacity capacity of each phase.\n");
+        "Z values\nFugacity capacity of each phase.\n");
     platform::unloadAllForms();
 
     ASSERT_TRUE(QFile::remove(data.file("HelpFiles/Calcs.rtf")));
@@ -136,7 +136,7 @@ TEST_F(AboutTest, NotesPrintTheSelectionOrTheWholeText)
 {
     writeNotes(data);
     PrinterRecorder printer;
-    platform::installTestPrinters({&printer});
+    platform::installTestPrinters({ &printer });
     Display_Calculations &notes = platform::form<Display_Calculations>();
 
     notes.CalcPrint->click(); // nothing selected
@@ -149,7 +149,7 @@ TEST_F(AboutTest, NotesPrintTheSelectionOrTheWholeText)
     ASSERT_EQ(printer.pages().size(), 2u);
     ASSERT_EQ(printer.pages()[0].documents.size(), 1u);
     EXPECT_EQ(printer.pages()[0].documents[0]->toPlainText(),
-              "Z values\nFugacity capacity of each phase.\n");
+        "Z values\nFugacity capacity of each phase.\n");
     ASSERT_EQ(printer.pages()[1].documents.size(), 1u);
     const QTextDocument &part = *printer.pages()[1].documents[0];
     EXPECT_EQ(part.toPlainText(), "values");
@@ -161,7 +161,7 @@ TEST_F(AboutTest, NotesPrintTheSelectionOrTheWholeText)
 TEST_F(AboutTest, NotesPrintOnThePrinterChosenLast)
 {
     PrinterRecorder defaultPrinter("Default"), chosen("Chosen");
-    platform::installTestPrinters({&defaultPrinter, &chosen});
+    platform::installTestPrinters({ &defaultPrinter, &chosen });
     platform::form<Display_Calculations>().CalcPrint->click();
     platform::setCurrentPrinterName("Chosen"); // as the print dialog does
     platform::form<Display_Calculations>().CalcPrint->click();
@@ -172,7 +172,7 @@ TEST_F(AboutTest, NotesPrintOnThePrinterChosenLast)
 TEST_F(AboutTest, NotesLookThePrinterUpEachPrintAndNeverSwapAGoneOne)
 {
     writeNotes(data);
-    FakePrintSystem server({"Office", "Lab"});
+    FakePrintSystem server({ "Office", "Lab" });
     platform::setCurrentPrinterName("Lab"); // as the print dialog does
     Display_Calculations &notes = platform::form<Display_Calculations>();
     notes.CalcPrint->click();
@@ -186,20 +186,20 @@ TEST_F(AboutTest, NotesLookThePrinterUpEachPrintAndNeverSwapAGoneOne)
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].title, "Print");
     EXPECT_EQ(messages.recorded()[0].text,
-              "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
-              "choose a printer in the Print Simulation dialog.");
+        "Printing on Lab did not succeed.\r\nThe printer Lab cannot be found. Please "
+        "choose a printer in the Print Simulation dialog.");
     EXPECT_EQ(server.jobs().size(), 1u); // nothing went to Office
 }
 
 TEST_F(AboutTest, AFailedPrintSaysSoAndTheNotesStayOpen)
 {
     PrinterRecorder printer("Office");
-    platform::installTestPrinters({&printer});
+    platform::installTestPrinters({ &printer });
     printer.failNextJob("The printer is offline.");
     modals.on<Display_Calculations>([](Display_Calculations &f) { f.CalcPrint->click(); });
     platform::showModal(platform::form<Display_Calculations>());
     ASSERT_EQ(messages.recorded().size(), 1u);
     EXPECT_EQ(messages.recorded()[0].text,
-              "Printing on Office did not succeed.\r\nThe printer is offline.");
+        "Printing on Office did not succeed.\r\nThe printer is offline.");
     EXPECT_TRUE(platform::isLoaded<Display_Calculations>());
 }

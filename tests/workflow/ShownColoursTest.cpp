@@ -41,15 +41,12 @@
 
 namespace {
 
-const Rgb TitleBand {0, 64, 64};         // &H00404000&
-const Rgb Highlight {0, 192, 192};       // &H00C0C000&
-const Rgb GreyedTitle {128, 128, 128};   // &H00808080&
-const Rgb White {255, 255, 255};
+const Rgb TitleBand { 0, 64, 64 }; // &H00404000&
+const Rgb Highlight { 0, 192, 192 }; // &H00C0C000&
+const Rgb GreyedTitle { 128, 128, 128 }; // &H00808080&
+const Rgb White { 255, 255, 255 };
 
-Rgb shown(QWidget *control)
-{
-    return rgbOf(shownBackColour(control));
-}
+Rgb shown(QWidget *control) { return rgbOf(shownBackColour(control)); }
 
 }
 
@@ -117,68 +114,68 @@ TEST_F(ShownColoursTest, EveryTitleLabelIsWhiteBoldOnItsBand)
         const char *caption;
     };
     const Case cases[] = {
-        {"Simulation ID", [this] { return loaded<Simulation_ID_Form>().lblTitle; },
-         "Simulation ID"},
-        {"Emissions and Inflows", [this] { return loaded<Emissions_and_Inflows_Form>().lblTitle; },
-         "Emissions and Inflows"},
-        {"Chemical Properties", [this] { return loaded<Chemical_Properties_Form>().lblTitle; },
-         "Chemical Properties"},
-        {"New Chemical", [this] { return loaded<New_Chemical_Form>().lblTitle; }, "New Chemical"},
-        {"chemical conflict",
-         [this] {
-             ModelState.ChemicalDatabaseOperation = "SAVE";
-             return loaded<Chemical_Database_Messages>().lblTitle;
-         },
-         "Chemical Database Message"},
-        {"chemical confirmation",
-         [this] {
-             ModelState.ChemicalDatabaseOperation = "ADD";
-             return loaded<Chemical_Database_Operations>().lblTitle;
-         },
-         "Chemical Database Addition"},
-        {"Environmental Properties",
-         [this] { return loaded<Environmental_Properties_Form>().lblTitle; },
-         "Environmental Properties"},
-        {"New Lake", [this] { return loaded<New_Environment_Form>().lblTitle; }, "New Lake"},
-        {"lake conflict",
-         [this] {
-             ModelState.EnvironmentDatabaseOperation = "SAVE";
-             return loaded<Environment_Database_Messages>().lblTitle;
-         },
-         "Environment Database Message"},
-        {"lake confirmation",
-         [this] {
-             ModelState.EnvironmentDatabaseOperation = "ADD";
-             return loaded<Environment_Database_Operations>().lblTitle;
-         },
-         "Environment Database Addition"},
-        {"Chemical Parameters", [this] { return loaded<Chemical_Properties_Results>().lblTitle; },
-         "Chemical Parameters"},
-        {"Environmental Parameters",
-         [this] { return loaded<Simulation_Parameters_Form>().lblTitle; },
-         "Environmental Parameters"},
-        {"Results", [this] { return loaded<Results_Form>().lblTitle; }, "Results"},
-        {"Print Simulation", [this] { return loaded<frmPrint>().lblTitle; }, "Print Simulation"},
-        {"calculation notes", [this] { return loaded<Display_Calculations>().lblTitle; },
-         "Calculations"},
-        {"large help viewer",
-         [this] {
-             ModelState.HelpTopic = "MAIN";
-             return loaded<frmHelpLarge>().Label1;
-         },
-         "Help  -  General Program Information"},
-        {"small help viewer",
-         [this] {
-             ModelState.HelpTopic = "EMISS";
-             return loaded<frmHelpSmall>().Label1;
-         },
-         "Help  -  Emissions and Inflows"},
-        {"no-scroll help viewer",
-         [this] {
-             ModelState.HelpTopic = "DB_OP";
-             return loaded<frmHelpNoScroll>().Label1;
-         },
-         "Help  -  Database Addition/Change/Deletion"},
+        { "Simulation ID", [this] { return loaded<Simulation_ID_Form>().lblTitle; },
+            "Simulation ID" },
+        { "Emissions and Inflows", [this] { return loaded<Emissions_and_Inflows_Form>().lblTitle; },
+            "Emissions and Inflows" },
+        { "Chemical Properties", [this] { return loaded<Chemical_Properties_Form>().lblTitle; },
+            "Chemical Properties" },
+        { "New Chemical", [this] { return loaded<New_Chemical_Form>().lblTitle; }, "New Chemical" },
+        { "chemical conflict",
+            [this] {
+                ModelState.ChemicalDatabaseOperation = "SAVE";
+                return loaded<Chemical_Database_Messages>().lblTitle;
+            },
+            "Chemical Database Message" },
+        { "chemical confirmation",
+            [this] {
+                ModelState.ChemicalDatabaseOperation = "ADD";
+                return loaded<Chemical_Database_Operations>().lblTitle;
+            },
+            "Chemical Database Addition" },
+        { "Environmental Properties",
+            [this] { return loaded<Environmental_Properties_Form>().lblTitle; },
+            "Environmental Properties" },
+        { "New Lake", [this] { return loaded<New_Environment_Form>().lblTitle; }, "New Lake" },
+        { "lake conflict",
+            [this] {
+                ModelState.EnvironmentDatabaseOperation = "SAVE";
+                return loaded<Environment_Database_Messages>().lblTitle;
+            },
+            "Environment Database Message" },
+        { "lake confirmation",
+            [this] {
+                ModelState.EnvironmentDatabaseOperation = "ADD";
+                return loaded<Environment_Database_Operations>().lblTitle;
+            },
+            "Environment Database Addition" },
+        { "Chemical Parameters", [this] { return loaded<Chemical_Properties_Results>().lblTitle; },
+            "Chemical Parameters" },
+        { "Environmental Parameters",
+            [this] { return loaded<Simulation_Parameters_Form>().lblTitle; },
+            "Environmental Parameters" },
+        { "Results", [this] { return loaded<Results_Form>().lblTitle; }, "Results" },
+        { "Print Simulation", [this] { return loaded<frmPrint>().lblTitle; }, "Print Simulation" },
+        { "calculation notes", [this] { return loaded<Display_Calculations>().lblTitle; },
+            "Calculations" },
+        { "large help viewer",
+            [this] {
+                ModelState.HelpTopic = "MAIN";
+                return loaded<frmHelpLarge>().Label1;
+            },
+            "Help  -  General Program Information" },
+        { "small help viewer",
+            [this] {
+                ModelState.HelpTopic = "EMISS";
+                return loaded<frmHelpSmall>().Label1;
+            },
+            "Help  -  Emissions and Inflows" },
+        { "no-scroll help viewer",
+            [this] {
+                ModelState.HelpTopic = "DB_OP";
+                return loaded<frmHelpNoScroll>().Label1;
+            },
+            "Help  -  Database Addition/Change/Deletion" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
@@ -201,61 +198,68 @@ TEST_F(ShownColoursTest, AFailedFieldShowsTheHighlightUntilTypedOver)
         std::function<Seen()> fail;
     };
     const Case cases[] = {
-        {"emission", [this] {
-             return failOneField<Emissions_and_Inflows_Form>([](Emissions_and_Inflows_Form &d) {
-                 d.txtEmiss->clear();
-                 d.Emissions_OK->click();
-                 return d.txtEmiss;
-             });
-         }},
-        {"chemical's molar mass", [this] {
-             return failOneField<Chemical_Properties_Form>([](Chemical_Properties_Form &d) {
-                 pickEntry(d.ChemicalCombo, QStringLiteral("Lindane"));
-                 d.Molecular_Mass_TxtBox->clear();
-                 d.OK_Chemical->click();
-                 return d.Molecular_Mass_TxtBox;
-             });
-         }},
-        {"new chemical's name", [this] {
-             return failOneField<New_Chemical_Form>([](New_Chemical_Form &d) {
-                 d.NewChemNameTxtBox->clear();
-                 d.OK_Chemical->click();
-                 return d.NewChemNameTxtBox;
-             });
-         }},
-        {"chemical's new name", [this] {
-             ModelState.ChemicalDatabaseOperation = "SAVE";
-             return failOneField<Chemical_Database_Messages>([](Chemical_Database_Messages &d) {
-                 d.txtNewChemNm->clear();
-                 d.cmdDBMess2->click();
-                 return d.txtNewChemNm;
-             });
-         }},
-        {"lake's water surface", [this] {
-             return failOneField<Environmental_Properties_Form>(
-                 [](Environmental_Properties_Form &d) {
-                     pickEntry(d.EnvironmentCombo, QStringLiteral("Lake Ontario"));
-                     d.Water_Surface_TxtBox->clear();
-                     d.Environmental_OK->click();
-                     return d.Water_Surface_TxtBox;
-                 });
-         }},
-        {"new lake's name", [this] {
-             return failOneField<New_Environment_Form>([](New_Environment_Form &d) {
-                 d.NewEnvironmentNameTxtBox->clear();
-                 d.Environmental_OK->click();
-                 return d.NewEnvironmentNameTxtBox;
-             });
-         }},
-        {"lake's new name", [this] {
-             ModelState.EnvironmentDatabaseOperation = "SAVE";
-             return failOneField<Environment_Database_Messages>(
-                 [](Environment_Database_Messages &d) {
-                     d.txtNewEnvironmentNm->clear();
-                     d.cmdDBMess2->click();
-                     return d.txtNewEnvironmentNm;
-                 });
-         }},
+        { "emission",
+            [this] {
+                return failOneField<Emissions_and_Inflows_Form>([](Emissions_and_Inflows_Form &d) {
+                    d.txtEmiss->clear();
+                    d.Emissions_OK->click();
+                    return d.txtEmiss;
+                });
+            } },
+        { "chemical's molar mass",
+            [this] {
+                return failOneField<Chemical_Properties_Form>([](Chemical_Properties_Form &d) {
+                    pickEntry(d.ChemicalCombo, QStringLiteral("Lindane"));
+                    d.Molecular_Mass_TxtBox->clear();
+                    d.OK_Chemical->click();
+                    return d.Molecular_Mass_TxtBox;
+                });
+            } },
+        { "new chemical's name",
+            [this] {
+                return failOneField<New_Chemical_Form>([](New_Chemical_Form &d) {
+                    d.NewChemNameTxtBox->clear();
+                    d.OK_Chemical->click();
+                    return d.NewChemNameTxtBox;
+                });
+            } },
+        { "chemical's new name",
+            [this] {
+                ModelState.ChemicalDatabaseOperation = "SAVE";
+                return failOneField<Chemical_Database_Messages>([](Chemical_Database_Messages &d) {
+                    d.txtNewChemNm->clear();
+                    d.cmdDBMess2->click();
+                    return d.txtNewChemNm;
+                });
+            } },
+        { "lake's water surface",
+            [this] {
+                return failOneField<Environmental_Properties_Form>(
+                    [](Environmental_Properties_Form &d) {
+                        pickEntry(d.EnvironmentCombo, QStringLiteral("Lake Ontario"));
+                        d.Water_Surface_TxtBox->clear();
+                        d.Environmental_OK->click();
+                        return d.Water_Surface_TxtBox;
+                    });
+            } },
+        { "new lake's name",
+            [this] {
+                return failOneField<New_Environment_Form>([](New_Environment_Form &d) {
+                    d.NewEnvironmentNameTxtBox->clear();
+                    d.Environmental_OK->click();
+                    return d.NewEnvironmentNameTxtBox;
+                });
+            } },
+        { "lake's new name",
+            [this] {
+                ModelState.EnvironmentDatabaseOperation = "SAVE";
+                return failOneField<Environment_Database_Messages>(
+                    [](Environment_Database_Messages &d) {
+                        d.txtNewEnvironmentNm->clear();
+                        d.cmdDBMess2->click();
+                        return d.txtNewEnvironmentNm;
+                    });
+            } },
     };
     const Rgb windowBackground = rgbOf(QApplication::palette().color(QPalette::Base));
     for (const Case &c : cases) {

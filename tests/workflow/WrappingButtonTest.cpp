@@ -1,5 +1,5 @@
-#include "platform/windows/Twips.h"
 #include "workflow/WrappingButton.h"
+#include "platform/windows/Twips.h"
 
 #include <QFontMetrics>
 

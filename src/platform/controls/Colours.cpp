@@ -24,10 +24,7 @@ QPalette::ColorRole roleOf(const QWidget *widget)
 }
 }
 
-QColor fromBgr(uint32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor fromBgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 void setBackColour(QWidget *widget, uint32_t bgr)
 {

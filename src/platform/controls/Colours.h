@@ -9,8 +9,8 @@ class QWidget;
 namespace platform {
 
 // Colours as the windows give them: &H00BBGGRR&.
-constexpr uint32_t TitleBackColour = 0x00404000;      // title labels
-constexpr uint32_t HighlightBackColour = 0x00C0C000;  // a field that failed its check
+constexpr uint32_t TitleBackColour = 0x00404000; // title labels
+constexpr uint32_t HighlightBackColour = 0x00C0C000; // a field that failed its check
 constexpr uint32_t GreyedTitleBackColour = 0x00808080; // a title greyed while help is open
 
 QColor fromBgr(uint32_t bgr);

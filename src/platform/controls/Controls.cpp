@@ -1,10 +1,10 @@
 #include "platform/controls/Controls.h"
 
-#include "platform/controls/SetBoxText.h"
 #include "platform/controls/Colours.h"
 #include "platform/controls/FittedLabel.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/PlainLabel.h"
+#include "platform/controls/SetBoxText.h"
 #include "platform/windows/Twips.h"
 
 #include <QCheckBox>

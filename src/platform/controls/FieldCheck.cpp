@@ -1,9 +1,9 @@
 #include "platform/controls/FieldCheck.h"
 
-#include "platform/controls/SetBoxText.h"
 #include "platform/controls/Colours.h"
-#include "platform/windows/Messages.h"
+#include "platform/controls/SetBoxText.h"
 #include "platform/text/NumberText.h"
+#include "platform/windows/Messages.h"
 
 #include <QComboBox>
 #include <QLineEdit>

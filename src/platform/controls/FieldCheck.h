@@ -48,13 +48,13 @@ void setFieldText(QWidget *field, const QString &text);
 // kept), the highlight colour, the message box, the focus. Returns the
 // answer as stored in MessageAnswer. The text is cleared before the
 // highlight so that the field's own change handler cannot undo it.
-std::string reportFieldFailure(QWidget *field, bool clearText, const FieldMessage &message,
-                               const std::string &style);
+std::string reportFieldFailure(
+    QWidget *field, bool clearText, const FieldMessage &message, const std::string &style);
 
 // The common tests of one value box with their report: true when the box
 // passes, with its value; false when a fault was reported (answer stored in
 // `answer`). An empty box keeps its text; the others are cleared.
 bool passesCommonTests(QWidget *field, const CommonFieldMessages &messages,
-                       const std::string &style, float &value, std::string &answer);
+    const std::string &style, float &value, std::string &answer);
 
 }

@@ -1,7 +1,7 @@
 #include "platform/controls/FittedLabel.h"
 
-#include "platform/text/LineBreaks.h"
 #include "platform/controls/PlainLabel.h"
+#include "platform/text/LineBreaks.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -15,15 +15,9 @@ Frame::Frame(const QString &caption, QWidget *parent)
 {
 }
 
-int Frame::borderTop() const
-{
-    return title().isEmpty() ? 0 : fontMetrics().height() / 2;
-}
+int Frame::borderTop() const { return title().isEmpty() ? 0 : fontMetrics().height() / 2; }
 
-int Frame::captionRoom() const
-{
-    return width() - 2 * CaptionIndent - 2 * CaptionPadding;
-}
+int Frame::captionRoom() const { return width() - 2 * CaptionIndent - 2 * CaptionPadding; }
 
 void Frame::paintEvent(QPaintEvent *)
 {
@@ -38,8 +32,8 @@ void Frame::paintEvent(QPaintEvent *)
     const int captionWidth = fontMetrics().horizontalAdvance(caption) + 2 * CaptionPadding;
     const QRect captionRect(CaptionIndent, 0, captionWidth, fontMetrics().height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 

@@ -11,20 +11,20 @@
 namespace platform {
 
 namespace {
-    Qt::Alignment toQt(CellAlignment alignment)
-    {
-        switch (alignment) {
-        case CellAlignment::LeftTop:
-            return Qt::AlignLeft | Qt::AlignTop;
-        case CellAlignment::RightMiddle:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case CellAlignment::LeftMiddle:
-        case CellAlignment::Default:
-            break;
-        }
-        // the grids hold texts only, and texts stand left by default
-        return Qt::AlignLeft | Qt::AlignVCenter;
+Qt::Alignment toQt(CellAlignment alignment)
+{
+    switch (alignment) {
+    case CellAlignment::LeftTop:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case CellAlignment::RightMiddle:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case CellAlignment::LeftMiddle:
+    case CellAlignment::Default:
+        break;
     }
+    // the grids hold texts only, and texts stand left by default
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
 }
 
 OutputGrid::OutputGrid(QWidget *parent, int parentTopTwips)

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyle>
 
-
 namespace platform {
 
 QRect textRoomOf(const QLabel &label)

@@ -28,8 +28,8 @@ QString databaseUnreadableText(const QString &database, const Recordset &data)
         + details(data.databaseFile(), data.lastFault());
 }
 
-QString databaseNotChangedText(const QString &database, const QString &file,
-                               const DatabaseFault &fault)
+QString databaseNotChangedText(
+    const QString &database, const QString &file, const DatabaseFault &fault)
 {
     return QStringLiteral("The %1 could not be changed. Nothing has been written.").arg(database)
         + details(file, fault);
@@ -37,7 +37,7 @@ QString databaseNotChangedText(const QString &database, const QString &file,
 
 DatabaseFault recordGone(const QString &name)
 {
-    return {QStringLiteral("\"%1\" is no longer in the database.").arg(name), {}};
+    return { QStringLiteral("\"%1\" is no longer in the database.").arg(name), {} };
 }
 
 QString databaseEmptyText(const QString &database, const QString &records, const Recordset &data)

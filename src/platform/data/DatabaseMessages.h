@@ -11,8 +11,8 @@ namespace platform {
 
 // `database` is the name the dialogs give it ("Chemical Database").
 QString databaseUnreadableText(const QString &database, const Recordset &data);
-QString databaseNotChangedText(const QString &database, const QString &file,
-                               const DatabaseFault &fault);
+QString databaseNotChangedText(
+    const QString &database, const QString &file, const DatabaseFault &fault);
 // A record confirmed by the user that is gone from the table since.
 DatabaseFault recordGone(const QString &name);
 // `records` names what the table holds ("chemicals").

@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-std::atomic<int> connectionCounter{0};
+std::atomic<int> connectionCounter { 0 };
 
 const QString RecordGone = QStringLiteral("The record is no longer in the table.");
 
@@ -82,14 +82,16 @@ bool Recordset::connect()
     const QFileInfo info(m_file);
     if (!info.exists())
         return fail(QStringLiteral("The database file was not found"), m_file,
-                    QStringLiteral("The database file was not found."));
+            QStringLiteral("The database file was not found."));
     if (!info.isFile())
         return fail(QStringLiteral("The database path is not a file"), m_file,
-                    QStringLiteral("The database path is not a file."));
-    struct stat identity{};
+            QStringLiteral("The database path is not a file."));
+    struct stat identity
+    {
+    };
     if (::stat(QFile::encodeName(m_file).constData(), &identity) != 0)
         return fail(QStringLiteral("The database file was not found"), m_file,
-                    QStringLiteral("The database file was not found."));
+            QStringLiteral("The database file was not found."));
     QSqlDatabase db = QSqlDatabase::contains(m_connection)
         ? QSqlDatabase::database(m_connection, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -127,7 +129,9 @@ void Recordset::disconnect()
 // that could not be written stays read-only: each means connecting again.
 bool Recordset::sameFileAsOpened() const
 {
-    struct stat identity{};
+    struct stat identity
+    {
+    };
     return ::stat(QFile::encodeName(m_file).constData(), &identity) == 0
         && identity.st_dev == m_device && identity.st_ino == m_inode
         && isWritable(m_file) == m_writable;
@@ -136,36 +140,25 @@ bool Recordset::sameFileAsOpened() const
 bool Recordset::ensureConnected()
 {
     if (m_inTransaction)
-        return m_open || fail(QStringLiteral("The database is not open"), m_file,
-                              QStringLiteral("The database is not open."));
+        return m_open
+            || fail(QStringLiteral("The database is not open"), m_file,
+                QStringLiteral("The database is not open."));
     if (m_open && !m_stale && sameFileAsOpened())
         return true;
     if (m_file.isEmpty() || m_columns.isEmpty())
         return fail(QStringLiteral("The database is not open"), m_file,
-                    QStringLiteral("The database is not open."));
+            QStringLiteral("The database is not open."));
     disconnect();
     return connect();
 }
 
-bool Recordset::isOpen() const
-{
-    return m_open;
-}
+bool Recordset::isOpen() const { return m_open; }
 
-QString Recordset::databaseFile() const
-{
-    return m_file;
-}
+QString Recordset::databaseFile() const { return m_file; }
 
-QString Recordset::lastError() const
-{
-    return m_error;
-}
+QString Recordset::lastError() const { return m_error; }
 
-DatabaseFault Recordset::lastFault() const
-{
-    return m_fault;
-}
+DatabaseFault Recordset::lastFault() const { return m_fault; }
 
 bool Recordset::refresh()
 {
@@ -207,10 +200,7 @@ bool Recordset::refresh()
     return true;
 }
 
-void Recordset::moveFirst()
-{
-    m_current = 0;
-}
+void Recordset::moveFirst() { m_current = 0; }
 
 void Recordset::moveNext()
 {
@@ -218,15 +208,9 @@ void Recordset::moveNext()
         ++m_current;
 }
 
-bool Recordset::eof() const
-{
-    return m_current >= m_rows.size();
-}
+bool Recordset::eof() const { return m_current >= m_rows.size(); }
 
-int Recordset::recordCount() const
-{
-    return static_cast<int>(m_rows.size());
-}
+int Recordset::recordCount() const { return static_cast<int>(m_rows.size()); }
 
 QVariant Recordset::field(const QString &column) const
 {
@@ -243,15 +227,9 @@ QVariant Recordset::field(int position) const
     return m_rows[m_current].values[static_cast<size_t>(position)];
 }
 
-qint64 Recordset::currentRowId() const
-{
-    return eof() ? -1 : m_rows[m_current].rowId;
-}
+qint64 Recordset::currentRowId() const { return eof() ? -1 : m_rows[m_current].rowId; }
 
-int Recordset::absolutePosition() const
-{
-    return eof() ? -1 : static_cast<int>(m_current);
-}
+int Recordset::absolutePosition() const { return eof() ? -1 : static_cast<int>(m_current); }
 
 bool Recordset::moveToRowId(qint64 rowId)
 {
@@ -295,10 +273,11 @@ bool Recordset::update()
     if (!ensureConnected())
         return false;
     if (pending == Pending::None)
-        return fail(QStringLiteral("The record could not be written"), QStringLiteral("no new or edited record"));
+        return fail(QStringLiteral("The record could not be written"),
+            QStringLiteral("no new or edited record"));
     if (pending == Pending::Edit && eof())
         return fail(QStringLiteral("The record could not be written"),
-                    QStringLiteral("there is no current record"), RecordGone);
+            QStringLiteral("there is no current record"), RecordGone);
 
     QStringList names;
     std::vector<QVariant> values;
@@ -335,17 +314,17 @@ bool Recordset::update()
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                     .arg(quoted(m_table), sets.join(", "));
             if (!query.prepare(sql))
-                return failSql(QStringLiteral("The record could not be changed"),
-                               query.lastError());
+                return failSql(
+                    QStringLiteral("The record could not be changed"), query.lastError());
             for (const QVariant &value : values)
                 query.addBindValue(value);
             query.addBindValue(keep);
             if (!query.exec())
-                return failSql(QStringLiteral("The record could not be changed"),
-                               query.lastError());
+                return failSql(
+                    QStringLiteral("The record could not be changed"), query.lastError());
             if (query.numRowsAffected() != 1)
                 return fail(QStringLiteral("The record could not be changed"),
-                            QStringLiteral("the record is no longer in the table"), RecordGone);
+                    QStringLiteral("the record is no longer in the table"), RecordGone);
         }
     }
     // The cached rows must show what was written; the current record stays.
@@ -365,7 +344,7 @@ bool Recordset::deleteCurrent()
         return false;
     if (eof())
         return fail(QStringLiteral("The record could not be deleted"),
-                    QStringLiteral("there is no current record"), RecordGone);
+            QStringLiteral("there is no current record"), RecordGone);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table))))
         return failSql(QStringLiteral("The record could not be deleted"), query.lastError());
@@ -374,7 +353,7 @@ bool Recordset::deleteCurrent()
         return failSql(QStringLiteral("The record could not be deleted"), query.lastError());
     if (query.numRowsAffected() != 1)
         return fail(QStringLiteral("The record could not be deleted"),
-                    QStringLiteral("the record is no longer in the table"), RecordGone);
+            QStringLiteral("the record is no longer in the table"), RecordGone);
     // The record after the deleted one becomes current.
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_current));
     return true;
@@ -395,7 +374,7 @@ bool Recordset::commit()
 {
     if (!m_open)
         return fail(QStringLiteral("The database is not open"), m_file,
-                    QStringLiteral("The database is not open."));
+            QStringLiteral("The database is not open."));
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.commit())
         return failSql(QStringLiteral("The change could not be saved"), db.lastError());
@@ -435,7 +414,7 @@ int Recordset::columnIndex(const QString &column) const
 bool Recordset::fail(const QString &what, const QString &why, const QString &plain)
 {
     m_error = why.isEmpty() ? what : what + QStringLiteral(": ") + why;
-    m_fault = {plain.isEmpty() ? what + QLatin1Char('.') : plain, QString()};
+    m_fault = { plain.isEmpty() ? what + QLatin1Char('.') : plain, QString() };
     return false;
 }
 

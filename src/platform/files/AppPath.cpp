@@ -15,15 +15,13 @@ QString appPath()
     return g_override.isEmpty() ? QCoreApplication::applicationDirPath() : g_override;
 }
 
-void setAppPath(const QString &folder)
-{
-    g_override = folder;
-}
+void setAppPath(const QString &folder) { g_override = folder; }
 
 QString appFile(const QString &relativePath)
 {
     QString path = appPath();
-    const QStringList parts = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
+    const QStringList parts
+        = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         const QString exact = path + '/' + part;
         if (QFileInfo::exists(exact)) {

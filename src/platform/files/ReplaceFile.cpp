@@ -223,8 +223,9 @@ Attempt writeAndPutIn(int fd, const QByteArray &named, const SaveTarget &target,
     }
     // where a later save to the file has begun, the name is that one's to fill
     Attempt putIn = done(Outcome::Superseded);
-    const bool latest = turn.putInIfLatest(
-        [&] { putIn = named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(fd, named, target); });
+    const bool latest = turn.putInIfLatest([&] {
+        putIn = named.isEmpty() ? putInUnnamed(fd, target) : putInNamed(fd, named, target);
+    });
     if (!latest && !named.isEmpty())
         ::unlinkat(target.folder, named.constData(), 0);
     return putIn;

@@ -1,10 +1,10 @@
 #include "platform/files/SaveFileDialog.h"
 
+#include "platform/files/SaveTarget.h"
+#include "platform/files/SaveTexts.h"
 #include "platform/windows/KeepOnScreen.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/PromptScope.h"
-#include "platform/files/SaveTarget.h"
-#include "platform/files/SaveTexts.h"
 #include "platform/windows/WindowOwner.h"
 
 #include <QAbstractFileIconProvider>

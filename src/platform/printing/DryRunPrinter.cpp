@@ -10,8 +10,7 @@ DryRunPrinter::DryRunPrinter(Printer &printer)
     setCurrentY(printer.currentY());
 }
 
-template <class Measure>
-int DryRunPrinter::measured(Measure measure) const
+template <class Measure> int DryRunPrinter::measured(Measure measure) const
 {
     const PrintFont own = m_printer.font();
     m_printer.setFont(font());

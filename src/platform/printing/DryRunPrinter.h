@@ -30,8 +30,7 @@ protected:
 private:
     // The printer's measure of a text in this printer's font; its own font
     // is put back after.
-    template <class Measure>
-    int measured(Measure measure) const;
+    template <class Measure> int measured(Measure measure) const;
 
     Printer &m_printer;
 };

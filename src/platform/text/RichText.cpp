@@ -21,26 +21,102 @@ namespace {
 
 // Destinations whose content is never shown.
 const std::set<std::string_view> SkippedDestinations = {
-    "fonttbl", "stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
-    "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "xe", "tc",
-    "txe", "rxe", "pn", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl",
-    "generator", "nonshppict", "shppict", "themedata", "colorschememapping", "datastore",
-    "latentstyles", "xmlnstbl", "bkmkstart", "bkmkend", "pgdsctbl", "userprops", "docvar",
+    "fonttbl",
+    "stylesheet",
+    "info",
+    "pict",
+    "object",
+    "header",
+    "headerl",
+    "headerr",
+    "headerf",
+    "footer",
+    "footerl",
+    "footerr",
+    "footerf",
+    "footnote",
+    "fldinst",
+    "xe",
+    "tc",
+    "txe",
+    "rxe",
+    "pn",
+    "listtable",
+    "listoverridetable",
+    "revtbl",
+    "rsidtbl",
+    "filetbl",
+    "generator",
+    "nonshppict",
+    "shppict",
+    "themedata",
+    "colorschememapping",
+    "datastore",
+    "latentstyles",
+    "xmlnstbl",
+    "bkmkstart",
+    "bkmkend",
+    "pgdsctbl",
+    "userprops",
+    "docvar",
 };
 
 // Of those, the ones that hold names, data or instructions rather than text
 // for the reader, so skipping them loses nothing.
 const std::set<std::string_view> SilentDestinations = {
-    "fonttbl", "stylesheet", "info", "pict", "nonshppict", "shppict", "fldinst", "pn",
-    "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "generator",
-    "themedata", "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "bkmkstart",
-    "bkmkend", "pgdsctbl", "userprops", "docvar", "objclass", "objdata", "objname",
-    "panose", "falt", "fname", "fontemb", "fontfile", "blipuid", "wgrffmtfilter",
-    "mmathPr", "listpicture", "pnseclvl", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc",
+    "fonttbl",
+    "stylesheet",
+    "info",
+    "pict",
+    "nonshppict",
+    "shppict",
+    "fldinst",
+    "pn",
+    "listtable",
+    "listoverridetable",
+    "revtbl",
+    "rsidtbl",
+    "filetbl",
+    "generator",
+    "themedata",
+    "colorschememapping",
+    "datastore",
+    "latentstyles",
+    "xmlnstbl",
+    "bkmkstart",
+    "bkmkend",
+    "pgdsctbl",
+    "userprops",
+    "docvar",
+    "objclass",
+    "objdata",
+    "objname",
+    "panose",
+    "falt",
+    "fname",
+    "fontemb",
+    "fontfile",
+    "blipuid",
+    "wgrffmtfilter",
+    "mmathPr",
+    "listpicture",
+    "pnseclvl",
+    "ftnsep",
+    "ftnsepc",
+    "aftnsep",
+    "aftnsepc",
 };
 
 const std::set<std::string_view> UnderlineWords = {
-    "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth", "ulw", "ulwave",
+    "ul",
+    "uld",
+    "uldash",
+    "uldashd",
+    "uldashdd",
+    "uldb",
+    "ulth",
+    "ulw",
+    "ulwave",
 };
 
 struct CharState
@@ -49,7 +125,7 @@ struct CharState
     bool italic = false;
     bool underline = false;
     int halfPoints = 24; // 12 points, as rich text assumes
-    int colour = 0;      // index into the colour table; 0 is the default colour
+    int colour = 0; // index into the colour table; 0 is the default colour
 
     bool operator==(const CharState &) const = default;
 };
@@ -60,7 +136,7 @@ struct GroupState
     int unicodeSkip = 1; // \ucN: fallback characters after each \uN
     bool skipping = false;
     bool reportText = false; // text here would be lost to the reader
-    bool skipRoot = false;   // the outermost group of a skipped destination
+    bool skipRoot = false; // the outermost group of a skipped destination
     bool colourTable = false;
 };
 
@@ -96,9 +172,9 @@ private:
     std::array<QChar, 256> m_codePage;
     std::vector<GroupState> m_stack;
     GroupState m_state;
-    int m_tooDeep = 0;         // open groups past the depth bound, skipped whole
+    int m_tooDeep = 0; // open groups past the depth bound, skipped whole
     bool m_starPending = false; // \* seen: the next word names a destination to skip
-    int m_fallbackLeft = 0;    // characters still to drop after a \uN
+    int m_fallbackLeft = 0; // characters still to drop after a \uN
     bool m_skipHadText = false;
     QString m_skipName;
     std::vector<QColor> m_colours;
@@ -191,7 +267,7 @@ void Reader::readControl()
             int byte = 0;
             int digits = 0;
             while (digits < 2 && m_pos < m_in.size()
-                   && std::isxdigit(static_cast<unsigned char>(m_in.at(m_pos)))) {
+                && std::isxdigit(static_cast<unsigned char>(m_in.at(m_pos)))) {
                 const char h = m_in.at(m_pos++);
                 const bool decimal = std::isdigit(static_cast<unsigned char>(h));
                 byte = byte * 16 + (decimal ? h - '0' : (h | 0x20) - 'a' + 10);
@@ -208,17 +284,29 @@ void Reader::readControl()
         if (consumesFallback())
             return;
         switch (first) {
-        case '\\': case '{': case '}': character(QChar::fromLatin1(first)); break;
-        case '~': character(QChar(0x00A0)); break;
-        case '_': character(QChar(0x2011)); break;
-        case '\r': case '\n': paragraph(); break;
-        default: break; // \- optional hyphen, \| \: index marks
+        case '\\':
+        case '{':
+        case '}':
+            character(QChar::fromLatin1(first));
+            break;
+        case '~':
+            character(QChar(0x00A0));
+            break;
+        case '_':
+            character(QChar(0x2011));
+            break;
+        case '\r':
+        case '\n':
+            paragraph();
+            break;
+        default:
+            break; // \- optional hyphen, \| \: index marks
         }
         return;
     }
     const qsizetype start = m_pos;
     while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in.at(m_pos)))
-           && m_pos - start < 32)
+        && m_pos - start < 32)
         ++m_pos;
     const std::string_view word(m_in.constData() + start, static_cast<size_t>(m_pos - start));
     bool negative = false;
@@ -424,6 +512,5 @@ RichTextResult readRichText(const QByteArray &rtf, QTextDocument &document)
         result.complete = false;
     return result;
 }
-
 
 }

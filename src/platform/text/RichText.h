@@ -32,5 +32,4 @@ struct RichTextResult
 // loaded and field links stay plain text.
 RichTextResult readRichText(const QByteArray &rtf, QTextDocument &document);
 
-
 }

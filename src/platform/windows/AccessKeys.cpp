@@ -67,8 +67,7 @@ bool pressControl(QWidget *control, QChar letter)
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         return accessKeyOf(button->text()) == letter && pressButton(button);
     if (auto *label = qobject_cast<QLabel *>(control)) {
-        return answers(label->buddy()) && accessKeyOf(label->text()) == letter
-            && pressLabel(label);
+        return answers(label->buddy()) && accessKeyOf(label->text()) == letter && pressLabel(label);
     }
     return false;
 }

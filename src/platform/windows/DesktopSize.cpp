@@ -30,10 +30,7 @@ QSize workAreaPixels()
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
-void setDesktopSizeOverride(const QSize &pixels)
-{
-    g_override = pixels;
-}
+void setDesktopSizeOverride(const QSize &pixels) { g_override = pixels; }
 
 int deviceRoundingSlack(qreal ratio) { return ratio == std::floor(ratio) ? 0 : 2; }
 

@@ -94,8 +94,7 @@ void forgetForm(Form *form);
 }
 
 // The loaded instance of window T, loading it first when it is not loaded.
-template <class T>
-T &form()
+template <class T> T &form()
 {
     if (Form *existing = detail::findForm(typeid(T)))
         return static_cast<T &>(*existing);
@@ -105,14 +104,9 @@ T &form()
     return *created;
 }
 
-template <class T>
-bool isLoaded()
-{
-    return detail::findForm(typeid(T)) != nullptr;
-}
+template <class T> bool isLoaded() { return detail::findForm(typeid(T)) != nullptr; }
 
-template <class T>
-void unload()
+template <class T> void unload()
 {
     if (Form *existing = detail::findForm(typeid(T)))
         existing->unload();

@@ -10,10 +10,7 @@ std::function<void(HelpViewer)> &helpOpener()
 }
 }
 
-void setHelpOpener(std::function<void(HelpViewer)> opener)
-{
-    helpOpener() = std::move(opener);
-}
+void setHelpOpener(std::function<void(HelpViewer)> opener) { helpOpener() = std::move(opener); }
 
 void showHelp(HelpViewer viewer)
 {

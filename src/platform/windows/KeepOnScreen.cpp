@@ -77,16 +77,14 @@ public:
         // Later, not inside the window manager's change: this keeper dies
         // with the window, and the queued call with it.
         if (refusedStates(*window))
-            QMetaObject::invokeMethod(this, [window] { bringBack(*window); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [window] { bringBack(*window); }, Qt::QueuedConnection);
         return false;
     }
 };
 
 }
 
-void keepOnScreen(QWidget &window)
-{
-    new StateKeeper(window);
-}
+void keepOnScreen(QWidget &window) { new StateKeeper(window); }
 
 }

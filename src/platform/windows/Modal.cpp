@@ -25,10 +25,7 @@ ModalService &service()
 }
 }
 
-void setModalService(ModalService *service)
-{
-    g_service = service;
-}
+void setModalService(ModalService *service) { g_service = service; }
 
 void showModal(Form &form)
 {

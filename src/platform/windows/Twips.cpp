@@ -22,10 +22,7 @@ int twipsToPixels(int twips, double dpi)
     return static_cast<int>(std::lround(twips * dpi / TwipsPerInch));
 }
 
-int twips(int value)
-{
-    return twipsToPixels(value, screenDpi());
-}
+int twips(int value) { return twipsToPixels(value, screenDpi()); }
 
 int pixelsToTwips(int pixels)
 {

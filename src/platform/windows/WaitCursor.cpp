@@ -41,10 +41,7 @@ WaitCursor::~WaitCursor()
     updatePointer();
 }
 
-bool WaitCursor::isShown()
-{
-    return g_depth > 0;
-}
+bool WaitCursor::isShown() { return g_depth > 0; }
 
 bool WaitCursor::isHourglassUp()
 {

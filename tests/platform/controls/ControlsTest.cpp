@@ -31,20 +31,20 @@ TEST(ControlsTest, PlacesEachControlInTwips)
         QRect pixels;
     };
     const Case cases[] = {
-        {"label", [&] { return platform::label(&parent, "a", 360, 480, 1455, 255); },
-         {24, 32, 97, 17}},
-        {"title", [&] { return platform::titleLabel(&parent, "t", 0, 0, 9015, 255); },
-         {0, 0, 601, 17}},
-        {"frame", [&] { return platform::frame(&parent, "f", 240, 1320, 3975, 2895); },
-         {16, 88, 265, 193}},
-        {"page frame", [&] { return platform::pageFrame(&parent, "p", 120, 480, 3000, 900); },
-         {8, 8, 200, 60}},
-        {"value box", [&] { return platform::valueBox(&parent, 2520, 360, 852, 288); },
-         {168, 24, 57, 19}},
-        {"check box", [&] { return platform::checkBox(&parent, "c", 2760, 1800, 1092, 372); },
-         {184, 120, 73, 25}},
-        {"button", [&] { return platform::button(&parent, "b", 5040, 4920, 1095, 372); },
-         {336, 328, 73, 25}},
+        { "label", [&] { return platform::label(&parent, "a", 360, 480, 1455, 255); },
+            { 24, 32, 97, 17 } },
+        { "title", [&] { return platform::titleLabel(&parent, "t", 0, 0, 9015, 255); },
+            { 0, 0, 601, 17 } },
+        { "frame", [&] { return platform::frame(&parent, "f", 240, 1320, 3975, 2895); },
+            { 16, 88, 265, 193 } },
+        { "page frame", [&] { return platform::pageFrame(&parent, "p", 120, 480, 3000, 900); },
+            { 8, 8, 200, 60 } },
+        { "value box", [&] { return platform::valueBox(&parent, 2520, 360, 852, 288); },
+            { 168, 24, 57, 19 } },
+        { "check box", [&] { return platform::checkBox(&parent, "c", 2760, 1800, 1092, 372); },
+            { 184, 120, 73, 25 } },
+        { "button", [&] { return platform::button(&parent, "b", 5040, 4920, 1095, 372); },
+            { 336, 328, 73, 25 } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,8 +58,8 @@ TEST(ControlsTest, LabelShowsMarkupAsTypedInItsOwnFont)
 {
     QWidget parent;
     QGroupBox *bold = platform::frame(&parent, "Frame", 0, 0, 3000, 3000);
-    QLabel *l = platform::label(bold, "<b>Lake</b>", 0, 0, 1000, 255, false,
-                                Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *l = platform::label(
+        bold, "<b>Lake</b>", 0, 0, 1000, 255, false, Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(l->textFormat(), Qt::PlainText);
     EXPECT_EQ(l->text(), "<b>Lake</b>");
     EXPECT_FALSE(l->font().bold()); // not the bold of its frame
@@ -87,11 +87,11 @@ TEST(ControlsTest, EditableListKeepsWhatWasTypedAndPicksOnlyOnAPick)
 {
     QWidget window;
     QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
-    list->addItems({"Lake Erie", "Benzene"});
+    list->addItems({ "Lake Erie", "Benzene" });
     int picks = 0;
     QObject::connect(list, &QComboBox::activated, [&picks] { ++picks; });
 
-    for (const char *typed : {"lake erie", "Lake Erie", "Benz"}) {
+    for (const char *typed : { "lake erie", "Lake Erie", "Benz" }) {
         SCOPED_TRACE(typed);
         list->setEditText(typed);
         emit list->lineEdit()->editingFinished(); // the user leaves the box
@@ -121,7 +121,7 @@ TEST(ControlsTest, WheelOverAClosedListPicksNothingAndTakesNoFocus)
 {
     QWidget window;
     QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
-    list->addItems({"Benzene", "Toluene", "Lindane"});
+    list->addItems({ "Benzene", "Toluene", "Lindane" });
     window.show();
     int picks = 0;
     QObject::connect(list, &QComboBox::activated, [&picks] { ++picks; });
@@ -131,7 +131,7 @@ TEST(ControlsTest, WheelOverAClosedListPicksNothingAndTakesNoFocus)
         int index; // the current entry before the notch
         int delta;
     };
-    const Case cases[] = {{-1, -120}, {1, -120}, {1, 120}};
+    const Case cases[] = { { -1, -120 }, { 1, -120 }, { 1, 120 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.index << ", delta " << c.delta);
         list->setCurrentIndex(c.index);
@@ -168,7 +168,7 @@ TEST(ControlsTest, DownMovesOnFromTheEntryFollowed)
 {
     QWidget window;
     QComboBox *list = platform::editableList(&window, 0, 0, 3132, 315);
-    list->addItems({"Benzene", "Toluene", "Benzene", "Lindane"});
+    list->addItems({ "Benzene", "Toluene", "Benzene", "Lindane" });
     list->setCurrentIndex(-1);
     QStringList picked;
     QObject::connect(list, &QComboBox::activated, [&] { picked << list->currentText(); });
@@ -178,7 +178,7 @@ TEST(ControlsTest, DownMovesOnFromTheEntryFollowed)
     EXPECT_EQ(list->currentIndex(), 2);
     EXPECT_EQ(list->currentText(), "Benzene");
     pressKey(list, Qt::Key_Down);
-    EXPECT_EQ(picked, QStringList{"Lindane"});
+    EXPECT_EQ(picked, QStringList { "Lindane" });
 
     struct Case
     {
@@ -186,7 +186,7 @@ TEST(ControlsTest, DownMovesOnFromTheEntryFollowed)
         int index;
     };
     // an entry that is not the text shown, or none at all, is not followed
-    const Case ignored[] = {{"Typed Name", 1}, {"Toluene", 7}, {"Toluene", -1}};
+    const Case ignored[] = { { "Typed Name", 1 }, { "Toluene", 7 }, { "Toluene", -1 } };
     for (const Case &c : ignored) {
         SCOPED_TRACE(c.text);
         list->setCurrentIndex(3);

@@ -69,7 +69,8 @@ namespace {
 // wide inside.
 std::unique_ptr<platform::FittedLabel> wrappedLabel(int width, int lines)
 {
-    std::unique_ptr<platform::FittedLabel> label(platform::fittedNameLabel(nullptr, 0, 0, 1000, 255));
+    std::unique_ptr<platform::FittedLabel> label(
+        platform::fittedNameLabel(nullptr, 0, 0, 1000, 255));
     label->setWordWrap(true);
     label->resize(width, lines * label->fontMetrics().lineSpacing());
     return label;

@@ -1,6 +1,6 @@
+#include "platform/controls/Pictures.h"
 #include "common/TempDataDir.h"
 #include "platform/files/AppPath.h"
-#include "platform/controls/Pictures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -18,8 +18,8 @@ protected:
 
 TEST_F(PicturesTest, ProgramIconsLoadFromBesideTheProgram)
 {
-    for (const char *name : {"/images/tarno.ico", "/images/point.ico", "/images/check.ico",
-                             "/Images/TARNO.ico", "/images/W95Info.ico"}) {
+    for (const char *name : { "/images/tarno.ico", "/images/point.ico", "/images/check.ico",
+             "/Images/TARNO.ico", "/images/W95Info.ico" }) {
         SCOPED_TRACE(name);
         const QPixmap picture = platform::loadPicture(platform::appFile(name));
         ASSERT_FALSE(picture.isNull());
@@ -42,7 +42,7 @@ TEST_F(PicturesTest, MissingOrUnreadablePictureLeavesTheImageEmpty)
     broken.write("not a picture");
     broken.close();
 
-    for (const QString &path : {platform::appFile("/images/nothing.ico"), broken.fileName()}) {
+    for (const QString &path : { platform::appFile("/images/nothing.ico"), broken.fileName() }) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(platform::loadPicture(path).isNull());
         EXPECT_TRUE(platform::loadIcon(path).isNull());

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList Columns{"Name", "Kind", "Value"};
+const QStringList Columns { "Name", "Kind", "Value" };
 
 QStringList namesIn(platform::Recordset &rs)
 {
@@ -31,9 +31,10 @@ protected:
     void SetUp() override
     {
         file = dir.path() + "/t.db";
-        execSql(file, {"CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE, Other DOUBLE)",
-                      "INSERT INTO T VALUES ('b', 1, 2.5, 7)",
-                      "INSERT INTO T VALUES ('a', 2, NULL, 8)"});
+        execSql(file,
+            { "CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE, Other DOUBLE)",
+                "INSERT INTO T VALUES ('b', 1, 2.5, 7)",
+                "INSERT INTO T VALUES ('a', 2, NULL, 8)" });
     }
     QTemporaryDir dir;
     QString file;
@@ -62,8 +63,8 @@ TEST_F(RecordsetTest, WalksInRowidOrderAndRefreshSeesOtherWriters)
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
 
-    execSql(file, {"DELETE FROM T WHERE Name = 'b'", "INSERT INTO T VALUES ('c', 1, 3, 0)"});
-    EXPECT_EQ(namesIn(rs), (QStringList{"a", "c"}));
+    execSql(file, { "DELETE FROM T WHERE Name = 'b'", "INSERT INTO T VALUES ('c', 1, 3, 0)" });
+    EXPECT_EQ(namesIn(rs), (QStringList { "a", "c" }));
     rs.moveNext();
     ASSERT_TRUE(rs.refresh());
     EXPECT_EQ(rs.field(0).toString(), "a") << "refresh makes the first record current";
@@ -80,7 +81,7 @@ TEST_F(RecordsetTest, AddEditDeleteTouchOnlyWhatTheyAreGiven)
     rs.setField("NotAColumn", 1);
     ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
     EXPECT_EQ(rs.field(0).toString(), "b") << "adding keeps the current record";
-    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a", hostile}));
+    EXPECT_EQ(namesIn(rs), (QStringList { "b", "a", hostile }));
 
     ASSERT_TRUE(rs.moveToRowId(3));
     EXPECT_EQ(rs.field("Kind").toInt(), 2) << "text stored as the number it denotes";
@@ -96,10 +97,10 @@ TEST_F(RecordsetTest, AddEditDeleteTouchOnlyWhatTheyAreGiven)
 
     ASSERT_TRUE(rs.deleteCurrent());
     EXPECT_EQ(rs.field(0).toString(), "a");
-    EXPECT_EQ(namesIn(rs), (QStringList{"a", hostile}));
+    EXPECT_EQ(namesIn(rs), (QStringList { "a", hostile }));
 
     rs.moveToRowId(2);
-    execSql(file, {"DELETE FROM T WHERE rowid = 2"});
+    execSql(file, { "DELETE FROM T WHERE rowid = 2" });
     EXPECT_FALSE(rs.deleteCurrent()) << "a record gone since the last read";
     EXPECT_FALSE(rs.lastError().isEmpty());
     rs.edit();
@@ -120,7 +121,7 @@ TEST_F(RecordsetTest, RollbackUndoesEverySinceBegin)
     rs.setField("Name", "z");
     ASSERT_TRUE(rs.update());
     rs.rollback();
-    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a"}));
+    EXPECT_EQ(namesIn(rs), (QStringList { "b", "a" }));
 
     ASSERT_TRUE(rs.beginTransaction());
     rs.addNew();
@@ -129,7 +130,7 @@ TEST_F(RecordsetTest, RollbackUndoesEverySinceBegin)
     ASSERT_TRUE(rs.commit());
     platform::Recordset other;
     ASSERT_TRUE(other.open(file, "T", Columns));
-    EXPECT_EQ(namesIn(other), (QStringList{"b", "a", "z"}));
+    EXPECT_EQ(namesIn(other), (QStringList { "b", "a", "z" }));
 }
 
 TEST_F(RecordsetTest, BadFilesGiveErrorTextsAndAreNotCreatedOrChanged)
@@ -156,7 +157,7 @@ TEST_F(RecordsetTest, BadFilesGiveErrorTextsAndAreNotCreatedOrChanged)
     EXPECT_EQ(QFileInfo(junk).size(), 4096);
 
     EXPECT_FALSE(rs.open(file, "NoSuchTable", Columns));
-    EXPECT_FALSE(rs.open(file, "T", {"Name", "NoSuchColumn"}));
+    EXPECT_FALSE(rs.open(file, "T", { "Name", "NoSuchColumn" }));
     EXPECT_TRUE(rs.open(file, "T", Columns)) << "the same object opens a good file afterwards";
 }
 
@@ -164,7 +165,11 @@ TEST_F(RecordsetTest, ReadOnlyFileReadsButRefusesWrites)
 {
     if (!setWriteProtected(file, true))
         GTEST_SKIP() << "files cannot be write-protected here";
-    struct Unprotect { QString f; ~Unprotect() { setWriteProtected(f, false); } } unprotect{file};
+    struct Unprotect
+    {
+        QString f;
+        ~Unprotect() { setWriteProtected(f, false); }
+    } unprotect { file };
     platform::Recordset rs;
     ASSERT_TRUE(rs.open(file, "T", Columns)) << rs.lastError().toStdString();
     EXPECT_EQ(rs.recordCount(), 2);
@@ -173,10 +178,10 @@ TEST_F(RecordsetTest, ReadOnlyFileReadsButRefusesWrites)
     rs.setField("Name", "z");
     EXPECT_FALSE(rs.update());
     EXPECT_TRUE(rs.lastError().contains("readonly", Qt::CaseInsensitive)
-                || rs.lastError().contains("read-only", Qt::CaseInsensitive))
+        || rs.lastError().contains("read-only", Qt::CaseInsensitive))
         << rs.lastError().toStdString();
     rs.rollback();
-    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a"}));
+    EXPECT_EQ(namesIn(rs), (QStringList { "b", "a" }));
 }
 
 TEST_F(RecordsetTest, LockedFileGivesAnErrorText)
@@ -189,7 +194,8 @@ TEST_F(RecordsetTest, LockedFileGivesAnErrorText)
         ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
         platform::Recordset rs;
         EXPECT_FALSE(rs.open(file, "T", Columns));
-        EXPECT_TRUE(rs.lastError().contains("locked", Qt::CaseInsensitive)) << rs.lastError().toStdString();
+        EXPECT_TRUE(rs.lastError().contains("locked", Qt::CaseInsensitive))
+            << rs.lastError().toStdString();
         ASSERT_TRUE(lock.exec("ROLLBACK"));
         EXPECT_TRUE(rs.open(file, "T", Columns));
 
@@ -197,7 +203,8 @@ TEST_F(RecordsetTest, LockedFileGivesAnErrorText)
         rs.addNew();
         rs.setField("Name", "z");
         EXPECT_FALSE(rs.update());
-        EXPECT_TRUE(rs.lastError().contains("locked", Qt::CaseInsensitive)) << rs.lastError().toStdString();
+        EXPECT_TRUE(rs.lastError().contains("locked", Qt::CaseInsensitive))
+            << rs.lastError().toStdString();
         ASSERT_TRUE(lock.exec("ROLLBACK"));
     }
     holder.close();
@@ -235,7 +242,11 @@ TEST_F(RecordsetTest, RequestsAfterAFaultOpenTheFileAgain)
     // write access given back serves the next request on the same object
     if (!setWriteProtected(file, true))
         GTEST_SKIP() << "files cannot be write-protected here";
-    struct Unprotect { QString f; ~Unprotect() { setWriteProtected(f, false); } } unprotect{file};
+    struct Unprotect
+    {
+        QString f;
+        ~Unprotect() { setWriteProtected(f, false); }
+    } unprotect { file };
     platform::Recordset readOnly;
     ASSERT_TRUE(readOnly.open(file, "T", Columns));
     EXPECT_FALSE(addRecord(readOnly, "r"));
@@ -245,7 +256,7 @@ TEST_F(RecordsetTest, RequestsAfterAFaultOpenTheFileAgain)
     ASSERT_TRUE(readOnly.beginTransaction()) << readOnly.lastError().toStdString();
     ASSERT_TRUE(addRecord(readOnly, "r")) << readOnly.lastError().toStdString();
     ASSERT_TRUE(readOnly.commit());
-    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a", "z", "r"}));
+    EXPECT_EQ(namesIn(rs), (QStringList { "b", "a", "z", "r" }));
 }
 
 // SQLite would go on writing into a removed file, and would never read the
@@ -264,24 +275,25 @@ TEST_F(RecordsetTest, AFileRemovedOrReplacedIsNeverWrittenBehindTheUsersBack)
     EXPECT_TRUE(rs.eof());
     EXPECT_FALSE(QFileInfo::exists(file)) << "never created";
     ASSERT_TRUE(QFile::rename(kept, file));
-    EXPECT_EQ(namesIn(rs), (QStringList{"b", "a"})) << "back in its place";
+    EXPECT_EQ(namesIn(rs), (QStringList { "b", "a" })) << "back in its place";
 
     // another file put in its place is read afresh, and the current record
     // of the old one is nobody's
     const QString other = dir.path() + "/other.db";
-    execSql(other, {"CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE)",
-                    "INSERT INTO T VALUES ('new', 1, 1)"});
+    execSql(other,
+        { "CREATE TABLE T (Name TEXT, Kind SMALLINT, Value DOUBLE)",
+            "INSERT INTO T VALUES ('new', 1, 1)" });
     ASSERT_TRUE(rs.refresh());
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QFile::rename(other, file));
     rs.edit();
     rs.setField("Value", 5);
     EXPECT_FALSE(rs.update());
-    EXPECT_EQ(namesIn(rs), QStringList{"new"});
+    EXPECT_EQ(namesIn(rs), QStringList { "new" });
     ASSERT_TRUE(addRecord(rs, "added"));
     platform::Recordset fresh;
     ASSERT_TRUE(fresh.open(file, "T", Columns));
-    EXPECT_EQ(namesIn(fresh), (QStringList{"new", "added"}));
+    EXPECT_EQ(namesIn(fresh), (QStringList { "new", "added" }));
 }
 
 TEST_F(RecordsetTest, FaultTextsGivePlainWordsFirstAndSQLitesReasonLast)
@@ -292,12 +304,13 @@ TEST_F(RecordsetTest, FaultTextsGivePlainWordsFirstAndSQLitesReasonLast)
     DatabaseLock lock(file);
     EXPECT_FALSE(rs.open(file, "T", Columns));
     EXPECT_EQ(platform::databaseUnreadableText(database, rs),
-              "The Test Database cannot be read.\r\nThe database is locked: another program is using it."
-                  + shownFile + "\r\n(SQLite: database is locked)");
-    EXPECT_EQ(platform::databaseNotChangedText(database, file, {"The record is gone.", {}}),
-              "The Test Database could not be changed. Nothing has been written.\r\nThe record is gone."
-                  + shownFile);
+        "The Test Database cannot be read.\r\nThe database is locked: another program is using it."
+            + shownFile + "\r\n(SQLite: database is locked)");
+    EXPECT_EQ(platform::databaseNotChangedText(database, file, { "The record is gone.", {} }),
+        "The Test Database could not be changed. Nothing has been written.\r\nThe record is gone."
+            + shownFile);
     lock.release();
     ASSERT_TRUE(rs.refresh());
-    EXPECT_EQ(platform::databaseEmptyText(database, "tests", rs), "The Test Database holds no tests." + shownFile);
+    EXPECT_EQ(platform::databaseEmptyText(database, "tests", rs),
+        "The Test Database holds no tests." + shownFile);
 }

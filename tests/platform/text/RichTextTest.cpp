@@ -1,5 +1,5 @@
-#include "platform/controls/RichTextFile.h"
 #include "platform/text/RichText.h"
+#include "platform/controls/RichTextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,35 +43,35 @@ TEST(RichTextTest, ReadsTextOfSmallFiles)
         const char *text;
     };
     const Case cases[] = {
-        {R"({\rtf1 Hello\par World})", "Hello|World"},
-        {R"({\rtf1 one\line two})", "one/two"},
-        {R"({\rtf1 a\tab b})", "a\tb"},
-        {R"({\rtf1 x\\y\{z\}})", "x\\y{z}"},
-        {"{\\rtf1 line\r\nends\r\n ignored}", "lineends ignored"},
+        { R"({\rtf1 Hello\par World})", "Hello|World" },
+        { R"({\rtf1 one\line two})", "one/two" },
+        { R"({\rtf1 a\tab b})", "a\tb" },
+        { R"({\rtf1 x\\y\{z\}})", "x\\y{z}" },
+        { "{\\rtf1 line\r\nends\r\n ignored}", "lineends ignored" },
         // the space after a control word is its delimiter
-        {R"({\rtf1 \b bold\b0  plain})", "bold plain"},
-        {R"({\rtf1 caf\'e9 \'80 \'93q\'94})", "caf\u00e9 \u20ac \u201cq\u201d"},
+        { R"({\rtf1 \b bold\b0  plain})", "bold plain" },
+        { R"({\rtf1 caf\'e9 \'80 \'93q\'94})", "caf\u00e9 \u20ac \u201cq\u201d" },
         // \uN with its fallback: one character by default, \ucN otherwise,
         // a \'hh counting as one
-        {R"({\rtf1 \u8364?uro})", "\u20acuro"},
-        {R"({\rtf1 \u8364\'80uro})", "\u20acuro"},
-        {R"({\rtf1 \uc2\u233xxy \uc0\u233z})", "\u00e9y \u00e9z"},
-        {R"({\rtf1 \u-3913?})", "\uf0b7"},
-        {R"({\rtf1 \u-10179?\u-8704?})", "\U0001f600"},
+        { R"({\rtf1 \u8364?uro})", "\u20acuro" },
+        { R"({\rtf1 \u8364\'80uro})", "\u20acuro" },
+        { R"({\rtf1 \uc2\u233xxy \uc0\u233z})", "\u00e9y \u00e9z" },
+        { R"({\rtf1 \u-3913?})", "\uf0b7" },
+        { R"({\rtf1 \u-10179?\u-8704?})", "\U0001f600" },
         // a group ends the fallback and restores \uc
-        {R"({\rtf1 {\uc3\u233}abc})", "\u00e9abc"},
+        { R"({\rtf1 {\uc3\u233}abc})", "\u00e9abc" },
         // destinations that are skipped
-        {R"({\rtf1{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red255\green0\blue0;}Text})", "Text"},
-        {R"({\rtf1 a{\*\generator Writer 1.0;}b})", "ab"},
-        {R"({\rtf1 a{\pict\pngblip 89504e47}b})", "ab"},
-        {R"({\rtf1 a{\object{\*\objdata 0105}{\result shown}}b})", "ab"},
-        {R"({\rtf1 a{\*\unknown hidden}b})", "ab"},
-        {R"({\rtf1 a{\pict\bin3 }{}}b})", "ab"},
+        { R"({\rtf1{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red255\green0\blue0;}Text})", "Text" },
+        { R"({\rtf1 a{\*\generator Writer 1.0;}b})", "ab" },
+        { R"({\rtf1 a{\pict\pngblip 89504e47}b})", "ab" },
+        { R"({\rtf1 a{\object{\*\objdata 0105}{\result shown}}b})", "ab" },
+        { R"({\rtf1 a{\*\unknown hidden}b})", "ab" },
+        { R"({\rtf1 a{\pict\bin3 }{}}b})", "ab" },
         // unknown control words go, their text stays
-        {R"({\rtf1 \qc\li720\frobnicate42 kept})", "kept"},
+        { R"({\rtf1 \qc\li720\frobnicate42 kept})", "kept" },
         // a link shows its text and is not a link
-        {R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt here}}})", "here"},
-        {R"({\rtf1 a\~b\_c\-d})", "a\u00a0b\u2011cd"},
+        { R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt here}}})", "here" },
+        { R"({\rtf1 a\~b\_c\-d})", "a\u00a0b\u2011cd" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rtf);
@@ -97,13 +97,13 @@ TEST(RichTextTest, KeepsCharacterFormatting)
         QColor colour; // invalid: the default colour
     };
     const Case cases[] = {
-        {"n ", false, false, false, 12, QColor()},
-        {"bi", true, true, false, 12, QColor()},
-        {"u", false, false, true, 12, QColor()},
-        {"big", false, false, false, 18, QColor()},
-        {"navy", false, false, false, 18, QColor(0, 0, 128)},
-        {"red", false, false, false, 18, QColor(255, 0, 0)},
-        {"reset", false, false, false, 12, QColor()},
+        { "n ", false, false, false, 12, QColor() },
+        { "bi", true, true, false, 12, QColor() },
+        { "u", false, false, true, 12, QColor() },
+        { "big", false, false, false, 18, QColor() },
+        { "navy", false, false, false, 18, QColor(0, 0, 128) },
+        { "red", false, false, false, 18, QColor(255, 0, 0) },
+        { "reset", false, false, false, 12, QColor() },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -127,7 +127,7 @@ TEST(RichTextTest, ReportsSkippedGroupsThatHeldText)
         R"({\header Page 1}{\*\mystery lost}{\*\empty  }{\object{\*\objdata 01}{\result r}}body})",
         document);
     EXPECT_EQ(document.toPlainText(), "body");
-    EXPECT_EQ(result.skippedText, QStringList({"header", "mystery", "object"}));
+    EXPECT_EQ(result.skippedText, QStringList({ "header", "mystery", "object" }));
 }
 
 TEST(RichTextTest, MalformedInputShowsWhatWasRead)
@@ -140,16 +140,16 @@ TEST(RichTextTest, MalformedInputShowsWhatWasRead)
         bool complete;
     };
     const Case cases[] = {
-        {"unclosed groups", R"({\rtf1 {\b open)", "open", false},
-        {"stray closing brace", R"({\rtf1 a}}b)", "ab", false},
-        {"not rich text", "just words\nin lines", "just words\nin lines", false},
-        {"cut inside a control word", R"({\rtf1 text\pa)", "text", false},
-        {"cut after a backslash", "{\\rtf1 text\\", "text", false},
-        {"hex escape cut by a brace", R"({\rtf1 x{\'4}y})", "xy", true},
-        {"huge numbers", R"({\rtf1 \fs999999999999 {\uc99999999 \u-99999999999?a\cf-5 b}c})", "c",
-         true},
-        {"bin past the end", R"({\rtf1 a\bin999 xyz})", "a", false},
-        {"empty", "", "", false},
+        { "unclosed groups", R"({\rtf1 {\b open)", "open", false },
+        { "stray closing brace", R"({\rtf1 a}}b)", "ab", false },
+        { "not rich text", "just words\nin lines", "just words\nin lines", false },
+        { "cut inside a control word", R"({\rtf1 text\pa)", "text", false },
+        { "cut after a backslash", "{\\rtf1 text\\", "text", false },
+        { "hex escape cut by a brace", R"({\rtf1 x{\'4}y})", "xy", true },
+        { "huge numbers", R"({\rtf1 \fs999999999999 {\uc99999999 \u-99999999999?a\cf-5 b}c})", "c",
+            true },
+        { "bin past the end", R"({\rtf1 a\bin999 xyz})", "a", false },
+        { "empty", "", "", false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,11 +174,11 @@ TEST(RichTextTest, DeepNestingIsBoundedAndTextAfterItShows)
 
 TEST(RichTextTest, SurvivesTruncatedAndMangledFiles)
 {
-    const QByteArray sample =
-        R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red0\green0\blue128;})"
-        R"(\f0\fs20{\b\cf1 Title\par}Caf\'e9 \u8364? {\i it\ul al\ulnone}\line next\par)"
-        R"({\*\generator x;}{\pict\bin2 }}{\field{\*\fldinst HYPERLINK "y"}{\fldrslt link}})"
-        R"(\uc0\u233 end})";
+    const QByteArray sample
+        = R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red0\green0\blue128;})"
+          R"(\f0\fs20{\b\cf1 Title\par}Caf\'e9 \u8364? {\i it\ul al\ulnone}\line next\par)"
+          R"({\*\generator x;}{\pict\bin2 }}{\field{\*\fldinst HYPERLINK "y"}{\fldrslt link}})"
+          R"(\uc0\u233 end})";
     for (qsizetype length = 0; length <= sample.size(); ++length) {
         QTextDocument document;
         platform::readRichText(sample.left(length), document);
@@ -192,9 +192,15 @@ TEST(RichTextTest, SurvivesTruncatedAndMangledFiles)
             const auto at = static_cast<qsizetype>(random() % mangled.size());
             const char c = alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
             switch (random() % 3) {
-            case 0: mangled[at] = c; break;
-            case 1: mangled.insert(at, c); break;
-            default: mangled.remove(at, 1); break;
+            case 0:
+                mangled[at] = c;
+                break;
+            case 1:
+                mangled.insert(at, c);
+                break;
+            default:
+                mangled.remove(at, 1);
+                break;
             }
         }
         QTextDocument document;
@@ -216,10 +222,10 @@ TEST(RichTextTest, LoadingAFileThatCannotBeReadLeavesALineNamingIt)
     EXPECT_TRUE(platform::loadRichTextFile(box, good));
     EXPECT_EQ(box.toPlainText(), "Good text");
 
-    for (const QString &bad : {dir.filePath("Missing.rtf"), dir.path()}) {
+    for (const QString &bad : { dir.filePath("Missing.rtf"), dir.path() }) {
         SCOPED_TRACE(bad.toStdString());
         EXPECT_FALSE(platform::loadRichTextFile(box, bad));
         EXPECT_EQ(box.toPlainText(),
-                  QString("The file %1 could not be read.").arg(QDir::toNativeSeparators(bad)));
+            QString("The file %1 could not be read.").arg(QDir::toNativeSeparators(bad)));
     }
 }

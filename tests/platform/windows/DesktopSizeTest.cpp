@@ -11,7 +11,7 @@ TEST(DesktopSizeTest, OverrideStandsInForTheScreenUntilCleared)
     platform::setDesktopSizeOverride(QSize(1024, 768));
     EXPECT_EQ(platform::desktopSizePixels(), QSize(1024, 768));
     EXPECT_EQ(platform::desktopSizeTwips(),
-              QSize(platform::pixelsToTwips(1024), platform::pixelsToTwips(768)));
+        QSize(platform::pixelsToTwips(1024), platform::pixelsToTwips(768)));
 
     platform::setDesktopSizeOverride(QSize());
     // the whole screen, not the work area that a task bar leaves

@@ -1,8 +1,8 @@
-#include "common/ScriptedServices.h"
 #include "platform/windows/Form.h"
+#include "common/ScriptedServices.h"
+#include "platform/files/SaveFileDialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/Messages.h"
-#include "platform/files/SaveFileDialog.h"
 #include "platform/windows/Modal.h"
 #include "platform/windows/Twips.h"
 
@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolTip>
 #include <QWindow>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,8 @@ TEST_F(FormTest, NestedShowsKnowTheirOpener)
 {
     platform::Form *openerSeen = nullptr;
     modals.on<OtherForm>([&](OtherForm &f) { openerSeen = platform::opener(f); });
-    modals.on<CountingForm>([](CountingForm &) { platform::showModal(platform::form<OtherForm>()); });
+    modals.on<CountingForm>(
+        [](CountingForm &) { platform::showModal(platform::form<OtherForm>()); });
     platform::showModal(platform::form<CountingForm>());
     EXPECT_EQ(openerSeen, &platform::form<CountingForm>());
     EXPECT_TRUE(platform::modalStack().empty());
@@ -145,9 +146,8 @@ TEST_F(FormTest, DialogsBelongToTheWindowBelowThemAndATaskBarWindowToNone)
 
     TaskBarForm &own = platform::form<TaskBarForm>();
     bool ownerless = false;
-    modals.on<TaskBarForm>([&](TaskBarForm &f) {
-        ownerless = f.windowHandle()->transientParent() == nullptr;
-    });
+    modals.on<TaskBarForm>(
+        [&](TaskBarForm &f) { ownerless = f.windowHandle()->transientParent() == nullptr; });
     platform::showModal(own);
     EXPECT_TRUE(ownerless);
     EXPECT_EQ(own.windowType(), Qt::Window);
@@ -166,10 +166,10 @@ TEST_F(FormTest, ClosingByTheFrameActsAsTheCancelWhereThereIsOne)
         bool unloaded;
     };
     const Case cases[] = {
-        {"Cancel named for the frame", false, true, true, true},
-        {"Cancel that Esc presses", true, true, true, true},
-        {"Cancel disabled", false, true, false, false},
-        {"no Cancel", false, false, true, false},
+        { "Cancel named for the frame", false, true, true, true },
+        { "Cancel that Esc presses", true, true, true, true },
+        { "Cancel disabled", false, true, false, false },
+        { "no Cancel", false, false, true, false },
     };
     const Case *current = nullptr;
     bool closed = false;
@@ -312,9 +312,10 @@ TEST_F(FormTest, AClosedNestedDialogGivesTheActivationBackToItsOwner)
         std::function<void()> openNested;
     };
     const Case cases[] = {
-        {"modal dialog", [] { platform::showModal(platform::form<OtherForm>()); }},
-        {"message box", [] { platform::messages().show("Title", "Text", platform::ExclamationOkStyle); }},
-        {"save dialog", [] { platform::saveFileDialog().askSaveFileName({}); }},
+        { "modal dialog", [] { platform::showModal(platform::form<OtherForm>()); } },
+        { "message box",
+            [] { platform::messages().show("Title", "Text", platform::ExclamationOkStyle); } },
+        { "save dialog", [] { platform::saveFileDialog().askSaveFileName({}); } },
     };
     const Case *current = nullptr;
     bool ownerActiveAgain = false;
@@ -336,8 +337,14 @@ TEST_F(FormTest, AClosedNestedDialogGivesTheActivationBackToItsOwner)
 
 TEST(TwipsTest, ConvertsAtTheGivenDpi)
 {
-    struct Case { int twips; double dpi; int pixels; };
-    const Case cases[] = {{1440, 96, 96}, {15, 96, 1}, {8955, 96, 597}, {1440, 120, 120}, {0, 96, 0}};
+    struct Case
+    {
+        int twips;
+        double dpi;
+        int pixels;
+    };
+    const Case cases[]
+        = { { 1440, 96, 96 }, { 15, 96, 1 }, { 8955, 96, 597 }, { 1440, 120, 120 }, { 0, 96, 0 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.twips << " twips at " << c.dpi << " dpi");
         EXPECT_EQ(platform::twipsToPixels(c.twips, c.dpi), c.pixels);

@@ -1,6 +1,6 @@
+#include "platform/windows/KeepOnScreen.h"
 #include "common/ScriptedServices.h"
 #include "platform/windows/Form.h"
-#include "platform/windows/KeepOnScreen.h"
 #include "platform/windows/Modal.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ public:
     WindowWithButtons()
     {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
-                       | Qt::WindowCloseButtonHint);
+            | Qt::WindowCloseButtonHint);
     }
 };
 
@@ -65,10 +65,10 @@ TEST_F(KeepOnScreenTest, ADialogComesBackFromEveryStateItHasNoButtonFor)
         Qt::WindowStates requested;
     };
     const Case cases[] = {
-        {"minimised", Qt::WindowMinimized},
-        {"maximised", Qt::WindowMaximized},
-        {"full screen", Qt::WindowFullScreen},
-        {"minimised from maximised", Qt::WindowMinimized | Qt::WindowMaximized},
+        { "minimised", Qt::WindowMinimized },
+        { "maximised", Qt::WindowMaximized },
+        { "full screen", Qt::WindowFullScreen },
+        { "minimised from maximised", Qt::WindowMinimized | Qt::WindowMaximized },
     };
     const Case *current = nullptr;
     modals.on<PlainDialog>([&](PlainDialog &d) {
@@ -119,6 +119,7 @@ TEST_F(KeepOnScreenTest, ARefusedMinimiseBringsTheOwnersBackBeneath)
         EXPECT_TRUE(main.isMaximized()) << "the main window comes back as it was";
         EXPECT_EQ(QApplication::activeWindow(), &d);
     });
-    modals.on<OwnerDialog>([](OwnerDialog &) { platform::showModal(platform::form<PlainDialog>()); });
+    modals.on<OwnerDialog>(
+        [](OwnerDialog &) { platform::showModal(platform::form<PlainDialog>()); });
     platform::showModal(platform::form<OwnerDialog>());
 }

@@ -1,9 +1,9 @@
+#include "platform/windows/WaitCursor.h"
 #include "common/ScriptedServices.h"
+#include "platform/files/SaveFileDialog.h"
 #include "platform/windows/Form.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Modal.h"
-#include "platform/files/SaveFileDialog.h"
-#include "platform/windows/WaitCursor.h"
 
 #include <QGuiApplication>
 
@@ -42,12 +42,19 @@ protected:
     std::vector<Prompt> prompts()
     {
         return {
-            {"message box", [] { platform::showMessage("T", "text", platform::ExclamationOkStyle); },
-             [this] { return atLast(messages.recorded(), [](const auto &b) { return b.hourglassUp; }); }},
-            {"save dialog", [] { platform::saveFileDialog().askSaveFileName({}); },
-             [this] { return atLast(saveDialog.hourglassWhenAsked(), [](bool up) { return up; }); }},
-            {"modal window", [] { platform::showModal(platform::form<PromptForm>()); },
-             [this] { return atLast(modals.hourglassWhenShown(), [](bool up) { return up; }); }},
+            { "message box",
+                [] { platform::showMessage("T", "text", platform::ExclamationOkStyle); },
+                [this] {
+                    return atLast(messages.recorded(), [](const auto &b) { return b.hourglassUp; });
+                } },
+            { "save dialog", [] { platform::saveFileDialog().askSaveFileName({}); },
+                [this] {
+                    return atLast(saveDialog.hourglassWhenAsked(), [](bool up) { return up; });
+                } },
+            { "modal window", [] { platform::showModal(platform::form<PromptForm>()); },
+                [this] {
+                    return atLast(modals.hourglassWhenShown(), [](bool up) { return up; });
+                } },
         };
     }
 
